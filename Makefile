@@ -1,0 +1,26 @@
+# Korvel: `make run` to start it, `make test` to run every test.
+BUILD ?= build
+CMAKE_FLAGS ?=
+
+.PHONY: run test bench build setup clean
+
+setup:
+	@bash scripts/setup.sh
+
+$(BUILD)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+build: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD)
+
+run: build
+	./$(BUILD)/korvel
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300
+
+bench: build
+	./$(BUILD)/korvel_bench
+
+clean:
+	rm -rf $(BUILD)

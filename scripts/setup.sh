@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Korvel needs, and only what is missing.
+# Debian and Ubuntu: run as root (or with sudo available). Elsewhere: prints what to install.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev libxkbcommon-dev
+  rapidjson-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool
+  fonts-lato fonts-roboto
+)
+
+if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then
+  cat >&2 <<MSG
+This set-up script only knows Debian and Ubuntu.
+Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets),
+RapidJSON, GoogleTest, Google Benchmark; for the window tests also Xvfb, xauth
+and xdotool; and the Lato and Roboto fonts. Then run: make build
+MSG
+  exit 1
+fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+
+if [[ ${#missing[@]} -eq 0 ]]; then
+  exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then
+  if command -v sudo >/dev/null; then SUDO="sudo"; else
+    echo "Run as root to install: ${missing[*]}" >&2; exit 1
+  fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,214 @@
+#include "i18n/strings.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "storage/json.h"
+
+namespace korvel {
+
+namespace {
+
+struct Row {
+    const char* cle;
+    const char* fr;
+    const char* en;
+};
+
+constexpr Row ROWS[] = {
+#include "i18n/strings_table.inc"
+};
+
+std::string langue_courante = "fr";
+
+// Parsed form of a format such as "02d" or ">8.2f".
+struct Format {
+    char fill = ' ';
+    char align = 0;  // '<', '>', '^', '=' or 0 for the type's default
+    char sign = '-';
+    int width = 0;
+    int precision = -1;
+    char type = 0;
+};
+
+std::optional<Format> lire_format(std::string_view spec) {
+    Format f;
+    size_t i = 0;
+    auto is_align = [](char c) { return c == '<' || c == '>' || c == '^' || c == '='; };
+    if (spec.size() >= 2 && is_align(spec[1])) {
+        f.fill = spec[0];
+        f.align = spec[1];
+        i = 2;
+    } else if (!spec.empty() && is_align(spec[0])) {
+        f.align = spec[0];
+        i = 1;
+    }
+    if (i < spec.size() && (spec[i] == '+' || spec[i] == '-' || spec[i] == ' ')) f.sign = spec[i++];
+    if (i < spec.size() && spec[i] == '0') {
+        if (!f.align) {
+            f.fill = '0';
+            f.align = '=';
+        }
+        ++i;
+    }
+    auto nombre = [&](int& out) {
+        const size_t debut = i;
+        while (i < spec.size() && spec[i] >= '0' && spec[i] <= '9') ++i;
+        if (i == debut) return false;
+        return std::from_chars(spec.data() + debut, spec.data() + i, out).ec == std::errc();
+    };
+    nombre(f.width);
+    if (i < spec.size() && spec[i] == '.') {
+        ++i;
+        if (!nombre(f.precision)) return std::nullopt;
+    }
+    if (i < spec.size()) f.type = spec[i++];
+    if (i != spec.size()) return std::nullopt;
+    return f;
+}
+
+std::optional<std::string> mettre_en_forme(const Valeur& valeur, const Format& f) {
+    std::string corps;
+    std::string signe;
+    bool numerique = true;
+    const auto& v = valeur.get();
+    if (const auto* s = std::get_if<std::string>(&v)) {
+        if ((f.type != 0 && f.type != 's') || f.sign != '-' || f.align == '=') return std::nullopt;
+        corps = *s;
+        if (f.precision >= 0 && corps.size() > static_cast<size_t>(f.precision)) corps.resize(f.precision);
+        numerique = false;
+    } else if (const auto* n = std::get_if<std::int64_t>(&v)) {
+        if (f.type == 'f' || f.type == 'F') {
+            char buf[64];
+            auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(*n)),
+                                   std::chars_format::fixed, f.precision < 0 ? 6 : f.precision);
+            corps.assign(buf, r.ptr);
+        } else if (f.type == 0 || f.type == 'd') {
+            if (f.precision >= 0) return std::nullopt;
+            const auto a = *n < 0 ? -static_cast<std::uint64_t>(*n) : static_cast<std::uint64_t>(*n);
+            corps = std::to_string(a);
+        } else {
+            return std::nullopt;
+        }
+        if (*n < 0) signe = "-";
+    } else {
+        const double d = std::get<double>(v);
+        if (f.type == 'f' || f.type == 'F') {
+            char buf[400];
+            auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::fixed,
+                                   f.precision < 0 ? 6 : f.precision);
+            if (r.ec != std::errc()) return std::nullopt;
+            corps.assign(buf, r.ptr);
+        } else if (f.type == 0 && f.precision < 0) {
+            write_json_real(std::fabs(d), corps);
+            if (corps == "Infinity") corps = "inf";
+            if (corps == "NaN") corps = "nan";
+        } else {
+            return std::nullopt;
+        }
+        if (std::signbit(d) && !std::isnan(d)) signe = "-";
+    }
+    if (numerique && signe.empty() && f.sign != '-') signe = std::string(1, f.sign);
+
+    const size_t longueur = signe.size() + corps.size();
+    const size_t manque = static_cast<size_t>(f.width) > longueur ? f.width - longueur : 0;
+    const char align = f.align ? f.align : (numerique ? '>' : '<');
+    const std::string bourre(manque, f.fill);
+    switch (align) {
+    case '<': return signe + corps + bourre;
+    case '^': return std::string(manque / 2, f.fill) + signe + corps + std::string(manque - manque / 2, f.fill);
+    case '=': return signe + bourre + corps;
+    default: return bourre + signe + corps;
+    }
+}
+
+const Valeur* chercher(std::initializer_list<ValeurNommee> valeurs, std::string_view nom) {
+    for (const auto& v : valeurs)
+        if (v.nom == nom) return &v.valeur;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::map<std::string, Textes, std::less<>>& STRINGS() {
+    static const auto table = [] {
+        std::map<std::string, Textes, std::less<>> m;
+        for (const auto& r : ROWS) {
+            m["fr"][r.cle] = r.fr;
+            m["en"][r.cle] = r.en;
+        }
+        return m;
+    }();
+    return table;
+}
+
+void set_langue(std::string_view langue) {
+    const auto& s = STRINGS();
+    langue_courante = s.find(langue) != s.end() ? std::string(langue) : std::string("fr");
+}
+
+const std::string& get_langue() { return langue_courante; }
+
+std::string t(std::string_view cle) {
+    const auto& s = STRINGS();
+    auto langue = s.find(langue_courante);
+    if (langue == s.end()) langue = s.find("fr");
+    if (auto it = langue->second.find(cle); it != langue->second.end()) return it->second;
+    const auto& fr = s.find("fr")->second;
+    if (auto it = fr.find(cle); it != fr.end()) return it->second;
+    return std::string(cle);
+}
+
+bool remplir(std::string_view brut, std::initializer_list<ValeurNommee> valeurs, std::string& sortie) {
+    sortie.clear();
+    size_t i = 0;
+    while (i < brut.size()) {
+        const char c = brut[i];
+        if (c == '}') {
+            if (i + 1 < brut.size() && brut[i + 1] == '}') {
+                sortie += '}';
+                i += 2;
+                continue;
+            }
+            return false;
+        }
+        if (c != '{') {
+            sortie += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < brut.size() && brut[i + 1] == '{') {
+            sortie += '{';
+            i += 2;
+            continue;
+        }
+        const size_t fin = brut.find('}', i + 1);
+        if (fin == std::string_view::npos) return false;
+        const std::string_view champ = brut.substr(i + 1, fin - i - 1);
+        if (champ.find('{') != std::string_view::npos) return false;
+        const size_t deux_points = champ.find(':');
+        const std::string_view nom = champ.substr(0, deux_points);
+        const std::string_view spec =
+            deux_points == std::string_view::npos ? std::string_view() : champ.substr(deux_points + 1);
+        const Valeur* v = chercher(valeurs, nom);
+        if (!v) return false;
+        const auto format = lire_format(spec);
+        if (!format) return false;
+        const auto texte = mettre_en_forme(*v, *format);
+        if (!texte) return false;
+        sortie += *texte;
+        i = fin + 1;
+    }
+    return true;
+}
+
+std::string t(std::string_view cle, std::initializer_list<ValeurNommee> valeurs) {
+    std::string brut = t(cle);
+    if (valeurs.size() == 0) return brut;
+    std::string sortie;
+    if (!remplir(brut, valeurs, sortie)) return brut;
+    return sortie;
+}
+
+}  // namespace korvel

@@ -1,0 +1,337 @@
+#include "storage/json.h"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace korvel {
+
+std::optional<double> Json::number() const {
+    if (is_int()) return static_cast<double>(as_int());
+    if (is_real()) return as_real();
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> Json::whole() const {
+    if (is_int()) return as_int();
+    if (!is_real() || !std::isfinite(as_real())) return std::nullopt;
+    const double d = std::trunc(as_real());
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    if (d >= 9223372036854775808.0 || d < -9223372036854775808.0) return std::nullopt;
+    return static_cast<std::int64_t>(d);
+}
+
+const Json* Json::find(std::string_view key) const {
+    if (!is_object()) return nullptr;
+    const auto& members = as_object();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        if (it->first == key) return &it->second;
+    }
+    return nullptr;
+}
+
+void Json::set(std::string_view key, Json value) {
+    if (!is_object()) *this = object();
+    auto& members = as_object();
+    for (auto it = members.rbegin(); it != members.rend(); ++it) {
+        if (it->first == key) {
+            it->second = std::move(value);
+            return;
+        }
+    }
+    members.emplace_back(std::string(key), std::move(value));
+}
+
+bool Json::erase(std::string_view key) {
+    if (!is_object()) return false;
+    auto& members = as_object();
+    const auto before = members.size();
+    std::erase_if(members, [&](const Member& m) { return m.first == key; });
+    return members.size() != before;
+}
+
+namespace {
+
+// Builds a Json tree straight from the reader's events, without an
+// intermediate document.
+class Builder {
+public:
+    Json root;
+
+    bool Null() { return put(Json()); }
+    bool Bool(bool b) { return put(Json(b)); }
+    bool Int(int i) { return put(Json(i)); }
+    bool Uint(unsigned u) { return put(Json(static_cast<long long>(u))); }
+    bool Int64(int64_t i) { return put(Json(static_cast<long long>(i))); }
+    bool Uint64(uint64_t u) {
+        if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return put(Json(static_cast<long long>(u)));
+        return put(Json(static_cast<double>(u)));
+    }
+    bool Double(double d) { return put(Json(d)); }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    bool String(const char* s, rapidjson::SizeType n, bool) {
+        return put(Json(std::string(s, n)));
+    }
+    bool StartObject() { return open(Json::object()); }
+    bool Key(const char* s, rapidjson::SizeType n, bool) {
+        key_.assign(s, n);
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) { return close(); }
+    bool StartArray() { return open(Json::array()); }
+    bool EndArray(rapidjson::SizeType) { return close(); }
+
+private:
+    std::vector<Json*> stack_;
+    std::string key_;
+
+    Json* put_slot(Json v) {
+        if (stack_.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        Json* top = stack_.back();
+        if (top->is_array()) {
+            top->as_array().push_back(std::move(v));
+            return &top->as_array().back();
+        }
+        top->as_object().emplace_back(std::move(key_), std::move(v));
+        key_.clear();
+        return &top->as_object().back().second;
+    }
+    bool put(Json v) {
+        put_slot(std::move(v));
+        return true;
+    }
+    // Containers are filled in place; pointers stay valid because a parent
+    // only grows while its last child is closed.
+    bool open(Json v) {
+        stack_.push_back(put_slot(std::move(v)));
+        return true;
+    }
+    bool close() {
+        stack_.pop_back();
+        return true;
+    }
+};
+
+constexpr char HEX[] = "0123456789abcdef";
+
+void put_u16(unsigned u, std::string& out) {
+    out += "\\u";
+    out += HEX[(u >> 12) & 0xF];
+    out += HEX[(u >> 8) & 0xF];
+    out += HEX[(u >> 4) & 0xF];
+    out += HEX[u & 0xF];
+}
+
+// Decodes one UTF-8 sequence at s[i]; the text was checked when it was read,
+// but a string made in memory may not be, so bad bytes pass through as U+FFFD.
+char32_t next_code_point(std::string_view s, size_t& i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = len == 1 ? b0 : b0 & (0x7F >> len);
+    for (int k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    i += len;
+    return cp;
+}
+
+void newline(std::string& out, int indent, int depth) {
+    out += '\n';
+    out.append(static_cast<size_t>(indent) * depth, ' ');
+}
+
+void dump(const Json& v, std::string& out, const JsonStyle& style, int depth) {
+    switch (v.kind()) {
+    case Json::Kind::Null: out += "null"; break;
+    case Json::Kind::Bool: out += v.as_bool() ? "true" : "false"; break;
+    case Json::Kind::Int: {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, v.as_int());
+        out.append(buf, r.ptr);
+        break;
+    }
+    case Json::Kind::Real: write_json_real(v.as_real(), out); break;
+    case Json::Kind::String: write_json_string(v.as_string(), out, style.ascii); break;
+    case Json::Kind::Array: {
+        const auto& a = v.as_array();
+        if (a.empty()) {
+            out += "[]";
+            break;
+        }
+        out += '[';
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (i) out += style.indent > 0 ? "," : ", ";
+            if (style.indent > 0) newline(out, style.indent, depth + 1);
+            dump(a[i], out, style, depth + 1);
+        }
+        if (style.indent > 0) newline(out, style.indent, depth);
+        out += ']';
+        break;
+    }
+    case Json::Kind::Object: {
+        const auto& o = v.as_object();
+        if (o.empty()) {
+            out += "{}";
+            break;
+        }
+        out += '{';
+        for (size_t i = 0; i < o.size(); ++i) {
+            if (i) out += style.indent > 0 ? "," : ", ";
+            if (style.indent > 0) newline(out, style.indent, depth + 1);
+            write_json_string(o[i].first, out, style.ascii);
+            out += ": ";
+            dump(o[i].second, out, style, depth + 1);
+        }
+        if (style.indent > 0) newline(out, style.indent, depth);
+        out += '}';
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+std::optional<Json> parse_json(std::string_view text) {
+    if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+    rapidjson::MemoryStream stream(text.data(), text.size());
+    rapidjson::Reader reader;
+    Builder builder;
+    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag |
+                               rapidjson::kParseNanAndInfFlag | rapidjson::kParseIterativeFlag;
+    if (reader.Parse<flags>(stream, builder).IsError()) return std::nullopt;
+    return std::move(builder.root);
+}
+
+void write_json_string(std::string_view s, std::string& out, bool ascii) {
+    out += '"';
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        // DEL counts as a control character when only ASCII may be written.
+        const unsigned fin_plain = ascii ? 0x7F : 0x80;
+        if (c >= 0x20 && c < fin_plain && c != '"' && c != '\\') {
+            // Copy the longest run of plain characters at once.
+            size_t j = i + 1;
+            while (j < s.size()) {
+                const auto d = static_cast<unsigned char>(s[j]);
+                if (d < 0x20 || d >= fin_plain || d == '"' || d == '\\') break;
+                ++j;
+            }
+            out.append(s.data() + i, j - i);
+            i = j;
+            continue;
+        }
+        switch (c) {
+        case '"': out += "\\\""; ++i; continue;
+        case '\\': out += "\\\\"; ++i; continue;
+        case '\n': out += "\\n"; ++i; continue;
+        case '\r': out += "\\r"; ++i; continue;
+        case '\t': out += "\\t"; ++i; continue;
+        case '\b': out += "\\b"; ++i; continue;
+        case '\f': out += "\\f"; ++i; continue;
+        default: break;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            put_u16(c, out);
+            ++i;
+            continue;
+        }
+        if (!ascii) {
+            const size_t start = i;
+            next_code_point(s, i);
+            out.append(s.data() + start, i - start);
+            continue;
+        }
+        const char32_t cp = next_code_point(s, i);
+        if (cp >= 0x10000) {
+            const char32_t v = cp - 0x10000;
+            put_u16(0xD800 | (v >> 10), out);
+            put_u16(0xDC00 | (v & 0x3FF), out);
+        } else {
+            put_u16(cp, out);
+        }
+    }
+    out += '"';
+}
+
+// Shortest text that reads back to the same double, laid out as Python's
+// repr does: plain notation for exponents from -4 to 15, otherwise
+// scientific with a two-digit exponent at least, and ".0" on whole values.
+void write_json_real(double d, std::string& out) {
+    if (std::isnan(d)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(d)) {
+        out += d > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
+    std::string_view sci(buf, static_cast<size_t>(r.ptr - buf));
+    const bool negative = sci.front() == '-';
+    if (negative) sci.remove_prefix(1);
+    const size_t e = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c != '.') digits += c;
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
+
+    if (negative) out += '-';
+    const int n = static_cast<int>(digits.size());
+    if (exponent >= -4 && exponent < 16) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(static_cast<size_t>(-exponent - 1), '0');
+            out += digits;
+        } else if (exponent + 1 >= n) {
+            out += digits;
+            out.append(static_cast<size_t>(exponent + 1 - n), '0');
+            out += ".0";
+        } else {
+            out.append(digits, 0, static_cast<size_t>(exponent + 1));
+            out += '.';
+            out.append(digits, static_cast<size_t>(exponent + 1));
+        }
+        return;
+    }
+    out += digits[0];
+    if (n > 1) {
+        out += '.';
+        out.append(digits, 1);
+    }
+    out += 'e';
+    out += exponent < 0 ? '-' : '+';
+    const int a = exponent < 0 ? -exponent : exponent;
+    if (a < 10) out += '0';
+    out += std::to_string(a);
+}
+
+std::string dump_json(const Json& value, JsonStyle style) {
+    std::string out;
+    dump(value, out, style, 0);
+    return out;
+}
+
+void dump_json(const Json& value, std::string& out, JsonStyle style) { dump(value, out, style, 0); }
+
+}  // namespace korvel

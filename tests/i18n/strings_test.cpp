@@ -1,0 +1,117 @@
+#include "i18n/strings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace korvel {
+namespace {
+
+class StringsTest : public ::testing::Test {
+protected:
+    void TearDown() override { set_langue("fr"); }
+};
+
+TEST_F(StringsTest, BothLanguagesHoldTheSameKeysAndNoEmptyText) {
+    const auto& fr = STRINGS().at("fr");
+    const auto& en = STRINGS().at("en");
+    EXPECT_EQ(STRINGS().size(), 2u);
+    EXPECT_EQ(fr.size(), 226u);
+    for (const auto& [cle, texte] : fr) {
+        SCOPED_TRACE(cle);
+        ASSERT_TRUE(en.count(cle));
+        EXPECT_FALSE(texte.empty());
+        EXPECT_FALSE(en.at(cle).empty());
+    }
+    EXPECT_EQ(en.size(), fr.size());
+}
+
+TEST_F(StringsTest, PlaceholdersMatchBetweenLanguages) {
+    // Every placeholder a caller fills in French must also be fillable in English.
+    auto noms = [](const std::string& s) {
+        std::set<std::string> out;
+        for (size_t i = s.find('{'); i != std::string::npos; i = s.find('{', i + 1)) {
+            const size_t fin = s.find_first_of(":}", i);
+            out.insert(s.substr(i + 1, fin - i - 1));
+        }
+        return out;
+    };
+    for (const auto& [cle, texte] : STRINGS().at("fr")) {
+        SCOPED_TRACE(cle);
+        EXPECT_EQ(noms(texte), noms(STRINGS().at("en").at(cle)));
+    }
+}
+
+TEST_F(StringsTest, LookupAndFallbacks) {
+    EXPECT_EQ(t("quitter"), "Quitter");
+    EXPECT_EQ(t("R"), "R");
+    EXPECT_EQ(t("cle_inconnue", {{"n", 1}}), "cle_inconnue");
+    set_langue("en");
+    EXPECT_EQ(get_langue(), "en");
+    EXPECT_EQ(t("quitter"), "Quit");
+    set_langue("de");
+    EXPECT_EQ(get_langue(), "fr");
+    EXPECT_EQ(t("quitter"), "Quitter");
+    set_langue("");
+    EXPECT_EQ(get_langue(), "fr");
+}
+
+TEST_F(StringsTest, LeadingSpacesAreKept) {
+    EXPECT_EQ(t("en_pause_suffixe"), " (en pause)");
+    EXPECT_EQ(t("min_par_min", {{"work", 25}, {"short", 5}}), "  25 / 5 min");
+    EXPECT_EQ(t("bilan_n_pauses_passees", {{"n", 1}, {"s", ""}}), " 1 pause passée.");
+}
+
+TEST_F(StringsTest, FillingPlaceholders) {
+    EXPECT_EQ(t("accueil_etape", {{"n", 2}, {"total", 3}}), "2 sur 3");
+    EXPECT_EQ(t("accueil_etape", {{"n", 2}}), "{n} sur {total}");
+    EXPECT_EQ(t("accueil_etape"), "{n} sur {total}");
+    EXPECT_EQ(t("bilan_n_heures", {{"n", 1}, {"s", ""}, {"min", 5}}), "1 heure 05");
+    EXPECT_EQ(t("bilan_n_heures", {{"n", 2}, {"s", "s"}, {"min", 45}}), "2 heures 45");
+    EXPECT_EQ(t("bilan_n_pauses_prises", {{"n", 3}, {"s", "s"}}), "3 pauses prises");
+    EXPECT_EQ(t("bilan_n_heures", {{"n", 1}, {"s", ""}, {"min", "cinq"}}), "{n} heure{s} {min:02d}");
+    EXPECT_EQ(t("accueil_etape", {{"n", 2}, {"total", 3}, {"inutile", "x"}}), "2 sur 3");
+    set_langue("en");
+    EXPECT_EQ(t("accueil_etape", {{"n", 2}, {"total", 3}}), "2 of 3");
+    EXPECT_EQ(t("export_enregistre", {{"nom", "journal.csv"}}), "Saved: journal.csv");
+}
+
+TEST_F(StringsTest, FormatRules) {
+    const struct {
+        const char* brut;
+        std::initializer_list<ValeurNommee> valeurs;
+        const char* attendu;  // nullptr: the filling fails
+    } cas[] = {
+        {"{m:02d}", {{"m", 5}}, "05"},
+        {"{m:02d}", {{"m", 123}}, "123"},
+        {"{m:03d}", {{"m", -5}}, "-05"},
+        {"{m:>4}|{m:<4}|{m:^5}", {{"m", 7}}, "   7|7   |  7  "},
+        {"{x:.1f}", {{"x", 2.25}}, "2.2"},
+        {"{x:.2f}", {{"x", 3}}, "3.00"},
+        {"{x}", {{"x", 2.5}}, "2.5"},
+        {"{x}", {{"x", 3.0}}, "3.0"},
+        {"{s:>3}", {{"s", "a"}}, "  a"},
+        {"{{n}} = {n}", {{"n", 1}}, "{n} = 1"},
+        {"{x:d}", {{"x", 2.5}}, nullptr},
+        {"{s:d}", {{"s", "a"}}, nullptr},
+        {"{n:q}", {{"n", 1}}, nullptr},
+        {"{n", {{"n", 1}}, nullptr},
+        {"n}", {{"n", 1}}, nullptr},
+        {"{}", {{"n", 1}}, nullptr},
+        {"{a}", {{"n", 1}}, nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.brut);
+        std::string sortie;
+        const bool ok = remplir(c.brut, c.valeurs, sortie);
+        if (c.attendu) {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(sortie, c.attendu);
+        } else {
+            EXPECT_FALSE(ok);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace korvel

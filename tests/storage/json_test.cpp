@@ -1,0 +1,97 @@
+#include "storage/json.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace korvel {
+namespace {
+
+TEST(Json, RealsAreWrittenAsTheShortestTextThatReadsBack) {
+    const struct {
+        double valeur;
+        const char* texte;
+    } cas[] = {
+        {40.0, "40.0"},       {40.5, "40.5"},         {0.1, "0.1"},
+        {-2.0, "-2.0"},       {1e16, "1e+16"},        {1e15, "1000000000000000.0"},
+        {0.0001, "0.0001"},   {0.00001, "1e-05"},     {1.5e-7, "1.5e-07"},
+        {123.456, "123.456"}, {1e300, "1e+300"},      {-0.0, "-0.0"},
+        {2.5e20, "2.5e+20"},  {0.30000000000000004, "0.30000000000000004"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        std::string out;
+        write_json_real(c.valeur, out);
+        EXPECT_EQ(out, c.texte);
+        const auto relu = parse_json(out);
+        ASSERT_TRUE(relu && relu->is_real());
+        EXPECT_EQ(relu->as_real(), c.valeur);
+    }
+}
+
+TEST(Json, KeepsKeyOrderAndTellsWholeNumbersFromReals) {
+    const std::string texte = R"({"z": 40, "a": 40.5, "m": [1, 2.0, "x", null, true], "b": {}, "c": []})";
+    const auto v = parse_json(texte);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(dump_json(*v), texte);
+    EXPECT_TRUE(v->find("z")->is_int());
+    EXPECT_TRUE(v->find("a")->is_real());
+}
+
+TEST(Json, AsciiStyleEscapesEverythingOutsideAscii) {
+    const Json v(Json::Object{{"nom", Json("Journée \"douce\"\n\t\x01 🍵 \x7f")}});
+    EXPECT_EQ(dump_json(v, {.ascii = true}),
+              R"({"nom": "Journ\u00e9e \"douce\"\n\t\u0001 \ud83c\udf75 \u007f"})");
+    EXPECT_EQ(dump_json(v), "{\"nom\": \"Journée \\\"douce\\\"\\n\\t\\u0001 🍵 \x7f\"}");
+    const auto relu = parse_json(dump_json(v, {.ascii = true}));
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(*relu, v);
+}
+
+TEST(Json, IndentedStyle) {
+    const auto v = parse_json(R"([{"a": 1, "b": [2, 3], "c": {}, "d": []}])");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(dump_json(*v, {.indent = 2}),
+              "[\n  {\n    \"a\": 1,\n    \"b\": [\n      2,\n      3\n    ],\n    \"c\": {},\n    \"d\": []\n  }\n]");
+}
+
+TEST(Json, RejectsWhatIsNotOneValidDocument) {
+    for (const char* texte : {"", "{", "[1, 2", "{\"a\": 1} x", "{\"a\" 1}", "\"\xff\xfe\"", "{\"\xc3\x28\": 1}",
+                              "[1,]", "// note\n{}"}) {
+        SCOPED_TRACE(texte);
+        EXPECT_FALSE(parse_json(texte));
+    }
+}
+
+TEST(Json, EdgesOfWhatItAccepts) {
+    EXPECT_TRUE(parse_json("\xEF\xBB\xBF{\"a\": 1}"));  // a byte order mark from a Windows editor
+    const auto nan = parse_json("[NaN, Infinity, -Infinity]");
+    ASSERT_TRUE(nan);
+    EXPECT_TRUE(std::isnan(nan->as_array()[0].as_real()));
+    EXPECT_EQ(dump_json(*nan), "[NaN, Infinity, -Infinity]");
+    const auto grand = parse_json("[18446744073709551615, -9223372036854775808]");
+    ASSERT_TRUE(grand);
+    EXPECT_TRUE(grand->as_array()[0].is_real());
+    EXPECT_EQ(grand->as_array()[1].as_int(), INT64_MIN);
+    // Deep nesting must not exhaust the stack.
+    EXPECT_TRUE(parse_json(std::string(100000, '[') + std::string(100000, ']')));
+}
+
+TEST(Json, DuplicateKeysReadAsTheLastOne) {
+    const auto v = parse_json(R"({"a": 1, "a": 2})");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->find("a")->as_int(), 2);
+}
+
+TEST(Json, WholeCutsTowardZeroAndRefusesWhatDoesNotFit) {
+    EXPECT_EQ(Json(25.9).whole(), 25);
+    EXPECT_EQ(Json(-25.9).whole(), -25);
+    EXPECT_EQ(Json(7).whole(), 7);
+    EXPECT_FALSE(Json(1e300).whole());
+    EXPECT_FALSE(Json(std::nan("")).whole());
+    EXPECT_FALSE(Json("25").whole());
+    EXPECT_FALSE(Json(true).whole());
+}
+
+}  // namespace
+}  // namespace korvel
