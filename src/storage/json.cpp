@@ -112,6 +112,8 @@ private:
     // Containers are filled in place; pointers stay valid because a parent
     // only grows while its last child is closed.
     bool open(Json v) {
+        // Deeper documents are refused: building, writing and freeing them recurse.
+        if (stack_.size() >= JSON_PROFONDEUR_MAX) return false;
         stack_.push_back(put_slot(std::move(v)));
         return true;
     }

@@ -80,8 +80,11 @@ struct JsonStyle {
     int indent = 0;
 };
 
+inline constexpr std::size_t JSON_PROFONDEUR_MAX = 512;
+
 // Parses one JSON text (UTF-8, checked). A leading byte order mark is skipped.
 // NaN and Infinity are accepted, as the files may come from tools that write them.
+// Nesting deeper than JSON_PROFONDEUR_MAX is refused.
 std::optional<Json> parse_json(std::string_view text);
 
 std::string dump_json(const Json& value, JsonStyle style = {});

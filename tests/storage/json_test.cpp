@@ -73,8 +73,9 @@ TEST(Json, EdgesOfWhatItAccepts) {
     ASSERT_TRUE(grand);
     EXPECT_TRUE(grand->as_array()[0].is_real());
     EXPECT_EQ(grand->as_array()[1].as_int(), INT64_MIN);
-    // Deep nesting must not exhaust the stack.
-    EXPECT_TRUE(parse_json(std::string(100000, '[') + std::string(100000, ']')));
+    // Absurd nesting is refused rather than exhausting the stack.
+    EXPECT_TRUE(parse_json(std::string(JSON_PROFONDEUR_MAX, '[') + std::string(JSON_PROFONDEUR_MAX, ']')));
+    EXPECT_FALSE(parse_json(std::string(100000, '[') + std::string(100000, ']')));
 }
 
 TEST(Json, DuplicateKeysReadAsTheLastOne) {
