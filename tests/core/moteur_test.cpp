@@ -1,0 +1,400 @@
+#include "core/moteur.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "i18n/strings.h"
+#include "support/faux_temps.h"
+
+namespace korvel {
+namespace {
+
+using test::FauxTemps;
+
+struct Entree {
+    std::string type;
+    double duree;
+    bool terminee;
+    bool sautee;
+};
+
+// Stands in for the rest of the application and keeps a trace of what the engine asked.
+class Enregistreur : public MoteurHote {
+public:
+    explicit Enregistreur(FauxTemps& temps) : temps_(temps) {}
+
+    Moteur* moteur = nullptr;
+    std::optional<std::pair<std::string, double>> ouvert;
+    std::vector<Entree> entrees;
+    std::vector<std::pair<std::string, bool>> alertes;
+    std::vector<bool> awake;
+    std::string bouton;
+    Glyphe glyphe = Glyphe::Lecture;
+    std::string titre;
+    std::pair<std::string, std::string> fin;
+    int affichages = 0;
+
+    bool bureau = false;
+    std::deque<std::optional<int>> plan;  // answers of bureau_sync, in order
+
+    void note_phase(const std::string& phase) override { ouvert = {{phase, temps_.maintenant()}}; }
+    void log_phase(bool terminee, bool sautee) override {
+        if (!ouvert) return;
+        entrees.push_back({ouvert->first, temps_.maintenant() - ouvert->second, terminee, sautee});
+        ouvert.reset();
+    }
+    bool phase_ouverte() const override { return ouvert.has_value(); }
+    void oublier_phase() override { ouvert.reset(); }
+    void update_display() override { ++affichages; }
+    void vider_cache_affichage() override {}
+    void set_bouton_principal(Glyphe g, const std::string& libelle) override {
+        glyphe = g;
+        bouton = libelle;
+    }
+    void afficher_fin(const std::string& libelle, const std::string& ligne) override { fin = {libelle, ligne}; }
+    void set_titre(const std::string& t) override { titre = t; }
+    void apply_theme() override {}
+    void maj_panneau_pause() override {}
+    void alert(const std::string& phase, bool rattrapage) override { alertes.emplace_back(phase, rattrapage); }
+    void set_awake(bool actif) override { awake.push_back(actif); }
+    void stop_glow() override {}
+    void annoncer_bilan() override {}
+    bool bureau_actif() const override { return bureau; }
+    std::optional<int> bureau_sync(double) override {
+        if (plan.empty()) return std::nullopt;
+        auto r = plan.front();
+        if (plan.size() > 1) plan.pop_front();
+        return r;
+    }
+    void refresh_durees() override {}
+    void activer_champs_bureau(bool) override {}
+
+    // Real durations (rounded) of the entries, for compact checks.
+    std::vector<std::string> resume() const {
+        std::vector<std::string> out;
+        for (const auto& e : entrees)
+            out.push_back(e.type + ":" + std::to_string(static_cast<long>(std::lround(e.duree))) +
+                          (e.terminee ? ":fin" : "") + (e.sautee ? ":sautee" : ""));
+        return out;
+    }
+
+private:
+    FauxTemps& temps_;
+};
+
+class MoteurTest : public ::testing::Test {
+protected:
+    MoteurTest() : hote(temps), moteur(cfg, temps, temps, hote) {
+        set_langue("fr");
+        hote.moteur = &moteur;
+        moteur.reset();
+    }
+
+    // The phase, session and running flag, as "work 1 running".
+    std::string etat() const {
+        if (moteur.finished) return "finished";
+        return moteur.phase + " " + std::to_string(moteur.session) + (moteur.running ? " running" : "");
+    }
+
+    Config cfg;
+    FauxTemps temps;
+    Enregistreur hote;
+    Moteur moteur;
+};
+
+TEST_F(MoteurTest, StartsAtRestOnTheFirstWorkSession) {
+    EXPECT_EQ(etat(), "work 1");
+    EXPECT_EQ(moteur.remaining, 1500);
+    EXPECT_EQ(moteur.total, 1500);
+    EXPECT_EQ(hote.bouton, "Démarrer");
+    EXPECT_EQ(hote.titre, "Korvel");
+    EXPECT_EQ(temps.en_attente(), 0u);
+}
+
+TEST_F(MoteurTest, TickIsTimedToTheChangeOfTheShownSecond) {
+    moteur.toggle();
+    EXPECT_EQ(temps.prochain_delai_ms(), 1000);
+    temps.avancer(1.0);
+    EXPECT_EQ(format_horloge(static_cast<long>(moteur.remaining + 0.999)), "24:59");
+    temps.avancer(9.4);
+    moteur.toggle();  // pause at t + 10.4
+    EXPECT_NEAR(moteur.remaining, 1489.6, 1e-6);
+    EXPECT_EQ(temps.en_attente(), 0u);
+    EXPECT_EQ(hote.bouton, "Reprendre");
+    temps.avancer(30);
+    EXPECT_NEAR(moteur.remaining, 1489.6, 1e-6) << "paused time does not count down";
+    moteur.toggle();
+    EXPECT_NEAR(temps.prochain_delai_ms(), 600, 1);
+    EXPECT_EQ(hote.bouton, "Pause");
+    EXPECT_EQ(hote.entrees.size(), 0u) << "pausing keeps the same record";
+}
+
+TEST_F(MoteurTest, TickDelays) {
+    const struct {
+        double remaining;
+        int delai;
+    } cas[] = {{1500.0, 1000}, {1489.6, 600}, {10.02, 1000}, {10.021, 21}, {10.03, 60}, {10.5, 500},
+               {10.999, 999},  {0.3, 300},    {-0.5, 1000}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.remaining);
+        // The fraction is cut to whole ms, so 0.6 that is 0.59999... in binary may give 599.
+        EXPECT_NEAR(Moteur::delai_tick(c.remaining), std::clamp(c.delai, 60, 1000), 1);
+    }
+}
+
+TEST_F(MoteurTest, OnlyOneTickIsEverPending) {
+    for (int i = 0; i < 5; ++i) {
+        moteur.toggle();
+        moteur.skip();
+    }
+    EXPECT_LE(temps.en_attente(), 1u);
+    moteur.reset();
+    EXPECT_EQ(temps.en_attente(), 0u);
+}
+
+TEST_F(MoteurTest, SeriesFollowLongEvery) {
+    const struct {
+        int cycles;
+        int long_every;
+        std::vector<std::string> suite;
+    } cas[] = {
+        {4, 4, {"work 1", "short 1", "work 2", "short 2", "work 3", "short 3", "work 4", "finished"}},
+        {4, 2, {"work 1", "short 1", "work 2", "long 2", "work 3", "short 3", "work 4", "finished"}},
+        {6, 4, {"work 1", "short 1", "work 2", "short 2", "work 3", "short 3", "work 4", "long 4", "work 5",
+                "short 5", "work 6", "finished"}},
+        {2, 0, {"work 1", "long 1", "work 2", "finished"}},
+        {1, 1, {"work 1", "finished"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.cycles << " cycles, long every " << c.long_every);
+        cfg.set("cycles", c.cycles);
+        cfg.set("long_every", c.long_every);
+        moteur.reset();
+        std::vector<std::string> vu{etat()};
+        while (!moteur.finished && vu.size() < 30) {
+            moteur.skip();
+            vu.push_back(etat());
+        }
+        EXPECT_EQ(vu, c.suite);
+    }
+    EXPECT_EQ(hote.fin.first, "Terminé");
+    EXPECT_EQ(hote.fin.second, "Toutes les sessions sont faites");
+    EXPECT_EQ(hote.titre, "Korvel - terminé");
+}
+
+TEST_F(MoteurTest, TimeRunningOutMovesOnAndAlertsOnce) {
+    cfg.set("work", 60);
+    cfg.set("short", 30);
+    moteur.reset();
+    moteur.toggle();
+    temps.avancer(60.0);
+    EXPECT_EQ(etat(), "short 1 running");
+    EXPECT_EQ(hote.resume(), std::vector<std::string>{"work:60:fin"});
+    ASSERT_EQ(hote.alertes.size(), 1u);
+    EXPECT_EQ(hote.alertes[0], std::make_pair(std::string("work"), false));
+    EXPECT_NEAR(moteur.remaining, 30.0, 0.06);
+    EXPECT_TRUE(hote.ouvert && hote.ouvert->first == "short") << "the break's record opens at once";
+}
+
+// Each command in each state: what the state becomes and what the journal receives.
+TEST_F(MoteurTest, StateTable) {
+    enum class Depart { Repos, Marche, Pause, Fini };
+    enum class Action { Toggle, Skip, Reset };
+    const struct {
+        const char* nom;
+        Depart depart;
+        std::string phase;
+        Action action;
+        std::string apres;
+        std::vector<std::string> journal;
+    } cas[] = {
+        {"rest, start", Depart::Repos, "work", Action::Toggle, "work 1 running", {}},
+        {"rest, skip", Depart::Repos, "work", Action::Skip, "short 1", {}},
+        {"rest, reset", Depart::Repos, "work", Action::Reset, "work 1", {}},
+        {"running, pause", Depart::Marche, "work", Action::Toggle, "work 1", {}},
+        {"running work, skip", Depart::Marche, "work", Action::Skip, "short 1 running", {"work:5"}},
+        {"running break, skip", Depart::Marche, "short", Action::Skip, "work 2 running", {"short:5:sautee"}},
+        {"running, reset", Depart::Marche, "short", Action::Reset, "work 1", {"short:5"}},
+        {"paused work, resume", Depart::Pause, "work", Action::Toggle, "work 1 running", {}},
+        {"paused work, skip", Depart::Pause, "work", Action::Skip, "short 1", {"work:10"}},
+        {"paused break, skip", Depart::Pause, "short", Action::Skip, "work 2", {"short:10:sautee"}},
+        {"paused, reset", Depart::Pause, "work", Action::Reset, "work 1", {"work:10"}},
+        {"finished, toggle resets", Depart::Fini, "", Action::Toggle, "work 1", {}},
+        {"finished, skip", Depart::Fini, "", Action::Skip, "finished", {}},
+        {"finished, reset", Depart::Fini, "", Action::Reset, "work 1", {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        moteur.reset();
+        if (c.depart == Depart::Fini) {
+            cfg.set("cycles", 1);
+            moteur.reset();
+            moteur.skip();
+            ASSERT_TRUE(moteur.finished);
+            cfg.set("cycles", 4);
+        } else if (c.phase == "short") {
+            moteur.skip();
+        }
+        if (c.depart == Depart::Marche || c.depart == Depart::Pause) {
+            moteur.toggle();
+            temps.avancer(5.0);
+        }
+        if (c.depart == Depart::Pause) {
+            moteur.toggle();
+            temps.avancer(5.0);
+        }
+        hote.entrees.clear();
+        switch (c.action) {
+        case Action::Toggle: moteur.toggle(); break;
+        case Action::Skip: moteur.skip(); break;
+        case Action::Reset: moteur.reset(); break;
+        }
+        EXPECT_EQ(etat(), c.apres);
+        EXPECT_EQ(hote.resume(), c.journal);
+        EXPECT_EQ(temps.en_attente(), moteur.running ? 1u : 0u);
+        if (!moteur.running && !moteur.finished) {
+            EXPECT_FALSE(moteur.deadline);
+        }
+    }
+}
+
+TEST_F(MoteurTest, SpaceAfterTheLastSessionResetsWithoutStarting) {
+    cfg.set("cycles", 1);
+    cfg.set("work", 10);
+    moteur.reset();
+    moteur.toggle();
+    temps.avancer(10.0);
+    ASSERT_TRUE(moteur.finished);
+    EXPECT_EQ(moteur.remaining, 0.0);
+    EXPECT_EQ(temps.en_attente(), 0u);
+    EXPECT_EQ(hote.awake.back(), false);
+    moteur.toggle();
+    EXPECT_EQ(etat(), "work 1");
+    EXPECT_EQ(moteur.remaining, 10.0);
+}
+
+TEST_F(MoteurTest, SleepAfterTheFirstWorkSessionCatchesUp) {
+    moteur.toggle();
+    temps.avancer(0.5);
+    temps.dormir(40 * 60);
+    EXPECT_EQ(etat(), "work 2 running");
+    EXPECT_NEAR(moteur.remaining, 15 * 60 - 0.5, 0.01);
+    ASSERT_EQ(hote.entrees.size(), 2u);
+    EXPECT_NEAR(hote.entrees[0].duree, 40 * 60 + 0.5, 0.01);
+    EXPECT_EQ(hote.entrees[0].type, "work");
+    EXPECT_TRUE(hote.entrees[0].terminee);
+    EXPECT_LT(hote.entrees[1].duree, 0.01) << "the consumed break lasts an instant, under the journal's minimum";
+    ASSERT_EQ(hote.alertes.size(), 1u);
+    EXPECT_EQ(hote.alertes[0], std::make_pair(std::string("short"), true));
+    EXPECT_EQ(temps.en_attente(), 1u);
+}
+
+TEST_F(MoteurTest, LongSleepFinishesTheSeries) {
+    moteur.toggle();
+    temps.dormir(10 * 3600);
+    EXPECT_TRUE(moteur.finished);
+    EXPECT_EQ(hote.alertes.size(), 1u);
+    EXPECT_EQ(hote.alertes[0].first, "work");
+    EXPECT_EQ(temps.en_attente(), 0u);
+}
+
+TEST_F(MoteurTest, ALateTickIsMarkedAsCatchingUp) {
+    cfg.set("work", 30);
+    moteur.reset();
+    moteur.toggle();
+    temps.avancer(9.0);
+    // The event loop was held up 21 s: the phase ends just before the late tick.
+    temps.dormir(21.0);
+    ASSERT_EQ(hote.alertes.size(), 1u);
+    EXPECT_EQ(hote.alertes[0], std::make_pair(std::string("work"), true));
+}
+
+TEST_F(MoteurTest, ZeroLengthPhasesCannotHangTheTick) {
+    cfg.set("work", 0);
+    cfg.set("short", 0);
+    cfg.set("cycles", 100000);
+    moteur.reset();
+    moteur.toggle();
+    temps.avancer(1.0);
+    EXPECT_FALSE(moteur.finished);
+    EXPECT_EQ(temps.en_attente(), 1u) << "the next tick goes on from there";
+}
+
+TEST_F(MoteurTest, PostponedBreakComesRightAfterTheShortenedWork) {
+    moteur.toggle();
+    temps.avancer(100);
+    moteur.pause_due = "long";
+    moteur.start_phase("work", 1, 120);
+    temps.avancer(120);
+    EXPECT_EQ(etat(), "long 1 running");
+    EXPECT_FALSE(moteur.pause_due);
+    moteur.skip();
+    EXPECT_EQ(etat(), "work 2 running");
+}
+
+TEST_F(MoteurTest, OfficeDayFollowsThePlan) {
+    hote.bureau = true;
+    hote.plan = {std::nullopt};
+    moteur.reset();
+    EXPECT_TRUE(moteur.finished) << "no valid plan: the day shows as over";
+    EXPECT_EQ(hote.fin.first, "Journée terminée");
+
+    hote.plan = {-1};
+    moteur.reset();
+    EXPECT_FALSE(moteur.finished);
+    EXPECT_EQ(hote.bouton, "Suivre");
+    moteur.skip();
+    EXPECT_FALSE(moteur.running) << "the plan cannot be skipped";
+
+    moteur.phase = "attente";
+    hote.plan = {-1, -1, 0};
+    moteur.toggle();
+    EXPECT_TRUE(moteur.running);
+    EXPECT_EQ(moteur.bureau_bloc, -1);
+    moteur.phase = "work";  // what the plan's alignment does at the boundary
+    temps.avancer(1.0);
+    EXPECT_EQ(moteur.bureau_bloc, 0);
+    ASSERT_EQ(hote.alertes.size(), 1u);
+    EXPECT_EQ(hote.alertes[0].first, "attente");
+
+    moteur.toggle();
+    EXPECT_TRUE(moteur.plan_suspendu);
+    EXPECT_EQ(temps.en_attente(), 0u);
+    EXPECT_TRUE(hote.ouvert) << "a suspension keeps the record open";
+
+    hote.plan = {std::nullopt};
+    moteur.toggle();
+    EXPECT_FALSE(moteur.running) << "no plan: start does nothing";
+    EXPECT_TRUE(moteur.plan_suspendu);
+}
+
+TEST(Horloge, ClockTexts) {
+    const struct {
+        double s;
+        const char* horloge;
+        const char* duree;
+    } cas[] = {
+        {299, "04:59", "00:04:59"},      {3900, "1:05:00", "01:05:00"},   {1500, "25:00", "00:25:00"},
+        {0.5, "00:00", "00:00:00"},      {1.5, "00:02", "00:00:02"},      {2.5, "00:02", "00:00:02"},
+        {59.5, "01:00", "00:01:00"},     {-3, "00:00", "00:00:00"},       {3599.6, "1:00:00", "01:00:00"},
+        {36000, "10:00:00", "10:00:00"}, {360000, "100:00:00", "100:00:00"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.s);
+        EXPECT_EQ(format_horloge(c.s), c.horloge);
+        EXPECT_EQ(format_duree(c.s), c.duree);
+    }
+}
+
+TEST(Horloge, PhaseLabelsFollowTheLanguage) {
+    set_langue("en");
+    EXPECT_EQ(libelle_phase("work"), "Focus");
+    EXPECT_EQ(libelle_phase("inconnue"), "inconnue");
+    EXPECT_EQ(libelle_phase("inconnue", "?"), "?");
+    set_langue("fr");
+    EXPECT_EQ(libelle_phase("dej"), "Déjeuner");
+}
+
+}  // namespace
+}  // namespace korvel

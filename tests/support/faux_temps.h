@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <vector>
+#include <utility>
+
+#include "core/horloge.h"
+
+namespace korvel::test {
+
+// A clock and a timer queue that move only when the test says so. Timers are
+// due on the monotonic clock; a sleep of the computer moves the wall clock and
+// the monotonic clock at once and fires overdue timers only on waking.
+class FauxTemps : public Horloge, public Planificateur {
+public:
+    explicit FauxTemps(double mur = 1'780'000'000.0) : mur_(mur) {}
+
+    double maintenant() const override { return mur_; }
+    double monotone() const override { return mono_; }
+
+    Id apres(int ms, std::function<void()> action) override {
+        const Id id = ++dernier_;
+        file_.emplace(id, Minuteur{mono_ + ms / 1000.0, std::move(action)});
+        derniers_delais_ms.push_back(ms);
+        return id;
+    }
+    void annuler(Id id) override { file_.erase(id); }
+
+    // Lets `secondes` pass, firing every timer when it falls due.
+    void avancer(double secondes) {
+        const double fin = mono_ + secondes;
+        while (true) {
+            auto prochain = suivant();
+            if (prochain == file_.end() || prochain->second.echeance > fin + 1e-9) break;
+            const double pas = prochain->second.echeance - mono_;
+            if (pas > 0) deplacer(pas);
+            auto action = std::move(prochain->second.action);
+            file_.erase(prochain);
+            action();
+        }
+        deplacer(fin - mono_);
+    }
+
+    // The computer sleeps: no timer runs until it wakes, then the overdue ones run.
+    void dormir(double secondes) {
+        deplacer(secondes);
+        avancer(0);
+    }
+
+    std::size_t en_attente() const { return file_.size(); }
+    // Delay of the next timer due, in ms, or -1.
+    double prochain_delai_ms() const {
+        double best = -1;
+        for (const auto& [id, m] : file_)
+            if (best < 0 || m.echeance - mono_ < best) best = m.echeance - mono_;
+        return best < 0 ? -1 : std::round(best * 1000.0);
+    }
+
+    std::vector<int> derniers_delais_ms;
+
+private:
+    struct Minuteur {
+        double echeance;
+        std::function<void()> action;
+    };
+    double mur_;
+    double mono_ = 1000.0;
+    Id dernier_ = 0;
+    std::map<Id, Minuteur> file_;
+
+    void deplacer(double s) {
+        mur_ += s;
+        mono_ += s;
+    }
+    std::map<Id, Minuteur>::iterator suivant() {
+        auto best = file_.end();
+        for (auto it = file_.begin(); it != file_.end(); ++it)
+            if (best == file_.end() || it->second.echeance < best->second.echeance) best = it;
+        return best;
+    }
+};
+
+}  // namespace korvel::test
