@@ -1,0 +1,40 @@
+#include "core/face.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/identite.h"
+#include "core/moteur.h"
+#include "i18n/strings.h"
+
+namespace korvel {
+
+double etendue_arc(double remaining, double total) {
+    double fait = total <= 0 ? 0.0 : 1.0 - remaining / total;
+    if (!(fait >= 0)) fait = 0;  // NaN too
+    fait = std::min(fait, 1.0);
+    return std::nearbyint(-359.999 * fait * 2.0) / 2.0;
+}
+
+ValeursFace valeurs_face(const Moteur& m, const Config& cfg, bool bureau) {
+    ValeursFace f;
+    f.secondes = std::max(0.0, std::floor(std::min(m.remaining, 1e15) + 0.999));
+    f.clock = format_horloge(f.secondes);
+    f.phase = libelle_phase(m.phase);
+    const bool en_pause = !m.running && m.remaining < m.total;
+    f.title = f.clock + " " + APP_NAME + " - " + f.phase + (en_pause ? t("en_pause_suffixe") : "");
+    if (bureau)
+        f.cycle = m.bureau_info;
+    else if (m.phase == "work")
+        f.cycle = t("session_n_sur_total", {{"n", m.session}, {"total", m.sessions_total}});
+    else
+        f.cycle = t("apres_session_n", {{"n", m.session}});
+    f.arc = etendue_arc(m.remaining, m.total);
+    if (bureau)
+        f.long_note = t("long_note_bureau");
+    else
+        f.long_note = t("long_note_normal", {{"n", static_cast<long long>(std::max<std::int64_t>(1, cfg.entier("long_every")))}});
+    return f;
+}
+
+}  // namespace korvel
