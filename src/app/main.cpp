@@ -1,11 +1,48 @@
 #include <QApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
 
+#include <memory>
+
+#include "app/instance.h"
 #include "app/korvel.h"
+#include "app/temps_systeme.h"
+#include "platform/arret.h"
 #include "storage/fichiers.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    korvel::Korvel korvel(korvel::dossier_maison());
-    korvel.show();
-    return app.exec();
+    const auto home = korvel::dossier_maison();
+
+    // A second launch asks the running instance to show itself, before any
+    // window or display connection is made.
+    if (korvel::instance_existante(home)) {
+        korvel::toucher_signal(home);
+        return 0;
+    }
+    korvel::ecrire_verrou(home);
+
+    int code = 0;
+    try {
+        QApplication app(argc, argv);
+        // Closing the window may only fold it away; quitting is explicit.
+        QApplication::setQuitOnLastWindowClosed(false);
+        korvel::HorlogeSysteme horloge;
+        korvel::PlanificateurQt planificateur;
+        auto application = std::make_unique<korvel::Korvel>(home, horloge, planificateur);
+        korvel::Korvel* k = application.get();
+
+        // A kill, a logout or the end of the session closes things as "Quit" does.
+        korvel::SignauxArret signaux;
+        QObject::connect(&signaux, &korvel::SignauxArret::arret, k, [k] { k->quit_app(); });
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, k, [k](QSessionManager&) { k->quit_app(); });
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, k, [k] { k->quit_app(); });
+
+        code = app.exec();
+        application.reset();
+    } catch (...) {
+        korvel::retirer_fichiers_instance(home);
+        throw;
+    }
+    korvel::retirer_fichiers_instance(home);
+    return code;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+namespace korvel {
+
+// Turns the system's requests to end the program (SIGTERM, SIGINT, SIGHUP on
+// POSIX; console close and log-off on Windows) into a signal on the event
+// loop, so that the program can close its journal and save before leaving.
+class SignauxArret : public QObject {
+    Q_OBJECT
+public:
+    explicit SignauxArret(QObject* parent = nullptr);
+    ~SignauxArret() override;
+
+signals:
+    void arret();
+
+private:
+    struct Impl;
+    Impl* impl_ = nullptr;
+};
+
+}  // namespace korvel

@@ -1,0 +1,83 @@
+#include "app/korvel.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "i18n/strings.h"
+#include "support/dossier_temporaire.h"
+#include "support/faux_temps.h"
+
+namespace korvel {
+namespace {
+
+class KorvelTest : public ::testing::Test {
+protected:
+    test::DossierTemporaire home;
+    test::FauxTemps temps;
+    std::unique_ptr<Korvel> k = std::make_unique<Korvel>(home.chemin(), temps, temps);
+
+    void touche(Qt::Key cle, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repetition = false) {
+        QKeyEvent e(QEvent::KeyPress, cle, mods, QString(), repetition);
+        QApplication::sendEvent(k.get(), &e);
+    }
+};
+
+TEST_F(KorvelTest, KeysDriveTheTimer) {
+    EXPECT_FALSE(k->moteur->running);
+    touche(Qt::Key_Space);
+    EXPECT_TRUE(k->moteur->running);
+    touche(Qt::Key_Space, Qt::NoModifier, true);
+    EXPECT_TRUE(k->moteur->running) << "a held key does not toggle again";
+    touche(Qt::Key_S, Qt::ShiftModifier);
+    EXPECT_EQ(k->moteur->phase, "short");
+    touche(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(k->moteur->phase, "short") << "Ctrl+S is not S";
+    touche(Qt::Key_R);
+    EXPECT_EQ(k->moteur->phase, "work");
+    EXPECT_FALSE(k->moteur->running);
+    EXPECT_EQ(k->windowTitle(), "Korvel");
+}
+
+TEST_F(KorvelTest, TitleFollowsTheCountdown) {
+    set_langue("fr");
+    touche(Qt::Key_Space);
+    temps.avancer(1.0);
+    EXPECT_EQ(k->windowTitle(), "24:59 Korvel - Travail");
+    EXPECT_EQ(k->clock_text, "24:59");
+    touche(Qt::Key_Space);
+    EXPECT_EQ(k->windowTitle(), "24:59 Korvel - Travail (en pause)");
+}
+
+TEST_F(KorvelTest, WatcherAnswersAShowRequest) {
+    home.ecrire(".korvel.show", "");
+    temps.avancer(1.0);
+    EXPECT_FALSE(home.existe(".korvel.show"));
+    temps.avancer(1.0);
+    home.ecrire(".korvel.show", "");
+    temps.avancer(1.0);
+    EXPECT_FALSE(home.existe(".korvel.show")) << "the watcher keeps running";
+}
+
+TEST_F(KorvelTest, QuitSavesAndStopsEveryTimer) {
+    k->cfg.set("cycles", 6);
+    touche(Qt::Key_Space);
+    k->quit_app();
+    EXPECT_TRUE(home.existe(".korvel.json"));
+    EXPECT_NE(home.lire(".korvel.json").find(R"("cycles": 6)"), std::string::npos);
+    EXPECT_EQ(temps.en_attente(), 2u) << "only the delayed first paint and height fit may remain";
+    temps.avancer(1.0);
+    EXPECT_EQ(temps.en_attente(), 0u);
+    k->quit_app();  // a second request (signal after Quit) is harmless
+}
+
+TEST_F(KorvelTest, ClosingTheWindowQuits) {
+    QCloseEvent e;
+    QApplication::sendEvent(k.get(), &e);
+    EXPECT_TRUE(k->quitte());
+    EXPECT_TRUE(home.existe(".korvel.json"));
+}
+
+}  // namespace
+}  // namespace korvel
