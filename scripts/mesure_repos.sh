@@ -10,7 +10,7 @@ HOME_TMP=$(mktemp -d)
 DPY=:$((90 + RANDOM % 100))
 Xvfb $DPY -screen 0 1280x800x24 >/dev/null 2>&1 &
 XPID=$!
-trap 'kill $KPID $XPID 2>/dev/null || true; rm -rf "$HOME_TMP"' EXIT
+trap 'kill $KPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
 sleep 1
 DISPLAY=$DPY HOME=$HOME_TMP "$BIN" >/dev/null 2>&1 &
 KPID=$!
@@ -24,9 +24,12 @@ echec() { echo "$1" >&2; exit 1; }
 tic=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' /proc/$KPID/stat; }
 reveils() { cat /proc/$KPID/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}'; }
-c0=$(cpu); r0=$(reveils)
+par_fil() { for t in /proc/$KPID/task/*; do echo "$(cat $t/comm) $(awk '/^voluntary_ctxt_switches/ {print $2}' $t/status)"; done; }
+c0=$(cpu); r0=$(reveils); f0=$(par_fil)
 sleep "$DUREE"
-c1=$(cpu); r1=$(reveils)
+c1=$(cpu); r1=$(reveils); f1=$(par_fil)
+echo "wake-ups per thread:"
+join <(echo "$f0" | sort) <(echo "$f1" | sort) | awk -v d="$DUREE" '{printf "  %-18s %.2f per second\n", $1, ($3 - $2) / d}'
 echo "window title: $(DISPLAY=$DPY xdotool getwindowname "$W")"
 awk -v c="$((c1 - c0))" -v t="$tic" -v d="$DUREE" -v r="$((r1 - r0))" 'BEGIN {
   printf "CPU time over %d s: %.2f s (%.3f %% of one core)\n", d, c / t, 100 * c / t / d;

@@ -20,6 +20,8 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$WORK/dpy" >/dev/null 2>&1 &
 XPID=$!
 attendre 50 test -s "$WORK/dpy" || { echo "FAILED: Xvfb did not start"; exit 1; }
 export DISPLAY=:$(cat "$WORK/dpy")
+# A real window, whatever the test runner chose for the other tests.
+export QT_QPA_PLATFORM=xcb
 trap 'kill $KPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
 # A lock left by a process that no longer exists.
