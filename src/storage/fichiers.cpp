@@ -84,10 +84,28 @@ fs::path chemin_a_lire(const fs::path& home, std::string_view nom) {
 }
 
 std::optional<std::string> lire_fichier(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+#ifdef _WIN32
+    std::FILE* f = _wfopen(path.c_str(), L"rb");
+#else
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+#endif
+    if (!f) return std::nullopt;
+    std::string data;
+    std::error_code ec;
+    const auto taille = fs::file_size(path, ec);
+    // The size is a hint: the file may change while it is read.
+    if (!ec) data.resize(static_cast<size_t>(taille));
+    size_t lu = std::fread(data.data(), 1, data.size(), f);
+    data.resize(lu);
+    char tampon[65536];
+    while (true) {
+        const size_t n = std::fread(tampon, 1, sizeof tampon, f);
+        if (n == 0) break;
+        data.append(tampon, n);
+    }
+    const bool erreur = std::ferror(f) != 0;
+    std::fclose(f);
+    if (erreur) return std::nullopt;
     return data;
 }
 

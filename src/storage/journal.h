@@ -102,11 +102,12 @@ public:
     // The last break entry, until the next record opens.
     const EntreeJournal* entree_pause() const;
     // Writes the break panel's answers into the last break entry and saves.
-    bool majorer_entree_pause(std::optional<bool> pause_faite, const std::string& ressenti);
+    bool majorer_entree_pause(std::optional<bool> pause_faite, const std::string& ressenti, double maintenant);
 
-    // For tests and benchmarks: append without the clock.
+    // Appends without saving (benchmarks, tests); `sauver_a` then writes the list.
     void ajouter(EntreeJournal e);
-    bool sauver();
+    // Saves the list; an unreadable journal is first set aside, named after `maintenant`.
+    bool sauver_a(double maintenant);
 
 private:
     struct Ouvert {

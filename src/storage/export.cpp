@@ -1,0 +1,92 @@
+#include "storage/export.h"
+
+#include <cstdio>
+
+#include "core/identite.h"
+#include "core/texte.h"
+
+namespace korvel {
+
+namespace {
+
+std::string champ_csv(const Json* v) {
+    if (!v || v->is_null()) return {};
+    std::string s;
+    if (v->is_bool()) return v->as_bool() ? "oui" : "non";
+    if (v->is_int()) return std::to_string(v->as_int());
+    if (v->is_real()) {
+        write_json_real(v->as_real(), s);
+    } else if (v->is_string()) {
+        s = v->as_string();
+    } else {
+        s = dump_json(*v);
+    }
+    for (char& c : s) {
+        if (c == ';') c = ',';
+        // A line break inside a value would split the row in two.
+        else if (c == '\n' || c == '\r') c = ' ';
+    }
+    return s;
+}
+
+bool ecrire(const std::filesystem::path& chemin, const std::string& contenu) {
+#ifdef _WIN32
+    std::FILE* f = _wfopen(chemin.c_str(), L"wb");
+#else
+    std::FILE* f = std::fopen(chemin.c_str(), "wb");
+#endif
+    if (!f) return false;
+    bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
+    ok = std::fflush(f) == 0 && ok;
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+std::string texte_csv(const std::vector<EntreeJournal>& entrees) {
+    std::string out = "\xEF\xBB\xBF";
+    for (size_t i = 0; i < COLONNES_JOURNAL.size(); ++i) {
+        if (i) out += ';';
+        out += COLONNES_JOURNAL[i];
+    }
+    out += '\n';
+    for (const auto& e : entrees) {
+        const Json obj = e.en_json();
+        for (size_t i = 0; i < COLONNES_JOURNAL.size(); ++i) {
+            if (i) out += ';';
+            out += champ_csv(obj.find(COLONNES_JOURNAL[i]));
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string texte_json_export(const std::vector<EntreeJournal>& entrees) {
+    Json::Array liste;
+    liste.reserve(entrees.size());
+    for (const auto& e : entrees) {
+        auto v = parse_json(e.brut);
+        liste.push_back(v ? std::move(*v) : Json());
+    }
+    return dump_json(Json(std::move(liste)), {.indent = 2});
+}
+
+std::optional<std::filesystem::path> exporter_journal(const std::vector<EntreeJournal>& entrees,
+                                                      const std::filesystem::path& chemin) {
+    try {
+        const bool json = minuscules(chemin.extension().string()) == ".json";
+        if (!ecrire(chemin, json ? texte_json_export(entrees) : texte_csv(entrees))) return std::nullopt;
+        return chemin;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string nom_export_defaut(std::string_view date) {
+    std::string nom = minuscules(APP_NAME);
+    for (char& c : nom)
+        if (c == ' ') c = '-';
+    return nom + "-journal-" + std::string(date) + ".csv";
+}
+
+}  // namespace korvel
