@@ -74,7 +74,10 @@ void Korvel::init_etat() {
     moteur = std::make_unique<Moteur>(cfg, horloge_, planificateur_, *this);
     moteur->phase = "work";
     moteur->sessions_total = 4;
+    journal = std::make_unique<Journal>(home_);
     charger_contenus();
+    absence_cumul = 0.0;
+    absence_sonde = 0.0;
     moteur->session = 1;
     moteur->last_tick = horloge_.maintenant();
 }
@@ -222,12 +225,32 @@ void Korvel::set_titre(const std::string& titre) {
     win->setWindowTitle(q(titre));
 }
 
-// The journal, the colours, the break panel, the alerts, the office day and the
-// duration controls arrive with their subsystems.
-void Korvel::note_phase(const std::string&) {}
-void Korvel::log_phase(bool, bool) {}
-bool Korvel::phase_ouverte() const { return false; }
-void Korvel::oublier_phase() {}
+void Korvel::note_phase(const std::string& phase) {
+    const double maintenant = horloge_.maintenant();
+    if (journal->note_phase(phase, maintenant, moteur->total)) {
+        absence_cumul = 0.0;
+        absence_sonde = maintenant;
+    }
+    maj_panneau_pause();
+}
+
+void Korvel::log_phase(bool terminee, bool sautee) {
+    ContexteEntree ctx;
+    ctx.bureau = bureau_actif();
+    ctx.absence_cumul = absence_cumul;
+    ctx.intention = intention_texte();
+    if (journal->log_phase(horloge_.maintenant(), terminee, sautee, ctx)) {
+        absence_cumul = 0.0;
+        refresh_stats();
+    }
+}
+
+bool Korvel::phase_ouverte() const { return journal->phase_ouverte(); }
+void Korvel::oublier_phase() { journal->oublier_phase(); }
+std::string Korvel::intention_texte() const { return {}; }
+
+// The colours, the break panel, the alerts, the office day and the duration
+// controls arrive with their subsystems.
 void Korvel::apply_theme() {}
 void Korvel::maj_panneau_pause() {}
 void Korvel::alert(const std::string&, bool) {}

@@ -13,6 +13,7 @@
 #include "core/identite.h"
 #include "core/moteur.h"
 #include "storage/config.h"
+#include "storage/journal.h"
 
 class QLabel;
 class QPushButton;
@@ -31,6 +32,10 @@ public:
     std::string theme_name;
     QWidget* win = nullptr;
     std::unique_ptr<Moteur> moteur;
+    std::unique_ptr<Journal> journal;
+    // Time away from the keyboard during the current phase, and when it was last probed.
+    double absence_cumul = 0.0;
+    double absence_sonde = 0.0;
     std::string clock_text = "00:00";
     bool reduce_motion = false;
 
@@ -93,6 +98,8 @@ private:
     void refresh_stats();
     void refresh_programme();
     void montrer_accueil();
+    // The goal typed for the session, trimmed.
+    std::string intention_texte() const;
 
     // Temporary face: phase, clock, session line and the main button.
     QLabel* phase_label_ = nullptr;

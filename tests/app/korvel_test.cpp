@@ -72,6 +72,36 @@ TEST_F(KorvelTest, QuitSavesAndStopsEveryTimer) {
     k->quit_app();  // a second request (signal after Quit) is harmless
 }
 
+TEST_F(KorvelTest, PhasesReachTheJournal) {
+    touche(Qt::Key_Space);
+    temps.avancer(2.0);
+    touche(Qt::Key_S);  // a phase of two seconds leaves nothing
+    EXPECT_TRUE(k->journal->historique().empty());
+    temps.avancer(4.0);
+    touche(Qt::Key_S);  // the break, skipped after four seconds
+    ASSERT_EQ(k->journal->historique().size(), 1u);
+    const auto& e = k->journal->historique()[0];
+    EXPECT_EQ(e.type, "short");
+    EXPECT_EQ(e.duree_reelle, 4);
+    EXPECT_TRUE(e.sautee);
+    EXPECT_FALSE(e.terminee);
+    temps.avancer(10.0);
+    touche(Qt::Key_Space);  // paused: quitting now writes nothing
+    k->quit_app();
+    EXPECT_EQ(load_historique(home.chemin()).entrees.size(), 1u);
+}
+
+TEST_F(KorvelTest, QuitWhileRunningClosesThePhase) {
+    touche(Qt::Key_Space);
+    temps.avancer(7.0);
+    k->quit_app();
+    const auto lu = load_historique(home.chemin()).entrees;
+    ASSERT_EQ(lu.size(), 1u);
+    EXPECT_EQ(lu[0].type, "work");
+    EXPECT_EQ(lu[0].duree_reelle, 7);
+    EXPECT_FALSE(lu[0].terminee);
+}
+
 TEST_F(KorvelTest, ClosingTheWindowQuits) {
     QCloseEvent e;
     QApplication::sendEvent(k.get(), &e);
