@@ -1,0 +1,179 @@
+#include "core/rythmes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "i18n/strings.h"
+
+namespace korvel {
+
+namespace {
+
+std::optional<std::int64_t> nombre(const Json& objet, std::string_view cle) {
+    const Json* v = objet.find(cle);
+    return v ? v->whole() : std::nullopt;
+}
+
+Rythme lire(const Json& objet) {
+    Rythme r;
+    r.work = nombre(objet, "work");
+    r.short_ = nombre(objet, "short");
+    r.long_ = nombre(objet, "long");
+    r.cycles = nombre(objet, "cycles");
+    if (const Json* n = objet.find("nom"); n && n->is_string()) r.nom = n->as_string();
+    return r;
+}
+
+bool memes_nombres(const Rythme& r, const Config& cfg) {
+    return r.work == cfg.entier("work") && r.short_ == cfg.entier("short") && r.long_ == cfg.entier("long") &&
+           r.cycles == cfg.entier("cycles");
+}
+
+// The saved list with only its objects, as it is written back after any change.
+Json::Array objets_favoris(const Config& cfg) {
+    Json::Array out;
+    for (const Json& f : cfg.liste("favoris"))
+        if (f.is_object()) out.push_back(f);
+    return out;
+}
+
+std::int64_t arrondi_pair(double v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<std::int64_t>(std::nearbyint(std::clamp(v, -1e15, 1e15)));
+}
+
+}  // namespace
+
+const Bornes* BornesRail::pour(std::string_view cle) const {
+    if (cle == "work") return &work;
+    if (cle == "short") return &short_;
+    if (cle == "long") return &long_;
+    if (cle == "cycles") return &cycles;
+    return nullptr;
+}
+
+std::vector<Rythme> favoris(const Config& cfg) {
+    std::vector<Rythme> out;
+    for (const Json& f : cfg.liste("favoris"))
+        if (f.is_object()) out.push_back(lire(f));
+    return out;
+}
+
+std::vector<Rythme> tous_les_rythmes(const Config& cfg) {
+    std::vector<Rythme> out;
+    for (const auto& p : PRESETS)
+        out.push_back({p.work, p.short_, p.long_, p.cycles, p.cle.empty() ? std::string(p.nom) : t(p.cle), true});
+    for (auto& f : favoris(cfg)) out.push_back(std::move(f));
+    return out;
+}
+
+std::optional<std::size_t> rythme_courant(const Config& cfg) {
+    const auto liste = tous_les_rythmes(cfg);
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (memes_nombres(liste[i], cfg)) return i;
+    return std::nullopt;
+}
+
+bool appliquer_rythme(Config& cfg, std::size_t index) {
+    const auto liste = tous_les_rythmes(cfg);
+    if (index >= liste.size()) return false;
+    const Rythme& r = liste[index];
+    if (r.work) cfg.set("work", static_cast<long long>(*r.work));
+    if (r.short_) cfg.set("short", static_cast<long long>(*r.short_));
+    if (r.long_) cfg.set("long", static_cast<long long>(*r.long_));
+    if (r.cycles) cfg.set("cycles", static_cast<long long>(*r.cycles));
+    return true;
+}
+
+bool enregistrer_favori(Config& cfg) {
+    for (const auto& r : tous_les_rythmes(cfg))
+        if (memes_nombres(r, cfg)) return false;
+    Json::Array liste = objets_favoris(cfg);
+    const std::string nom = "Mon rythme " + std::to_string(liste.size() + 1);
+    liste.push_back(Json(Json::Object{{"work", static_cast<long long>(cfg.entier("work"))},
+                                      {"short", static_cast<long long>(cfg.entier("short"))},
+                                      {"long", static_cast<long long>(cfg.entier("long"))},
+                                      {"cycles", static_cast<long long>(cfg.entier("cycles"))},
+                                      {"nom", nom}}));
+    if (liste.size() > MAX_FAVORIS) liste.erase(liste.begin(), liste.end() - MAX_FAVORIS);
+    cfg.set("favoris", Json(std::move(liste)));
+    return true;
+}
+
+bool oublier_favori(Config& cfg, std::size_t index) {
+    Json::Array liste = objets_favoris(cfg);
+    if (index >= liste.size()) return false;
+    liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(index));
+    cfg.set("favoris", Json(std::move(liste)));
+    return true;
+}
+
+bool renommer_favori(Config& cfg, std::size_t index, std::string_view texte) {
+    auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    while (!texte.empty() && blanc(texte.front())) texte.remove_prefix(1);
+    while (!texte.empty() && blanc(texte.back())) texte.remove_suffix(1);
+    Json::Array liste = objets_favoris(cfg);
+    if (index >= liste.size() || texte.empty()) return false;
+    const Json* nom = liste[index].find("nom");
+    if (nom && nom->is_string() && nom->as_string() == texte) return false;
+    liste[index].set("nom", Json(texte));
+    cfg.set("favoris", Json(std::move(liste)));
+    return true;
+}
+
+std::int64_t minutes_rail(double secondes) { return std::max<std::int64_t>(1, arrondi_pair(secondes / 60.0)); }
+
+std::int64_t minutes_pilule(std::int64_t secondes) { return std::max<std::int64_t>(1, secondes / 60); }
+
+bool ajuster_duree(Config& cfg, std::string_view cle, int pas, bool verrouille) {
+    const Bornes* b = BORNES_DUREE.pour(cle);
+    if (verrouille || !b) return false;
+    const bool cycles = cle == "cycles";
+    const std::int64_t actuel = cycles ? cfg.entier(cle) : arrondi_pair(cfg.nombre(cle) / 60.0);
+    const std::int64_t nouveau = std::clamp<std::int64_t>(actuel + pas, b->min, b->max);
+    cfg.set(cle, static_cast<long long>(cycles ? nouveau : nouveau * 60));
+    return true;
+}
+
+std::string_view cible_rapide(std::string_view phase) {
+    if (phase == "short") return "short";
+    if (phase == "long") return "long";
+    return "work";
+}
+
+bool ajuster_rapide(Config& cfg, std::string_view phase, int pas) {
+    const std::string_view cle = cible_rapide(phase);
+    const Bornes* b = BORNES_RAPIDE.pour(cle);
+    const std::int64_t minutes = arrondi_pair(cfg.nombre(cle) / 60.0) + pas;
+    cfg.set(cle, static_cast<long long>(std::clamp<std::int64_t>(minutes, b->min, b->max) * 60));
+    return true;
+}
+
+std::string texte_rail(const Config& cfg, std::string_view cle) {
+    if (cle == "cycles") return std::to_string(cfg.entier("cycles")) + " fois";
+    return std::to_string(minutes_rail(cfg.nombre(cle))) + " min";
+}
+
+std::string titre_rapide(std::string_view phase) {
+    static constexpr std::pair<std::string_view, std::string_view> PHASES_REGLABLES_CLES[] = {
+        {"work", "phase_travail"}, {"short", "phase_pause"}, {"long", "phase_pause_courte_longue"}};
+    const std::string_view cible = cible_rapide(phase);
+    for (const auto& [p, cle] : PHASES_REGLABLES_CLES)
+        if (p == cible) return t("reglage_rapide_phase", {{"phase", t(cle)}});
+    return t("reglage_rapide_travail");
+}
+
+std::vector<std::size_t> rangees_pilules(const std::vector<double>& largeurs, double largeur, double ecart) {
+    std::vector<std::size_t> debuts;
+    double x = 0;
+    for (std::size_t i = 0; i < largeurs.size(); ++i) {
+        if (i == 0 || (x > 0 && x + largeurs[i] > largeur)) {
+            debuts.push_back(i);
+            x = 0;
+        }
+        x += largeurs[i] + ecart;
+    }
+    return debuts;
+}
+
+}  // namespace korvel
