@@ -28,8 +28,12 @@ QPointF Nuancier::coin(std::size_t i) {
 }
 
 std::optional<std::string> Nuancier::teinte_a(QPointF point) const {
-    for (std::size_t i = 0; i < NUANCIER.size(); ++i)
-        if (QRectF(coin(i), QSizeF(TAILLE, TAILLE)).contains(point)) return std::string(NUANCIER[i]);
+    for (std::size_t i = 0; i < NUANCIER.size(); ++i) {
+        // A swatch covers TAILLE pixels from its corner; the next pixel is the gap.
+        const QPointF c = coin(i);
+        if (point.x() >= c.x() && point.x() < c.x() + TAILLE && point.y() >= c.y() && point.y() < c.y() + TAILLE)
+            return std::string(NUANCIER[i]);
+    }
     return std::nullopt;
 }
 

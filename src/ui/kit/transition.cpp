@@ -20,12 +20,19 @@ Transition::Transition(QWidget* widget, double duree_s, std::vector<double*> val
 double Transition::ease(double p) { return 1 - std::pow(1 - p, 3); }
 
 void Transition::aller_vers(const std::vector<std::optional<double>>& cibles, bool reduce_motion) {
-    cibles_.assign(valeurs_.size(), 0);
+    // A value not given keeps going where it was going: a press right after
+    // the pointer came in must not freeze the hover half-way.
+    const bool en_route = frame_.isActive() && cibles_.size() == valeurs_.size();
+    std::vector<double> nouvelles(valeurs_.size());
     departs_.assign(valeurs_.size(), 0);
     for (std::size_t i = 0; i < valeurs_.size(); ++i) {
         departs_[i] = *valeurs_[i];
-        cibles_[i] = i < cibles.size() && cibles[i] ? *cibles[i] : *valeurs_[i];
+        if (i < cibles.size() && cibles[i])
+            nouvelles[i] = *cibles[i];
+        else
+            nouvelles[i] = en_route ? cibles_[i] : *valeurs_[i];
     }
+    cibles_ = std::move(nouvelles);
     frame_.stop();
     if (reduce_motion || !widget_->isVisible()) {
         atteindre();

@@ -23,7 +23,8 @@ public:
     // its members, so it goes first.
     Transition(QWidget* widget, double duree_s, std::vector<double*> valeurs);
 
-    // One target per value; nothing keeps that value where it is.
+    // One target per value; nothing keeps that value on its way to its
+    // current target (or where it is, at rest).
     void aller_vers(const std::vector<std::optional<double>>& cibles, bool reduce_motion);
     // Whether a frame is pending.
     bool en_cours() const { return frame_.isActive(); }
