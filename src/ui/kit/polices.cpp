@@ -1,0 +1,51 @@
+#include "ui/kit/polices.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace korvel {
+
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QSet<QString> lire_familles() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
+    const QStringList familles = QFontDatabase::families();
+    return QSet<QString>(familles.begin(), familles.end());
+}
+
+}  // namespace
+
+const StylePolice& police_overlay(std::string_view cle) {
+    for (const StylePolice& s : POLICES_OVERLAY)
+        if (s.cle == cle) return s;
+    return POLICES_OVERLAY[0];
+}
+
+const QSet<QString>& familles_installees() {
+    static const QSet<QString> familles = lire_familles();
+    return familles;
+}
+
+QString famille_choisie(std::span<const std::string_view> preferences, const QSet<QString>& installees) {
+    for (std::string_view f : preferences)
+        if (installees.contains(qs(f))) return qs(f);
+    return qs(FAMILLE_DE_REPLI);
+}
+
+QFont police(std::span<const std::string_view> familles, int taille, std::string_view style) {
+    QFont f(famille_choisie(familles, familles_installees()));
+    // The layouts were drawn where a point is a pixel: sizes in pixels keep
+    // every text inside its pill, tab or box whatever the screen's dpi setting.
+    f.setPixelSize(taille > 0 ? taille : 1);
+    f.setWeight(style == "bold" ? QFont::Bold : QFont::Normal);
+    f.setItalic(style == "italic");
+    return f;
+}
+
+QFont police(std::string_view famille, int taille, std::string_view style) {
+    return police(std::span<const std::string_view>(&famille, 1), taille, style);
+}
+
+}  // namespace korvel

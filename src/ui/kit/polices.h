@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QSet>
+#include <QString>
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace korvel {
+
+// Preference lists: the first installed family is taken.
+inline constexpr std::array<std::string_view, 4> FAMILLES_TEXTE = {"Montserrat", "SF Pro Text", "Segoe UI",
+                                                                   "Helvetica Neue"};
+inline constexpr std::array<std::string_view, 5> FAMILLES_CHIFFRES = {"Avenir Next", "Lato", "Roboto",
+                                                                      "Helvetica Neue", "Segoe UI"};
+// Taken when none of a list is installed; the text system then substitutes.
+inline constexpr std::string_view FAMILLE_DE_REPLI = "Helvetica Neue";
+
+// A typeface of the floating timer's digits.
+struct StylePolice {
+    std::string_view cle;
+    std::string_view libelle;  // the same in both languages
+    std::array<std::string_view, 4> familles;
+};
+
+inline constexpr std::array<StylePolice, 3> POLICES_OVERLAY = {{
+    {"rounded", "San Francisco", {"SF Pro Rounded", "SF Pro Display", "Helvetica Neue", "Segoe UI"}},
+    {"mono", "Digitale", {"SF Mono", "Menlo", "Consolas", "Courier New"}},
+    {"condensed", "Condensee", {"DIN Condensed", "DIN Alternate", "Haettenschweiler", "Impact"}},
+}};
+
+// The style of `cle`; an unknown key reads as "rounded".
+const StylePolice& police_overlay(std::string_view cle);
+
+// Pointer over what reads as a link (Qt gives the native pointing hand on macOS).
+inline constexpr Qt::CursorShape CURSEUR_MAIN = Qt::PointingHandCursor;
+
+// The families the platform reports, read on first use and kept for the run
+// (fonts are chosen during repaints; the platform is asked once). Empty for
+// good when asked before the application object exists.
+const QSet<QString>& familles_installees();
+
+// First family of `preferences` found in `installees`, else FAMILLE_DE_REPLI.
+QString famille_choisie(std::span<const std::string_view> preferences, const QSet<QString>& installees);
+
+// A font from a preference list, a size and a style word ("normal", "bold"
+// or "italic"; anything else reads as "normal"). The size is in pixels, as
+// a point is on a 72-dpi desktop.
+QFont police(std::span<const std::string_view> familles, int taille, std::string_view style = "normal");
+QFont police(std::string_view famille, int taille, std::string_view style = "normal");
+
+}  // namespace korvel
