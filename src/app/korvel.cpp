@@ -2,25 +2,34 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFont>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 #include "app/instance.h"
-#include "core/face.h"
 #include "i18n/strings.h"
 
 namespace korvel {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 constexpr int PERIODE_VEILLE_MS = 1000;
 
 }  // namespace
+
+const std::vector<Raccourci>& Korvel::RACCOURCIS() {
+    static const std::vector<Raccourci> table = {
+        {{Qt::Key_Space}, "rac_espace", "rac_espace_desc", [](Korvel& k) { k.moteur->toggle(); }},
+        {{Qt::Key_R}, "R", "rac_r_desc", [](Korvel& k) { k.moteur->reset(); }},
+        {{Qt::Key_S}, "S", "rac_s_desc", [](Korvel& k) { k.moteur->skip(); }},
+        {{Qt::Key_M}, "M", "rac_m_desc", [](Korvel& k) { k.ramener_minuteur(); }},
+        {{Qt::Key_D}, "D", "rac_d_desc", [](Korvel& k) { k.toggle_theme(); }},
+        {{Qt::Key_F}, "F", "rac_f_desc", [](Korvel& k) { k.basculer_overlay(); }},
+        {{Qt::Key_Comma}, "rac_virgule", "rac_virgule_desc", [](Korvel& k) { k.basculer_reglages(); }},
+        {{Qt::Key_Escape}, "rac_echap", "rac_echap_desc", [](Korvel& k) { k.cacher_reglages(); }},
+    };
+    return table;
+}
 
 Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur)
     : home_(std::move(home)), horloge_(horloge), planificateur_(planificateur) {
@@ -56,11 +65,14 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     refresh_stats();
     refresh_programme();
     montrer_accueil();
+    _ajuster_maintenant();
     win->show();
 }
 
 Korvel::~Korvel() {
+    qApp->removeEventFilter(this);
     if (veille_id_) planificateur_.annuler(*veille_id_);
+    if (_ajust_en_attente) planificateur_.annuler(*_ajust_en_attente);
     for (auto id : differes_) planificateur_.annuler(id);
     if (moteur) moteur->cancel_tick();
 }
@@ -78,40 +90,20 @@ void Korvel::init_etat() {
     charger_contenus();
     absence_cumul = 0.0;
     absence_sonde = 0.0;
+    pause_visible = false;
     moteur->session = 1;
     moteur->last_tick = horloge_.maintenant();
 }
 
 void Korvel::charger_contenus() {}
-
-void Korvel::_build_ui() {
-    auto* colonne = new QVBoxLayout(this);
-    colonne->setContentsMargins(32, 28, 32, 28);
-    colonne->setSpacing(10);
-    phase_label_ = new QLabel(this);
-    horloge_label_ = new QLabel(this);
-    cycle_text_ = new QLabel(this);
-    long_note_ = new QLabel(this);
-    start_btn_ = new QPushButton(this);
-    // The window's own keys drive the timer; a focused button would eat Space.
-    start_btn_->setFocusPolicy(Qt::NoFocus);
-    QFont grand = horloge_label_->font();
-    grand.setPointSize(44);
-    grand.setBold(true);
-    horloge_label_->setFont(grand);
-    for (QLabel* l : {phase_label_, horloge_label_, cycle_text_, long_note_}) {
-        l->setAlignment(Qt::AlignHCenter);
-        colonne->addWidget(l);
-    }
-    colonne->addWidget(start_btn_, 0, Qt::AlignHCenter);
-    connect(start_btn_, &QPushButton::clicked, this, [this] { moteur->toggle(); });
-    setFixedSize(680, 320);
-}
-
 void Korvel::demarrer_overlay() {}
 void Korvel::demarrer_barre() {}
 
-void Korvel::brancher_raccourcis() { setFocusPolicy(Qt::StrongFocus); }
+void Korvel::brancher_raccourcis() {
+    setFocusPolicy(Qt::StrongFocus);
+    // A click outside the intention field hands the keys back to the window.
+    qApp->installEventFilter(this);
+}
 
 void Korvel::taches_differees() {
     differes_.push_back(planificateur_.apres(150, [this] { first_paint(); }));
@@ -119,17 +111,12 @@ void Korvel::taches_differees() {
     veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS, [this] { veille_signal(); });
 }
 
-void Korvel::first_paint() {
-    vider_cache_affichage();
-    update_display();
-}
-
-void Korvel::ajuster_hauteur() {}
 void Korvel::mesurer_absence() {}
 void Korvel::suivre_plan_a_larret() {}
 void Korvel::refresh_stats() {}
 void Korvel::refresh_programme() {}
-void Korvel::montrer_accueil() {}
+
+void Korvel::sauver_config() { save_config(cfg, home_); }
 
 void Korvel::veille_signal() {
     veille_id_.reset();
@@ -156,7 +143,7 @@ void Korvel::quit_app() {
     quitte_ = true;
     if (moteur->running) log_phase(false, false);
     // Shortcut, glow, pointer poll, menu-bar pump and item, floating timer: none yet.
-    save_config(cfg, home_);
+    sauver_config();
     set_awake(false);
     moteur->cancel_tick();
     if (veille_id_) planificateur_.annuler(*veille_id_);
@@ -172,58 +159,61 @@ void Korvel::closeEvent(QCloseEvent* event) {
 
 void Korvel::keyPressEvent(QKeyEvent* event) {
     const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (event->isAutoRepeat() || mods != Qt::NoModifier) {
-        QWidget::keyPressEvent(event);
-        return;
+    if (!event->isAutoRepeat() && mods == Qt::NoModifier) {
+        for (const auto& r : RACCOURCIS()) {
+            if (std::find(r.touches.begin(), r.touches.end(), event->key()) == r.touches.end()) continue;
+            r.action(*this);
+            event->accept();
+            return;
+        }
     }
-    switch (event->key()) {
-    case Qt::Key_Space: moteur->toggle(); break;
-    case Qt::Key_R: moteur->reset(); break;
-    case Qt::Key_S: moteur->skip(); break;
-    default: QWidget::keyPressEvent(event); return;
+    QWidget::keyPressEvent(event);
+}
+
+bool Korvel::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == intention_entry) {
+        switch (event->type()) {
+        case QEvent::FocusIn: intention_focus(); break;
+        case QEvent::FocusOut: intention_defocus(); break;
+        case QEvent::KeyPress: {
+            // Typing goes to the field; Escape and Enter leave it, so that the
+            // window's keys work again. Escape does not go on to the home view.
+            const int cle = static_cast<QKeyEvent*>(event)->key();
+            if (cle == Qt::Key_Escape || cle == Qt::Key_Return || cle == Qt::Key_Enter) {
+                setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            break;
+        }
+        default: break;
+        }
+        return false;
     }
-    event->accept();
-}
-
-void Korvel::draw(const std::string& slot, const std::string& valeur,
-                  const std::function<void(const std::string&)>& ecrire) {
-    auto it = cache_.find(slot);
-    if (it != cache_.end() && it->second == valeur) return;
-    cache_[slot] = valeur;
-    ecrire(valeur);
-}
-
-void Korvel::update_display() {
-    if (!moteur || !phase_label_) return;
-    const ValeursFace f = valeurs_face(*moteur, cfg, bureau_actif());
-    clock_text = f.clock;
-    if (!moteur->finished) draw("title", f.title, [this](const std::string& v) { setWindowTitle(q(v)); });
-    draw("clock", f.clock, [this](const std::string& v) { horloge_label_->setText(q(v)); });
-    if (!moteur->finished) {
-        draw("phase", f.phase, [this](const std::string& v) { phase_label_->setText(q(v)); });
-        draw("cycle", f.cycle, [this](const std::string& v) { cycle_text_->setText(q(v)); });
+    if (event->type() == QEvent::MouseButtonPress && intention_entry && intention_entry->hasFocus()) {
+        auto* w = qobject_cast<QWidget*>(objet);
+        if (w && w != intention_entry && w->window() == this && !intention_entry->isAncestorOf(w))
+            setFocus(Qt::MouseFocusReason);
     }
-    draw("long_note", f.long_note, [this](const std::string& v) { long_note_->setText(q(v)); });
+    return false;
 }
 
-void Korvel::vider_cache_affichage() { cache_.clear(); }
-
-void Korvel::set_bouton_principal(Glyphe glyphe, const std::string& libelle) {
-    if (!start_btn_) return;
-    start_btn_->setText(q((glyphe == Glyphe::Lecture ? "\u25B6  " : "\u275A\u275A  ") + libelle));
+void Korvel::toggle_theme() {
+    cfg.set("dark", !cfg.booleen("dark"));
+    theme_name = cfg.booleen("dark") ? "dark" : "light";
+    sauver_config();
+    apply_theme();
 }
 
-void Korvel::afficher_fin(const std::string& libelle, const std::string& ligne) {
-    if (!phase_label_) return;
-    horloge_label_->setText("00:00");
-    phase_label_->setText(q(libelle));
-    cycle_text_->setText(q(ligne));
+void Korvel::on_switch(const std::string& cle, bool etat) {
+    cfg.set(cle, etat);
+    sauver_config();
 }
 
-void Korvel::set_titre(const std::string& titre) {
-    cache_["title"] = titre;
-    win->setWindowTitle(q(titre));
-}
+// Targets of key bindings whose subsystems come later.
+void Korvel::ramener_minuteur() {}
+void Korvel::basculer_overlay() {}
+void Korvel::basculer_reglages() {}
+void Korvel::cacher_reglages() {}
 
 void Korvel::note_phase(const std::string& phase) {
     const double maintenant = horloge_.maintenant();
@@ -247,11 +237,8 @@ void Korvel::log_phase(bool terminee, bool sautee) {
 
 bool Korvel::phase_ouverte() const { return journal->phase_ouverte(); }
 void Korvel::oublier_phase() { journal->oublier_phase(); }
-std::string Korvel::intention_texte() const { return {}; }
 
-// The colours, the break panel, the alerts, the office day and the duration
-// controls arrive with their subsystems.
-void Korvel::apply_theme() {}
+// The break panel, the alerts and the office day arrive with their subsystems.
 void Korvel::maj_panneau_pause() {}
 void Korvel::alert(const std::string&, bool) {}
 void Korvel::set_awake(bool) {}
@@ -259,7 +246,6 @@ void Korvel::stop_glow() {}
 void Korvel::annoncer_bilan() {}
 bool Korvel::bureau_actif() const { return false; }
 std::optional<int> Korvel::bureau_sync(double) { return std::nullopt; }
-void Korvel::refresh_durees() {}
 void Korvel::activer_champs_bureau(bool) {}
 
 }  // namespace korvel

@@ -1,0 +1,86 @@
+// The timer face: what the window shows of the engine's state, written
+// through a cache so that a refresh that changes nothing writes nothing.
+#include <QLabel>
+#include <QShowEvent>
+
+#include <cmath>
+
+#include "app/korvel.h"
+#include "core/face.h"
+#include "i18n/strings.h"
+#include "ui/kit/circle_button.h"
+#include "ui/kit/peinture.h"
+#include "ui/window/cadran.h"
+
+namespace korvel {
+
+void Korvel::draw(const std::string& slot, const std::string& valeur,
+                  const std::function<void(const std::string&)>& ecrire) {
+    auto it = _cache.find(slot);
+    if (it != _cache.end() && it->second == valeur) return;
+    _cache[slot] = valeur;
+    ecrire(valeur);
+}
+
+void Korvel::update_display() {
+    if (!moteur || !canvas) return;
+    const ValeursFace f = valeurs_face(*moteur, cfg, bureau_actif());
+    clock_text = f.clock;
+    if (!moteur->finished) draw("title", f.title, [this](const std::string& v) { setWindowTitle(qs(v)); });
+    if (pause_visible) maj_entete();
+    if (!isVisible()) return;
+    draw("clock", f.clock, [this](const std::string& v) { canvas->set_horloge(v); });
+    if (!moteur->finished) {
+        draw("phase", f.phase, [this](const std::string& v) { phase_label->setText(qs(v)); });
+        draw("cycle", f.cycle, [this](const std::string& v) { canvas->set_cycle(v); });
+        char arc[32];
+        std::snprintf(arc, sizeof arc, "%.1f", f.arc);
+        draw("arc", arc, [this, e = f.arc](const std::string&) { canvas->set_arc(e); });
+    }
+    draw("long_note", f.long_note, [this](const std::string& v) { long_note->setText(qs(v)); });
+}
+
+void Korvel::vider_cache_affichage() { _cache.clear(); }
+
+void Korvel::set_bouton_principal(Glyphe glyphe, const std::string& libelle) {
+    if (!start_btn) return;
+    start_btn->set_glyphe(glyphe == Glyphe::Lecture ? "lecture" : "pause");
+    start_btn_label->setText(qs(libelle));
+}
+
+void Korvel::afficher_fin(const std::string& libelle, const std::string& ligne) {
+    if (!canvas) return;
+    canvas->set_horloge("00:00");
+    canvas->set_cycle(ligne);
+    canvas->set_arc(0);
+    phase_label->setText(qs(libelle));
+}
+
+void Korvel::set_titre(const std::string& titre) {
+    _cache["title"] = titre;
+    win->setWindowTitle(qs(titre));
+}
+
+void Korvel::first_paint() {
+    // A window built while the screen sleeps may never get a paint pass.
+    if (isVisible()) {
+        hide();
+        QCoreApplication::processEvents();
+        show();
+        raise();
+    }
+    vider_cache_affichage();
+    update_display();
+}
+
+void Korvel::on_shown() {
+    for (const char* slot : {"clock", "phase", "cycle", "arc"}) _cache.erase(slot);
+    update_display();
+}
+
+void Korvel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous() || isVisible()) on_shown();
+}
+
+}  // namespace korvel

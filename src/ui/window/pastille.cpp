@@ -1,0 +1,28 @@
+#include "ui/window/pastille.h"
+
+#include <QPainter>
+
+#include "ui/kit/peinture.h"
+
+namespace korvel {
+
+Pastille::Pastille(QWidget* parent, int cote) : QWidget(parent), cote_(cote) { setFixedSize(cote, cote); }
+
+void Pastille::set_couleurs(const std::string& fond, const std::string& couleur) {
+    if (fond == fond_ && couleur == couleur_) return;
+    fond_ = fond;
+    couleur_ = couleur;
+    update();
+}
+
+void Pastille::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!fond_.empty()) p.fillRect(rect(), qcouleur(fond_));
+    if (couleur_.empty()) return;
+    p.setPen(Qt::NoPen);
+    p.setBrush(qcouleur(couleur_));
+    p.drawEllipse(QRectF(0, 0, cote_, cote_));
+}
+
+}  // namespace korvel
