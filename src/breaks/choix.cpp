@@ -97,10 +97,10 @@ bool pause_vue_aujourdhui(const std::vector<EntreeJournal>& historique, std::str
 
 const Pause* choisir_pause(const ContexteChoix& ctx) {
     if (ctx.pauses.empty()) return nullptr;
-    const Scores scores = score_pauses(ctx.historique);
 
     if (ctx.etat_choisi && !ctx.etat_choisi->empty())
-        return tirage_pondere(pauses_pour_zone(ctx.pauses, *ctx.etat_choisi), ctx.pause_courante, scores, ctx.alea);
+        return tirage_pondere(pauses_pour_zone(ctx.pauses, *ctx.etat_choisi), ctx.pause_courante,
+                              score_pauses(ctx.historique), ctx.alea);
 
     const std::string categorie = ctx.cfg.texte("pause_categorie");
     if (categorie == "auto") {
@@ -120,7 +120,7 @@ const Pause* choisir_pause(const ContexteChoix& ctx) {
     if (candidats.empty()) {
         for (const auto& p : ctx.pauses) candidats.push_back(&p);
     }
-    return tirage_pondere(std::move(candidats), ctx.pause_courante, scores, ctx.alea);
+    return tirage_pondere(std::move(candidats), ctx.pause_courante, score_pauses(ctx.historique), ctx.alea);
 }
 
 std::optional<Conseil> choisir_conseil(const std::vector<Conseil>& conseils, const Pause& pause, const Config& cfg,
