@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -216,6 +218,47 @@ TEST(Contenus, FrenchAndEnglishHoldTheSameContent) {
             EXPECT_EQ(fr.programmes[i].days[j].day, en.programmes[i].days[j].day);
             EXPECT_EQ(fr.programmes[i].days[j].pause_principale, en.programmes[i].days[j].pause_principale);
         }
+    }
+}
+
+// Width and height from a PNG header; nothing when the file is not a PNG.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> taille_png(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::array<unsigned char, 24> tete{};
+    if (!in.read(reinterpret_cast<char*>(tete.data()), tete.size())) return std::nullopt;
+    constexpr std::array<unsigned char, 8> SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(SIGNATURE.begin(), SIGNATURE.end(), tete.begin())) return std::nullopt;
+    if (std::string(tete.begin() + 12, tete.begin() + 16) != "IHDR") return std::nullopt;
+    auto lire = [&](std::size_t i) {
+        return std::uint32_t(tete[i]) << 24 | std::uint32_t(tete[i + 1]) << 16 | std::uint32_t(tete[i + 2]) << 8 |
+               std::uint32_t(tete[i + 3]);
+    };
+    return std::pair{lire(16), lire(20)};
+}
+
+TEST(Contenus, IllustrationsAreSquarePairsNamedAfterBreaks) {
+    const auto fr = load_contenus(CONTENUS, "fr");
+    std::set<std::string> ids;
+    for (const auto& p : fr.pauses) ids.insert(p.id.value_or(""));
+    for (const auto& jour : fr.programmes.front().days) {
+        const auto chemin = chemin_illustration(CONTENUS, jour.pause_principale.value_or(""));
+        ASSERT_TRUE(chemin) << "no picture for " << jour.pause_principale.value_or("?");
+        EXPECT_EQ(chemin->filename().string(), *jour.pause_principale + "@2x.png");
+    }
+    for (const auto& e : fs::directory_iterator(CONTENUS / "illustrations")) {
+        const std::string nom = e.path().filename().string();
+        SCOPED_TRACE(nom);
+        ASSERT_TRUE(nom.ends_with(".png"));
+        const bool double_taille = nom.ends_with("@2x.png");
+        const std::string id = nom.substr(0, nom.size() - (double_taille ? 7 : 4));
+        EXPECT_TRUE(ids.count(id)) << "no break " << id;
+        const auto taille = taille_png(e.path());
+        ASSERT_TRUE(taille);
+        EXPECT_EQ(taille->first, taille->second);
+        const fs::path paire = CONTENUS / "illustrations" / (id + (double_taille ? ".png" : "@2x.png"));
+        const auto autre = taille_png(paire);
+        ASSERT_TRUE(autre) << paire;
+        EXPECT_EQ(double_taille ? taille->first : autre->first, 2 * (double_taille ? autre->first : taille->first));
     }
 }
 
