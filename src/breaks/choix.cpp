@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "breaks/calendrier.h"
 #include "breaks/programmes.h"
@@ -34,6 +35,12 @@ bool contient(const std::vector<std::string>& v, std::string_view s) {
 }
 
 }  // namespace
+
+Aleatoire alea_systeme() {
+    std::random_device rd;
+    return [gen = std::mt19937_64((std::uint64_t{rd()} << 32) | rd()),
+            uniforme = std::uniform_real_distribution<double>(0.0, 1.0)]() mutable { return uniforme(gen); };
+}
 
 std::optional<std::string_view> signal_de_zone(std::string_view zone) {
     for (const auto& zs : ZONE_VERS_SIGNAL)

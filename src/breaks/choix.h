@@ -75,6 +75,8 @@ inline constexpr std::array<RappelEau, 6> RAPPELS_EAU{{
 // A uniform number in [0, 1). Injected so that tests can replay a draw; it
 // is passed by reference, so a generator held inside it keeps its state.
 using Aleatoire = std::function<double()>;
+// The program's own source: a generator seeded by the system.
+Aleatoire alea_systeme();
 
 // Feeling score of each rated break over the whole journal: mieux +2,
 // pareil 0, moins_bien -2. Breaks never rated are absent (score 0).

@@ -138,6 +138,18 @@ TEST(Tirage, ProportionalToTheWeightsOverManyDraws) {
     EXPECT_LT(chi2, 16.27);  // 3 degrees of freedom, p = 0.001
 }
 
+TEST(Tirage, TheSystemSourceStaysInTheUnitInterval) {
+    const Aleatoire alea = alea_systeme();
+    std::set<double> vus;
+    for (int i = 0; i < 10'000; ++i) {
+        const double u = alea();
+        ASSERT_GE(u, 0.0);
+        ASSERT_LT(u, 1.0);
+        vus.insert(u);
+    }
+    EXPECT_GT(vus.size(), 9'900u);  // a new number at each call
+}
+
 class ChoixPause : public ::testing::Test {
 protected:
     Fuseau paris{test::PARIS};
