@@ -67,6 +67,8 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     montrer_accueil();
     _ajuster_maintenant();
     win->show();
+    // The keys belong to the window at start, not to the first text field.
+    setFocus(Qt::OtherFocusReason);
 }
 
 Korvel::~Korvel() {
