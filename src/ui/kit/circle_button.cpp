@@ -33,6 +33,7 @@ void CircleButton::set_glyphe(const std::string& glyphe) {
     if (glyphe == glyphe_) return;
     glyphe_ = glyphe;
     update();
+    annoncer_nom(this);
 }
 
 void CircleButton::apply_theme(const Palette& theme, const std::string& accent) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/kit/accessible.h"
@@ -39,6 +40,8 @@ public:
 
     QAccessible::Role role_accessible() const override { return QAccessible::Slider; }
     QString valeur_accessible() const override;
+    std::optional<Plage> plage_accessible() const override;
+    void regler_accessible(double valeur) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -60,6 +63,7 @@ private:
     double x0() const { return BILLE + 1; }
     double x1() const { return largeur_ - (BILLE + 1); }
     void pointer(double x);
+    void prendre(int valeur);
 };
 
 }  // namespace korvel

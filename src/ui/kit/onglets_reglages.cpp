@@ -41,6 +41,7 @@ void OngletsReglages::marquer(const std::string& cle) {
     if (cle == actif_) return;
     actif_ = cle;
     update();
+    annoncer_valeur(this, valeur_accessible());
 }
 
 void OngletsReglages::renommer(const std::string& cle, const std::string& libelle) {
@@ -48,6 +49,7 @@ void OngletsReglages::renommer(const std::string& cle, const std::string& libell
         if (k == cle && l != libelle) {
             l = libelle;
             update();
+            annoncer_nom(this);
         }
 }
 

@@ -44,6 +44,7 @@ void Pilule::set_texte(const std::string& texte) {
     texte_ = texte;
     mesurer();
     update();
+    annoncer_nom(this);
 }
 
 void Pilule::set_ton(const std::string& ton) {

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -161,6 +162,23 @@ TEST(Accessibilite, ThePressActionDoesWhatAClickDoes) {
     }
     EXPECT_EQ(clics, 1);
     EXPECT_EQ(etats, std::vector<bool>{true});
+}
+
+TEST(Accessibilite, TheSliderIsARangeAndCanBeSet) {
+    std::vector<int> appels;
+    Curseur c(nullptr, 50, 400, 100, [&](int v) { appels.push_back(v); }, SOMBRE, 200, 10);
+    QAccessibleValueInterface* v = QAccessible::queryAccessibleInterface(&c)->valueInterface();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->minimumValue().toDouble(), 50);
+    EXPECT_EQ(v->maximumValue().toDouble(), 400);
+    EXPECT_EQ(v->minimumStepSize().toDouble(), 10);
+    EXPECT_EQ(v->currentValue().toDouble(), 100);
+    v->setCurrentValue(133);
+    v->setCurrentValue(1000);
+    v->setCurrentValue(1000);
+    EXPECT_EQ(appels, (std::vector<int>{130, 400})) << "steps and range as a drag gives them";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&c)->valueInterface()->currentValue().toDouble(), 400);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(new Pilule(&c, "OK"))->valueInterface(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/kit/couleurs.h"
+#include "ui/kit/formes.h"
 #include "ui/kit/lien_entete.h"
 #include "ui/kit/outils_kit.h"
 #include "ui/kit/peinture.h"
@@ -62,6 +63,22 @@ TEST(Pilule, TonesAndHover) {
         quitter(&p);
         EXPECT_EQ(rendu(p).pixelColor(16, 15), c(k.repos)) << k.ton;
     }
+}
+
+TEST(Pilule, RepaintsReuseTheRenderedShape) {
+    cache_de_l_application()->vider();
+    Pilule p(nullptr, "Classique", {}, SOMBRE);
+    rendu(p);
+    const std::size_t formes = cache_de_l_application()->taille();
+    EXPECT_EQ(formes, 1u);
+    rendu(p);
+    entrer(&p);
+    rendu(p);
+    quitter(&p);
+    rendu(p);
+    entrer(&p);
+    rendu(p);
+    EXPECT_EQ(cache_de_l_application()->taille(), formes + 1) << "one shape at rest, one hovered, each made once";
 }
 
 TEST(Pilule, CallsBackOnPress) {
