@@ -50,7 +50,9 @@ public:
 private:
     ControleAccessible* controle_;
 
-    ControleAccessible::Plage plage() const { return controle_->plage_accessible().value_or(ControleAccessible::Plage{}); }
+    ControleAccessible::Plage plage() const {
+        return controle_->plage_accessible().value_or(ControleAccessible::Plage{});
+    }
 };
 
 QAccessibleInterface* fabrique(const QString&, QObject* objet) {

@@ -20,8 +20,8 @@ public:
     static constexpr int RAIL = 4;
     static constexpr int BILLE = 10;  // knob radius
 
-    Curseur(QWidget* master, int mini, int maxi, double valeur, std::function<void(int)> command,
-            const Palette& theme, int largeur = 200, int pas = 1);
+    Curseur(QWidget* master, int mini, int maxi, double valeur, std::function<void(int)> command, const Palette& theme,
+            int largeur = 200, int pas = 1);
 
     // Cut toward zero, clamped; no callback.
     void set(double valeur);

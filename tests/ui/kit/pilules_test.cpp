@@ -123,7 +123,8 @@ TEST(PiluleRythme, MeasuresTheWiderLineAndTakesThePhaseColours) {
 
 TEST(LienEntete, MeasuresPressesAndHovers) {
     int appuis = 0;
-    LienEntete l(nullptr, "Réglages", "roue", [&] { ++appuis; }, SOMBRE);
+    LienEntete l(
+        nullptr, "Réglages", "roue", [&] { ++appuis; }, SOMBRE);
     const QFont f = police(FAMILLES_TEXTE, 11, "bold");
     EXPECT_EQ(l.size(), QSize(largeur_texte(f, "Réglages") + 44, 26));
     EXPECT_EQ(l.cursor().shape(), CURSEUR_MAIN);
