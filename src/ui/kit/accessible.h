@@ -2,6 +2,11 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class QWidget;
 
 namespace korvel {
 
@@ -10,6 +15,10 @@ namespace korvel {
 // answers here and the kit's accessibility factory reads it.
 class ControleAccessible {
 public:
+    struct Plage {
+        double mini = 0, maxi = 0, valeur = 0, pas = 1;
+    };
+
     virtual ~ControleAccessible() = default;
     virtual QAccessible::Role role_accessible() const = 0;
     // Name used when the caller has set no accessibleName.
@@ -19,10 +28,18 @@ public:
     // The press action; false when the control has none.
     virtual bool activable() const { return false; }
     virtual void activer_accessible() {}
+    // Numeric range of a slider, and setting it as a drag would.
+    virtual std::optional<Plage> plage_accessible() const { return std::nullopt; }
+    virtual void regler_accessible(double) {}
 };
 
 // Registers the kit's factory with Qt (Qt ignores a second registration).
 // Each kit widget calls it on construction, before anyone can ask.
 void installer_accessibilite();
+
+// Changes a screen reader should hear about.
+void annoncer_nom(QWidget* w);
+void annoncer_valeur(QWidget* w, const QVariant& valeur);
+void annoncer_coche(QWidget* w);
 
 }  // namespace korvel

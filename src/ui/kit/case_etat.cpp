@@ -35,6 +35,7 @@ CaseEtat::CaseEtat(QWidget* master, std::string cle, std::string libelle, std::s
 void CaseEtat::marquer(bool choisie, std::optional<std::string> accent) {
     std::string a = accent.value_or(accent_);
     if (choisie == choisie_ && a == accent_) return;
+    if (choisie != choisie_) annoncer_coche(this);
     choisie_ = choisie;
     accent_ = std::move(a);
     update();
@@ -44,6 +45,7 @@ void CaseEtat::set_libelle(const std::string& libelle) {
     if (libelle == libelle_) return;
     libelle_ = libelle;
     update();
+    annoncer_nom(this);
 }
 
 void CaseEtat::apply_theme(const Palette& theme, std::optional<std::string> accent) {

@@ -37,8 +37,8 @@ std::optional<PasChiffres> pas_des_chiffres(const QFont& police) {
     return PasChiffres{maxi, m.horizontalAdvance(QChar(':'))};
 }
 
-double dessiner_chiffres(QPainter& p, QPointF centre, const QString& texte, const QFont& police,
-                         const QColor& couleur, bool ombre) {
+double dessiner_chiffres(QPainter& p, QPointF centre, const QString& texte, const QFont& police, const QColor& couleur,
+                         bool ombre) {
     p.save();
     p.setFont(police);
     const auto pas = pas_des_chiffres(police);

@@ -33,6 +33,7 @@ void CircleButton::set_glyphe(const std::string& glyphe) {
     if (glyphe == glyphe_) return;
     glyphe_ = glyphe;
     update();
+    annoncer_nom(this);
 }
 
 void CircleButton::apply_theme(const Palette& theme, const std::string& accent) {
@@ -103,7 +104,9 @@ void CircleButton::peindre(QPainter& p) const {
 QString CircleButton::nom_accessible() const {
     const struct {
         std::string_view glyphe, cle;
-    } noms[] = {{"lecture", "bouton_demarrer"}, {"pause", "bouton_pause"}, {"suivant", "bouton_passer"},
+    } noms[] = {{"lecture", "bouton_demarrer"},
+                {"pause", "bouton_pause"},
+                {"suivant", "bouton_passer"},
                 {"reset", "bouton_reset"}};
     for (const auto& n : noms)
         if (n.glyphe == glyphe_) return qs(t(n.cle));

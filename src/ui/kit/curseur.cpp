@@ -44,11 +44,13 @@ int Curseur::valeur_a(double x) const {
     return static_cast<int>(std::clamp(v, double(mini_), double(maxi_)));
 }
 
-void Curseur::pointer(double x) {
-    const int v = valeur_a(x);
+void Curseur::pointer(double x) { prendre(valeur_a(x)); }
+
+void Curseur::prendre(int v) {
     if (v == valeur_) return;
     valeur_ = v;
     update();
+    annoncer_valeur(this, valeur_);
     if (command_) command_(v);
 }
 
@@ -57,6 +59,7 @@ void Curseur::set(double valeur) {
     if (v == valeur_) return;
     valeur_ = v;
     update();
+    annoncer_valeur(this, valeur_);
 }
 
 void Curseur::apply_theme(const Palette& theme, const std::string& accent, const std::string& fond) {
@@ -115,5 +118,15 @@ void Curseur::peindre(QPainter& p) const {
 }
 
 QString Curseur::valeur_accessible() const { return QString::number(valeur_); }
+
+std::optional<ControleAccessible::Plage> Curseur::plage_accessible() const {
+    return Plage{double(mini_), double(maxi_), valeur_, double(pas_)};
+}
+
+void Curseur::regler_accessible(double valeur) {
+    // As a press at that value would: whole steps from 0, within the range.
+    const double v = std::nearbyint(valeur / pas_) * pas_;
+    prendre(static_cast<int>(std::clamp(v, double(mini_), double(maxi_))));
+}
 
 }  // namespace korvel

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/kit/accessible.h"
@@ -19,8 +20,8 @@ public:
     static constexpr int RAIL = 4;
     static constexpr int BILLE = 10;  // knob radius
 
-    Curseur(QWidget* master, int mini, int maxi, double valeur, std::function<void(int)> command,
-            const Palette& theme, int largeur = 200, int pas = 1);
+    Curseur(QWidget* master, int mini, int maxi, double valeur, std::function<void(int)> command, const Palette& theme,
+            int largeur = 200, int pas = 1);
 
     // Cut toward zero, clamped; no callback.
     void set(double valeur);
@@ -39,6 +40,8 @@ public:
 
     QAccessible::Role role_accessible() const override { return QAccessible::Slider; }
     QString valeur_accessible() const override;
+    std::optional<Plage> plage_accessible() const override;
+    void regler_accessible(double valeur) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -60,6 +63,7 @@ private:
     double x0() const { return BILLE + 1; }
     double x1() const { return largeur_ - (BILLE + 1); }
     void pointer(double x);
+    void prendre(int valeur);
 };
 
 }  // namespace korvel

@@ -35,8 +35,8 @@ QPixmap image_arrondie(int largeur, int hauteur, double rayon, const QColor& fon
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (!app) return {};
     const qreal dpr = cible ? cible->devicePixelRatioF() : app->devicePixelRatio();
-    const CacheFormes::Cle cle{cible ? app : nullptr, dpr,  largeur,         hauteur,
-                               std::llround(rayon * 10),   fond.rgba(), couleur.rgba()};
+    const CacheFormes::Cle cle{cible ? app : nullptr,    dpr,         largeur,       hauteur,
+                               std::llround(rayon * 10), fond.rgba(), couleur.rgba()};
     CacheFormes* stock = cache ? cache_de_l_application() : nullptr;
     if (stock)
         if (const QPixmap* deja = stock->trouver(cle)) return *deja;
@@ -95,8 +95,8 @@ void forme_arrondie(QPainter& p, QPointF position, int largeur, int hauteur, dou
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(couleur);
-        p.drawPolygon(points_arrondis(position.x(), position.y(), position.x() + largeur, position.y() + hauteur,
-                                      rayon, segments));
+        p.drawPolygon(points_arrondis(position.x(), position.y(), position.x() + largeur, position.y() + hauteur, rayon,
+                                      segments));
         p.restore();
     });
 }

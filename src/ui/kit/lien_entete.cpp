@@ -49,6 +49,7 @@ void LienEntete::set_texte(const std::string& texte, std::optional<std::string> 
     icone_ = std::move(nouvelle);
     mesurer();
     if (change || largeur_ != avant) update();
+    if (change) annoncer_nom(this);
 }
 
 void LienEntete::apply_theme(const Palette& theme, std::optional<std::string> accent,

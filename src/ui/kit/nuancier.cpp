@@ -41,6 +41,7 @@ void Nuancier::marquer(std::optional<std::string> teinte) {
     if (teinte == choix_) return;
     choix_ = std::move(teinte);
     update();
+    annoncer_valeur(this, valeur_accessible());
 }
 
 void Nuancier::apply_theme(const Palette& theme) {

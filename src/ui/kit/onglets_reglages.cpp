@@ -41,6 +41,7 @@ void OngletsReglages::marquer(const std::string& cle) {
     if (cle == actif_) return;
     actif_ = cle;
     update();
+    annoncer_valeur(this, valeur_accessible());
 }
 
 void OngletsReglages::renommer(const std::string& cle, const std::string& libelle) {
@@ -48,6 +49,7 @@ void OngletsReglages::renommer(const std::string& cle, const std::string& libell
         if (k == cle && l != libelle) {
             l = libelle;
             update();
+            annoncer_nom(this);
         }
 }
 
@@ -90,8 +92,8 @@ void OngletsReglages::peindre(QPainter& p) const {
         const double debut = MARGE + i * l;
         const bool actif = sections_[i].first == actif_;
         if (actif)
-            forme_arrondie(p, QPointF(static_cast<int>(debut + 1), MARGE), static_cast<int>(l) - 2,
-                           HAUTEUR - 2 * MARGE, RAYON_ONGLET, rail, carte);
+            forme_arrondie(p, QPointF(static_cast<int>(debut + 1), MARGE), static_cast<int>(l) - 2, HAUTEUR - 2 * MARGE,
+                           RAYON_ONGLET, rail, carte);
         const bool vif = actif || sections_[i].first == survole_;
         p.setPen(qcouleur(vif ? theme_.text : theme_.muted));
         texte_centre(p, QPointF(debut + l / 2, HAUTEUR / 2.0), qs(sections_[i].second));

@@ -92,7 +92,7 @@ void dessiner_picto(QPainter& p, std::string_view nom, QPointF centre, double t,
         std::string_view nom;
         Dessin dessin;
     } pictos[] = {
-        {"lecture", picto_lecture}, {"pause", picto_pause},  {"suivant", picto_suivant},
+        {"lecture", picto_lecture},   {"pause", picto_pause}, {"suivant", picto_suivant},
         {"agrandir", picto_agrandir}, {"reset", picto_reset},
     };
     for (const auto& pic : pictos)
@@ -155,7 +155,9 @@ void dessiner_icone_etat(QPainter& p, std::string_view nom, QPointF c, const QCo
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     vide(p, couleur, 1.7);
-    auto ligne = [&](double x0, double y0, double x1, double y1) { p.drawLine(c + QPointF(x0, y0), c + QPointF(x1, y1)); };
+    auto ligne = [&](double x0, double y0, double x1, double y1) {
+        p.drawLine(c + QPointF(x0, y0), c + QPointF(x1, y1));
+    };
     if (nom == "yeux") {
         const QRectF oeil = boite(c, -r, -0.8 * r, r, 0.8 * r);
         arc(p, oeil, 0, 180);
@@ -173,9 +175,7 @@ void dessiner_icone_etat(QPainter& p, std::string_view nom, QPointF c, const QCo
         for (double dx : {-4, 0, 4, 8}) ligne(dx, 5, dx + 1, -r + 3);
     } else if (nom == "tete") {
         p.drawEllipse(boite(c, -0.75 * r, -0.9 * r, 0.55 * r, 0.7 * r));
-        const struct {
-            double i, dy;
-        } rayons[] = {{0, -6}, {1, 0}, {2, 6}};
+        const struct { double i, dy; } rayons[] = {{0, -6}, {1, 0}, {2, 6}};
         for (const auto& k : rayons) ligne(0.7 * r, k.dy, r + 2 + k.i, k.dy);
     } else if (nom == "energie") {
         p.drawPolyline(points(c, {{3, -r}, {-5, 1}, {1, 1}, {-3, r}}));
@@ -193,8 +193,8 @@ void dessiner_icone_etat(QPainter& p, std::string_view nom, QPointF c, const QCo
 
 const std::map<std::string, std::string, std::less<>>& ICONES_ETATS() {
     static const std::map<std::string, std::string, std::less<>> icones{
-        {"yeux", "yeux"},   {"nuque", "nuque"},     {"dos", "dos"},     {"poignets", "poignets"},
-        {"tete", "tete"},   {"energie", "energie"}, {"moral", "moral"}, {"", "bien"},
+        {"yeux", "yeux"}, {"nuque", "nuque"},     {"dos", "dos"},     {"poignets", "poignets"},
+        {"tete", "tete"}, {"energie", "energie"}, {"moral", "moral"}, {"", "bien"},
     };
     return icones;
 }

@@ -11,8 +11,8 @@
 
 namespace korvel {
 
-Pilule::Pilule(QWidget* master, std::string texte, std::function<void()> command, const Palette& theme,
-               std::string ton, int taille, int hauteur)
+Pilule::Pilule(QWidget* master, std::string texte, std::function<void()> command, const Palette& theme, std::string ton,
+               int taille, int hauteur)
     : QWidget(master),
       texte_(std::move(texte)),
       command_(std::move(command)),
@@ -44,6 +44,7 @@ void Pilule::set_texte(const std::string& texte) {
     texte_ = texte;
     mesurer();
     update();
+    annoncer_nom(this);
 }
 
 void Pilule::set_ton(const std::string& ton) {
@@ -52,7 +53,8 @@ void Pilule::set_ton(const std::string& ton) {
     update();
 }
 
-void Pilule::apply_theme(const Palette& theme, std::optional<std::string> accent, std::optional<std::string> fond_parent) {
+void Pilule::apply_theme(const Palette& theme, std::optional<std::string> accent,
+                         std::optional<std::string> fond_parent) {
     std::string a = accent.value_or(accent_);
     std::string f = fond_parent.value_or(theme.bg);
     if (theme == theme_ && a == accent_ && f == fond_parent_) return;

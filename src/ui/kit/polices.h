@@ -13,8 +13,8 @@ namespace korvel {
 // Preference lists: the first installed family is taken.
 inline constexpr std::array<std::string_view, 4> FAMILLES_TEXTE = {"Montserrat", "SF Pro Text", "Segoe UI",
                                                                    "Helvetica Neue"};
-inline constexpr std::array<std::string_view, 5> FAMILLES_CHIFFRES = {"Avenir Next", "Lato", "Roboto",
-                                                                      "Helvetica Neue", "Segoe UI"};
+inline constexpr std::array<std::string_view, 5> FAMILLES_CHIFFRES = {"Avenir Next", "Lato", "Roboto", "Helvetica Neue",
+                                                                      "Segoe UI"};
 // Taken when none of a list is installed; the text system then substitutes.
 inline constexpr std::string_view FAMILLE_DE_REPLI = "Helvetica Neue";
 

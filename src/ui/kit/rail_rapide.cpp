@@ -73,6 +73,7 @@ void RailRapide::set_valeur(const std::string& texte) {
     if (texte == valeur_) return;
     valeur_ = texte;
     update();
+    annoncer_valeur(this, valeur_accessible());
 }
 
 void RailRapide::apply_theme(const Palette& theme) {

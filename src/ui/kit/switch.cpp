@@ -1,6 +1,5 @@
 #include "ui/kit/switch.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,10 +28,7 @@ void Switch::set(bool etat) {
     if (etat == etat_) return;
     etat_ = etat;
     transition_.aller_vers({etat ? 1.0 : 0.0}, reduce_motion);
-    QAccessible::State change;
-    change.checked = true;
-    QAccessibleStateChangeEvent evenement(this, change);
-    QAccessible::updateAccessibility(&evenement);
+    annoncer_coche(this);
 }
 
 void Switch::apply_theme(const Palette& theme, std::optional<std::string> accent) {

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -103,13 +104,16 @@ TEST(FondTransparent, SeeThroughBeforeTheWindowExistsElsePlainDark) {
 TEST(Accessibilite, EveryControlHasANameAndARole) {
     set_langue("fr");
     QWidget hote;
-    auto* bouton = new CircleButton(&hote, "lecture", [] {}, SOMBRE, true, 60);
-    auto* reset = new CircleButton(&hote, "reset", [] {}, SOMBRE);
+    auto* bouton = new CircleButton(
+        &hote, "lecture", [] {}, SOMBRE, true, 60);
+    auto* reset = new CircleButton(
+        &hote, "reset", [] {}, SOMBRE);
     auto* inter = new Switch(&hote, true, {}, SOMBRE);
     inter->setAccessibleName("Minuteur flottant");
     auto* pilule = new Pilule(&hote, "Classique", [] {});
     auto* rythme = new PiluleRythme(&hote, "Classique", 25, 5);
-    auto* lien = new LienEntete(&hote, "Réglages", "roue", [] {}, SOMBRE);
+    auto* lien = new LienEntete(
+        &hote, "Réglages", "roue", [] {}, SOMBRE);
     auto* curseur = new Curseur(&hote, 50, 400, 100, {}, SOMBRE, 200, 10);
     curseur->setAccessibleName("Taille");
     auto* onglets = new OngletsReglages(&hote, {{"minuteur", "Minuteur"}, {"pauses", "Pauses"}}, {}, SOMBRE, 300);
@@ -152,8 +156,10 @@ TEST(Accessibilite, EveryControlHasANameAndARole) {
 TEST(Accessibilite, ThePressActionDoesWhatAClickDoes) {
     int clics = 0;
     std::vector<bool> etats;
-    CircleButton bouton(nullptr, "suivant", [&] { ++clics; }, SOMBRE);
-    Switch inter(nullptr, false, [&](bool e) { etats.push_back(e); }, SOMBRE);
+    CircleButton bouton(
+        nullptr, "suivant", [&] { ++clics; }, SOMBRE);
+    Switch inter(
+        nullptr, false, [&](bool e) { etats.push_back(e); }, SOMBRE);
     for (QWidget* w : std::initializer_list<QWidget*>{&bouton, &inter}) {
         QAccessibleActionInterface* action = QAccessible::queryAccessibleInterface(w)->actionInterface();
         ASSERT_NE(action, nullptr);
@@ -161,6 +167,24 @@ TEST(Accessibilite, ThePressActionDoesWhatAClickDoes) {
     }
     EXPECT_EQ(clics, 1);
     EXPECT_EQ(etats, std::vector<bool>{true});
+}
+
+TEST(Accessibilite, TheSliderIsARangeAndCanBeSet) {
+    std::vector<int> appels;
+    Curseur c(
+        nullptr, 50, 400, 100, [&](int v) { appels.push_back(v); }, SOMBRE, 200, 10);
+    QAccessibleValueInterface* v = QAccessible::queryAccessibleInterface(&c)->valueInterface();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->minimumValue().toDouble(), 50);
+    EXPECT_EQ(v->maximumValue().toDouble(), 400);
+    EXPECT_EQ(v->minimumStepSize().toDouble(), 10);
+    EXPECT_EQ(v->currentValue().toDouble(), 100);
+    v->setCurrentValue(133);
+    v->setCurrentValue(1000);
+    v->setCurrentValue(1000);
+    EXPECT_EQ(appels, (std::vector<int>{130, 400})) << "steps and range as a drag gives them";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&c)->valueInterface()->currentValue().toDouble(), 400);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(new Pilule(&c, "OK"))->valueInterface(), nullptr);
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST(Couleurs, BuiltInPhaseAccents) {
     const struct {
         std::string_view theme, phase, attendu;
     } cas[] = {
-        {"dark", "work", "#ff7d63"},    {"dark", "short", "#3ddba0"},    {"dark", "long", "#6aa6ff"},
-        {"dark", "attente", "#8f9cb8"}, {"dark", "dej", "#c58cff"},      {"light", "work", "#cc3712"},
-        {"light", "short", "#0a7d5b"},  {"light", "long", "#1966e7"},    {"light", "attente", "#626d87"},
+        {"dark", "work", "#ff7d63"},    {"dark", "short", "#3ddba0"},     {"dark", "long", "#6aa6ff"},
+        {"dark", "attente", "#8f9cb8"}, {"dark", "dej", "#c58cff"},       {"light", "work", "#cc3712"},
+        {"light", "short", "#0a7d5b"},  {"light", "long", "#1966e7"},     {"light", "attente", "#626d87"},
         {"light", "dej", "#8a3af0"},    {"sepia", "work", "#ff7d63"},  // any name but light is dark
         {"", "dej", "#c58cff"},         {"light", "inconnue", "#626d87"},
     };
@@ -104,9 +104,9 @@ TEST(Couleurs, CustomPhaseColours) {
     const struct {
         std::string_view theme, phase, attendu;
     } cas[] = {
-        {"light", "work", "#ABCDEF"}, {"dark", "work", "#ABCDEF"},  // one map for both themes, case kept
-        {"light", "short", "#0a7d5b"}, {"dark", "long", "#6aa6ff"}, {"light", "dej", "#8a3af0"},
-        {"dark", "attente", "#zzzzzz"},  // the digits themselves are not checked
+        {"light", "work", "#ABCDEF"},  {"dark", "work", "#ABCDEF"},  // one map for both themes, case kept
+        {"light", "short", "#0a7d5b"}, {"dark", "long", "#6aa6ff"},
+        {"light", "dej", "#8a3af0"},   {"dark", "attente", "#zzzzzz"},  // the digits themselves are not checked
     };
     for (const auto& c : cas) EXPECT_EQ(couleur_phase(c.theme, c.phase, &cfg), c.attendu) << c.theme << "/" << c.phase;
     EXPECT_EQ(couleur_phase("light", "work"), "#cc3712") << "no record, no custom colour";

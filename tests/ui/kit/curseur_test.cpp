@@ -18,17 +18,14 @@ TEST(Curseur, PressesGiveWholeStepsClampedToTheRange) {
         double x;
         int attendu;
     } cas[] = {
-        {50, 400, 10, -100, 50},   // beyond the left end
-        {50, 400, 10, 11, 50},
-        {50, 400, 10, 189, 400},
-        {50, 400, 10, 900, 400},   // beyond the right end
-        {50, 400, 10, 100, 220},   // raw 225: 22.5 steps, halves to even
-        {50, 400, 10, 100.6, 230}, // raw 226.2
-        {5, 100, 5, 11, 5},
-        {5, 100, 10, 11, 5},       // steps counted from 0: raw 5 rounds to 0, then clamped to 5
-        {5, 100, 10, 26, 10},      // raw 13.0
-        {5, 100, 0, 100, 52},      // a step below 1 counts as 1; raw 52.5 goes to the even 52
-        {70, 70, 5, 150, 70},      // mini equals maxi
+        {50, 400, 10, -100, 50},                                                      // beyond the left end
+        {50, 400, 10, 11, 50},     {50, 400, 10, 189, 400}, {50, 400, 10, 900, 400},  // beyond the right end
+        {50, 400, 10, 100, 220},                         // raw 225: 22.5 steps, halves to even
+        {50, 400, 10, 100.6, 230},                       // raw 226.2
+        {5, 100, 5, 11, 5},        {5, 100, 10, 11, 5},  // steps counted from 0: raw 5 rounds to 0, then clamped to 5
+        {5, 100, 10, 26, 10},                            // raw 13.0
+        {5, 100, 0, 100, 52},                            // a step below 1 counts as 1; raw 52.5 goes to the even 52
+        {70, 70, 5, 150, 70},                            // mini equals maxi
     };
     for (const auto& k : cas) {
         Curseur c(nullptr, k.mini, k.maxi, k.mini, {}, SOMBRE, 200, k.pas);
@@ -38,7 +35,8 @@ TEST(Curseur, PressesGiveWholeStepsClampedToTheRange) {
 
 TEST(Curseur, DragCallsBackOnlyWhenTheValueChanges) {
     std::vector<int> appels;
-    Curseur c(nullptr, 50, 400, 100, [&](int v) { appels.push_back(v); }, SOMBRE, 200, 10);
+    Curseur c(
+        nullptr, 50, 400, 100, [&](int v) { appels.push_back(v); }, SOMBRE, 200, 10);
     appuyer(&c, QPointF(-40, 10));
     glisser(&c, QPointF(-80, 10));
     glisser(&c, QPointF(11, 10));
@@ -53,11 +51,10 @@ TEST(Curseur, DragCallsBackOnlyWhenTheValueChanges) {
 
 TEST(Curseur, SetCutsAndClampsWithoutCallingBack) {
     int appels = 0;
-    Curseur c(nullptr, 5, 100, 72.5, [&](int) { ++appels; }, SOMBRE, 200, 5);
+    Curseur c(
+        nullptr, 5, 100, 72.5, [&](int) { ++appels; }, SOMBRE, 200, 5);
     EXPECT_EQ(c.valeur(), 72.5) << "the constructor clamps but does not cut";
-    const struct {
-        double donne, attendu;
-    } cas[] = {{72.9, 72}, {-3, 5}, {250, 100}, {-0.5, 5}, {99.99, 99}};
+    const struct { double donne, attendu; } cas[] = {{72.9, 72}, {-3, 5}, {250, 100}, {-0.5, 5}, {99.99, 99}};
     for (const auto& k : cas) {
         c.set(k.donne);
         EXPECT_EQ(c.valeur(), k.attendu) << k.donne;
@@ -93,7 +90,8 @@ TEST(Curseur, KnobSitsOnTheValue) {
         c.set(k.valeur);
         const QImage img = rendu(c);
         EXPECT_EQ(img.pixelColor(k.cx, 10), QColor("#ff7d63")) << k.valeur;
-        EXPECT_TRUE(proche(img.pixelColor(k.cx + 8, 10), QColor(SOMBRE.card.c_str()))) << "the knob's ring, " << k.valeur;
+        EXPECT_TRUE(proche(img.pixelColor(k.cx + 8, 10), QColor(SOMBRE.card.c_str())))
+            << "the knob's ring, " << k.valeur;
     }
     // The filled part runs from the left end to the knob.
     c.set(50);

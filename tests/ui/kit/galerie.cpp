@@ -132,11 +132,15 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
             const char* glyphe;
             bool primary;
             int d;
-        } boutons[] = {{"reset", false, 44}, {"lecture", true, 60}, {"pause", true, 60},
-                       {"suivant", false, 44}, {"agrandir", false, 44}};
+        } boutons[] = {{"reset", false, 44},
+                       {"lecture", true, 60},
+                       {"pause", true, 60},
+                       {"suivant", false, 44},
+                       {"agrandir", false, 44}};
         for (const auto& b : boutons)
             for (int etat = 0; etat < 3; ++etat) {
-                auto* w = new CircleButton(hote, b.glyphe, [] {}, pal, b.primary, b.d);
+                auto* w = new CircleButton(
+                    hote, b.glyphe, [] {}, pal, b.primary, b.d);
                 w->reduce_motion = true;
                 w->apply_theme(pal, accent);
                 if (etat >= 1) entrer(w);
@@ -195,7 +199,8 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
         Planche pl{"lien_entete", {}};
         for (const char* icone : {"roue", "maison"})
             for (bool survol : {false, true}) {
-                auto* w = new LienEntete(hote, t(std::string(icone) == "roue" ? "reglages" : "accueil"), icone, {}, pal);
+                auto* w =
+                    new LienEntete(hote, t(std::string(icone) == "roue" ? "reglages" : "accueil"), icone, {}, pal);
                 w->apply_theme(pal, accent, pal.bg);
                 if (survol) entrer(w);
                 pl.vignettes.push_back(vue(QString("%1%2").arg(icone, survol ? " hover" : ""), w));
@@ -287,9 +292,8 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
         carte->cale(40);
         carte->resize(300, 83);
         carte->layout()->activate();
-        pl.vignettes.push_back({QString("card 300×83, spacer, rule, spacer"), carte->size(), [carte](QPainter& p) {
-                                    carte->render(&p);
-                                }});
+        pl.vignettes.push_back(
+            {QString("card 300×83, spacer, rule, spacer"), carte->size(), [carte](QPainter& p) { carte->render(&p); }});
         QImage degrade(160, 100, QImage::Format_RGB32);
         {
             QPainter q(&degrade);
@@ -315,9 +319,8 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
                                         dessiner_picto(p, g, QPointF(32, 32), 20, encre);
                                     }});
         for (const char* g : {"roue", "maison"})
-            pl.vignettes.push_back({QString("glyph %1").arg(g), QSize(26, 26), [=](QPainter& p) {
-                                        dessiner_glyphe_lien(p, g, QPointF(13, 13), encre);
-                                    }});
+            pl.vignettes.push_back({QString("glyph %1").arg(g), QSize(26, 26),
+                                    [=](QPainter& p) { dessiner_glyphe_lien(p, g, QPointF(13, 13), encre); }});
         for (const char* g : {"sessions", "temps", "pause", "passee"})
             pl.vignettes.push_back({QString("stat %1").arg(g), QSize(22, 22),
                                     [=](QPainter& p) { dessiner_icone_stat(p, g, qcouleur(pal.muted)); }});
@@ -375,9 +378,8 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
         std::printf("%s: largest channel gap between direct and supersampled stadium: %d\n", theme_name.c_str(), ecart);
         for (const auto& [nom, img] : {std::pair{QString("direct antialiased"), direct},
                                        std::pair{QString("3x supersampled, scaled down"), echantillon}})
-            pl.vignettes.push_back({nom + " ×8", QSize(320, 240), [img = img](QPainter& p) {
-                                        p.drawImage(QRect(0, 0, 320, 240), img);
-                                    }});
+            pl.vignettes.push_back(
+                {nom + " ×8", QSize(320, 240), [img = img](QPainter& p) { p.drawImage(QRect(0, 0, 320, 240), img); }});
         toutes.push_back(std::move(pl));
     }
     return toutes;

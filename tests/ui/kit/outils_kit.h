@@ -32,7 +32,9 @@ inline void souris(QWidget* w, QEvent::Type type, QPointF ou, Qt::MouseButtons b
 }
 
 inline void appuyer(QWidget* w, QPointF ou) { souris(w, QEvent::MouseButtonPress, ou, Qt::LeftButton, Qt::LeftButton); }
-inline void relacher(QWidget* w, QPointF ou) { souris(w, QEvent::MouseButtonRelease, ou, Qt::NoButton, Qt::LeftButton); }
+inline void relacher(QWidget* w, QPointF ou) {
+    souris(w, QEvent::MouseButtonRelease, ou, Qt::NoButton, Qt::LeftButton);
+}
 inline void glisser(QWidget* w, QPointF ou) { souris(w, QEvent::MouseMove, ou, Qt::LeftButton); }
 inline void bouger(QWidget* w, QPointF ou) { souris(w, QEvent::MouseMove, ou, Qt::NoButton); }
 

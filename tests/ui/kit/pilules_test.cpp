@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/kit/couleurs.h"
+#include "ui/kit/formes.h"
 #include "ui/kit/lien_entete.h"
 #include "ui/kit/outils_kit.h"
 #include "ui/kit/peinture.h"
@@ -64,6 +65,22 @@ TEST(Pilule, TonesAndHover) {
     }
 }
 
+TEST(Pilule, RepaintsReuseTheRenderedShape) {
+    cache_de_l_application()->vider();
+    Pilule p(nullptr, "Classique", {}, SOMBRE);
+    rendu(p);
+    const std::size_t formes = cache_de_l_application()->taille();
+    EXPECT_EQ(formes, 1u);
+    rendu(p);
+    entrer(&p);
+    rendu(p);
+    quitter(&p);
+    rendu(p);
+    entrer(&p);
+    rendu(p);
+    EXPECT_EQ(cache_de_l_application()->taille(), formes + 1) << "one shape at rest, one hovered, each made once";
+}
+
 TEST(Pilule, CallsBackOnPress) {
     int appuis = 0;
     Pilule p(nullptr, "OK", [&] { ++appuis; });
@@ -106,7 +123,8 @@ TEST(PiluleRythme, MeasuresTheWiderLineAndTakesThePhaseColours) {
 
 TEST(LienEntete, MeasuresPressesAndHovers) {
     int appuis = 0;
-    LienEntete l(nullptr, "Réglages", "roue", [&] { ++appuis; }, SOMBRE);
+    LienEntete l(
+        nullptr, "Réglages", "roue", [&] { ++appuis; }, SOMBRE);
     const QFont f = police(FAMILLES_TEXTE, 11, "bold");
     EXPECT_EQ(l.size(), QSize(largeur_texte(f, "Réglages") + 44, 26));
     EXPECT_EQ(l.cursor().shape(), CURSEUR_MAIN);

@@ -73,8 +73,10 @@ TEST_F(ImageArrondieTest, TheSameShapeIsTheSameImage) {
     const QPixmap b = image_arrondie(44, 25, 12.5, FOND, REMPLI);
     EXPECT_EQ(a.cacheKey(), b.cacheKey());
     // The radius counts to one decimal.
-    EXPECT_EQ(image_arrondie(30, 30, 10.04, FOND, REMPLI).cacheKey(), image_arrondie(30, 30, 10.0, FOND, REMPLI).cacheKey());
-    EXPECT_NE(image_arrondie(30, 30, 10.06, FOND, REMPLI).cacheKey(), image_arrondie(30, 30, 10.0, FOND, REMPLI).cacheKey());
+    EXPECT_EQ(image_arrondie(30, 30, 10.04, FOND, REMPLI).cacheKey(),
+              image_arrondie(30, 30, 10.0, FOND, REMPLI).cacheKey());
+    EXPECT_NE(image_arrondie(30, 30, 10.06, FOND, REMPLI).cacheKey(),
+              image_arrondie(30, 30, 10.0, FOND, REMPLI).cacheKey());
     EXPECT_NE(image_arrondie(44, 25, 12.5, REMPLI, FOND).cacheKey(), a.cacheKey()) << "colours are part of the key";
     EXPECT_EQ(cache().taille(), 4u);
 }
@@ -267,8 +269,11 @@ TEST(Polices, SizeAndStyle) {
 TEST(Polices, OverlayTypefaces) {
     const struct {
         std::string_view cle, libelle;
-    } cas[] = {{"rounded", "San Francisco"}, {"mono", "Digitale"}, {"condensed", "Condensee"},
-               {"serif", "San Francisco"},   {"", "San Francisco"}};
+    } cas[] = {{"rounded", "San Francisco"},
+               {"mono", "Digitale"},
+               {"condensed", "Condensee"},
+               {"serif", "San Francisco"},
+               {"", "San Francisco"}};
     for (const auto& c : cas) EXPECT_EQ(police_overlay(c.cle).libelle, c.libelle) << c.cle;
 }
 

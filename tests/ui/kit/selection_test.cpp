@@ -27,22 +27,21 @@ TEST(OngletsReglages, HitTest) {
         double x, y;
         std::optional<std::string> attendu;
     } cas[] = {
-        {3, 18, "minuteur"},         {2.9, 18, std::nullopt},        {3 + pas, 18, "minuteur"},  // shared edge: the left tab
-        {3 + pas + 0.1, 18, "pauses"}, {629, 18, "suivi"},           {629.5, 18, std::nullopt},
-        {50, 3, "minuteur"},         {50, 33, "minuteur"},           {50, 2.5, std::nullopt},
-        {50, 33.5, std::nullopt},    {320, 35, std::nullopt},
+        {3, 18, "minuteur"},           {2.9, 18, std::nullopt}, {3 + pas, 18, "minuteur"},  // shared edge: the left tab
+        {3 + pas + 0.1, 18, "pauses"}, {629, 18, "suivi"},      {629.5, 18, std::nullopt}, {50, 3, "minuteur"},
+        {50, 33, "minuteur"},          {50, 2.5, std::nullopt}, {50, 33.5, std::nullopt},  {320, 35, std::nullopt},
     };
-    for (const auto& k : cas)
-        EXPECT_EQ(o.onglet_a(QPointF(k.x, k.y)), k.attendu) << k.x << "," << k.y;
+    for (const auto& k : cas) EXPECT_EQ(o.onglet_a(QPointF(k.x, k.y)), k.attendu) << k.x << "," << k.y;
     EXPECT_EQ(OngletsReglages(nullptr, {}, {}, SOMBRE, 300).onglet_a(QPointF(50, 18)), std::nullopt);
 }
 
 TEST(OngletsReglages, OnlyAnotherTabIsReportedAndTheCallerMarksIt) {
     std::vector<std::string> choix;
-    OngletsReglages o(nullptr, SIX, [&](const std::string& c) { choix.push_back(c); }, SOMBRE, 632);
+    OngletsReglages o(
+        nullptr, SIX, [&](const std::string& c) { choix.push_back(c); }, SOMBRE, 632);
     EXPECT_EQ(o.actif(), "minuteur");
-    appuyer(&o, QPointF(50, 18));  // the active tab
-    appuyer(&o, QPointF(250, 1));  // the band above the tabs
+    appuyer(&o, QPointF(50, 18));   // the active tab
+    appuyer(&o, QPointF(250, 1));   // the band above the tabs
     appuyer(&o, QPointF(250, 35));  // the band below
     EXPECT_TRUE(choix.empty());
     appuyer(&o, QPointF(250, 18));
@@ -107,7 +106,8 @@ TEST(RailRapide, HitTest) {
     for (bool compact : {false, true}) {
         SCOPED_TRACE(compact ? "compact" : "default");
         RailRapide r(nullptr, {-5, -1, 1, 5}, {}, SOMBRE, compact ? 210 : 368,
-                     compact ? std::optional<int>(32) : std::nullopt, compact ? std::optional<std::string>("card") : std::nullopt);
+                     compact ? std::optional<int>(32) : std::nullopt,
+                     compact ? std::optional<std::string>("card") : std::nullopt);
         const int h = r.height();
         const int bande = compact ? 24 : 26;
         EXPECT_EQ(r.hauteur_pas(), bande);
@@ -121,8 +121,8 @@ TEST(RailRapide, HitTest) {
             {b[1].x0, haut, -1},
             {b[3].x1, haut + bande, 1},
             {(b[2].x0 + b[2].x1) / 2, h / 2.0, 5},
-            {b[0].x1 + 1, h / 2.0, std::nullopt},  // between two boxes
-            {r.width() / 2.0, h / 2.0, std::nullopt},  // on the value text
+            {b[0].x1 + 1, h / 2.0, std::nullopt},                 // between two boxes
+            {r.width() / 2.0, h / 2.0, std::nullopt},             // on the value text
             {(b[0].x0 + b[0].x1) / 2, haut - 0.5, std::nullopt},  // above the band
             {(b[0].x0 + b[0].x1) / 2, haut + bande + 0.5, std::nullopt},
             {2, h / 2.0, std::nullopt},  // in the margin
@@ -133,7 +133,8 @@ TEST(RailRapide, HitTest) {
 
 TEST(RailRapide, ReportsTheStepAndWaitsForTheValue) {
     std::vector<int> pas;
-    RailRapide r(nullptr, {-5, -1, 1, 5}, [&](int p) { pas.push_back(p); }, SOMBRE, 368);
+    RailRapide r(
+        nullptr, {-5, -1, 1, 5}, [&](int p) { pas.push_back(p); }, SOMBRE, 368);
     const auto b = r.boites();
     appuyer(&r, QPointF((b[1].x0 + b[1].x1) / 2, 19));
     appuyer(&r, QPointF(184, 19));
@@ -167,7 +168,8 @@ TEST(RailRapide, ColoursFollowTheSurfaceBehind) {
 
 TEST(CaseEtat, ReportsItsZoneAndShowsTheMark) {
     std::vector<std::string> choix;
-    CaseEtat c(nullptr, "yeux", "Les yeux", "yeux", [&](const std::string& k) { choix.push_back(k); }, SOMBRE, 311);
+    CaseEtat c(
+        nullptr, "yeux", "Les yeux", "yeux", [&](const std::string& k) { choix.push_back(k); }, SOMBRE, 311);
     EXPECT_EQ(c.size(), QSize(311, 62));
     c.apply_theme(SOMBRE, "#6aa6ff");
     appuyer(&c, QPointF(100, 30));
@@ -194,16 +196,17 @@ TEST(Nuancier, HitTest) {
         double x, y;
         std::optional<std::string> attendu;
     } cas[] = {
-        {0, 0, "#0f1320"},      {25.9, 25.9, "#0f1320"}, {26, 10, std::nullopt},  {33.9, 10, std::nullopt},
-        {34, 0, "#5b6478"},     {0, 34, "#3f8f1f"},      {10, 30, std::nullopt},  {229, 59, "#e0347a"},
-        {210, 10, "#f2b705"},   {120, 45, "#1f6ae8"},
+        {0, 0, "#0f1320"},    {25.9, 25.9, "#0f1320"}, {26, 10, std::nullopt}, {33.9, 10, std::nullopt},
+        {34, 0, "#5b6478"},   {0, 34, "#3f8f1f"},      {10, 30, std::nullopt}, {229, 59, "#e0347a"},
+        {210, 10, "#f2b705"}, {120, 45, "#1f6ae8"},
     };
     for (const auto& k : cas) EXPECT_EQ(n.teinte_a(QPointF(k.x, k.y)), k.attendu) << k.x << "," << k.y;
 }
 
 TEST(Nuancier, ReportsAndMarksOnlyAnExactColour) {
     std::vector<std::string> choix;
-    Nuancier n(nullptr, [&](const std::string& c) { choix.push_back(c); }, CLAIR);
+    Nuancier n(
+        nullptr, [&](const std::string& c) { choix.push_back(c); }, CLAIR);
     appuyer(&n, QPointF(120, 45));
     appuyer(&n, QPointF(30, 30));
     EXPECT_EQ(choix, std::vector<std::string>{"#1f6ae8"});
