@@ -427,6 +427,8 @@ void Korvel::_ajuster_maintenant() {
     _ajust_en_attente.reset();
     QLayout* l = layout();
     if (!l) return;
+    // Shown and hidden elements reach the top layout through posted layout requests.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     l->activate();
     const int hauteur = l->hasHeightForWidth() ? l->totalHeightForWidth(LARGEUR_FENETRE) : l->totalSizeHint().height();
     ++ajustements_;
