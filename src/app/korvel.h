@@ -45,6 +45,9 @@ inline constexpr int LARGEUR_COLONNE_G = 236;
 inline constexpr int ECART_COLONNES = 28;
 inline constexpr int LARGEUR_COLONNE_D = LARGEUR_CONTENU - LARGEUR_COLONNE_G - ECART_COLONNES;
 
+// Gives a wrapped label the width it wraps at and the height its text then takes.
+void caler_etiquette(QLabel* etiquette, int largeur);
+
 // The intention field's placeholder, the same in both languages.
 inline constexpr const char* INVITE_INTENTION = "Facultatif : écris-le, ou laisse vide";
 

@@ -45,6 +45,8 @@ void Korvel::refresh_accueil() {
     const Page& page = ACCUEIL[static_cast<std::size_t>(accueil_etape)];
     accueil_titre->setText(qs(t(page.titre)));
     accueil_texte->setText(qs(t(page.texte)));
+    // Lines wrap at 290 pixels, whatever the card's width.
+    caler_etiquette(accueil_texte, 290);
     accueil_etape_label->setText(qs(t("accueil_etape", {{"n", accueil_etape + 1}, {"total", 3}})));
     const bool derniere = accueil_etape + 1 == static_cast<int>(ACCUEIL.size());
     accueil_suite->set_texte(t(derniere ? "cest_parti" : "bouton_suivant"));
@@ -98,6 +100,7 @@ void Korvel::refresh_rappel_intention() {
         return;
     }
     intention_rappel->setText(qs(texte));
+    caler_etiquette(intention_rappel, 250);
     if (cadre->isHidden()) cadre->show();
     ajuster_hauteur();
 }

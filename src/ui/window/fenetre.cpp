@@ -66,6 +66,11 @@ void encrer(QWidget* w, const std::string& encre, const std::string& fond = {}) 
 
 }  // namespace
 
+void caler_etiquette(QLabel* etiquette, int largeur) {
+    etiquette->setFixedWidth(largeur);
+    etiquette->setFixedHeight(etiquette->heightForWidth(largeur));
+}
+
 const Palette& Korvel::palette() const { return palette_du_theme(theme_name); }
 
 std::string Korvel::accent() const { return couleur_phase(theme_name, moteur ? moteur->phase : "work", &cfg); }
@@ -158,8 +163,6 @@ void Korvel::construire_accueil(QVBoxLayout* pile) {
     accueil_titre = etiquette(accueil_card->contenu, texte(13, "bold"), Qt::AlignLeft);
     accueil_texte = etiquette(accueil_card->contenu, texte(11), Qt::AlignLeft);
     accueil_texte->setWordWrap(true);
-    // Lines of the welcome text wrap at 290 pixels, whatever the card's width.
-    accueil_texte->setMaximumWidth(290);
     auto* titre_cadre = new QWidget(accueil_card->contenu);
     auto* tl = new QVBoxLayout(titre_cadre);
     tl->setContentsMargins(14, 12, 14, 4);
@@ -227,7 +230,6 @@ void Korvel::construire_colonne_g() {
 
     intention_rappel = etiquette(colonne_g, texte(12, "bold"));
     intention_rappel->setWordWrap(true);
-    intention_rappel->setFixedWidth(250);
     col->addWidget(avec_ecart(colonne_g, intention_rappel, 10, Qt::AlignHCenter));
     cadre_de(intention_rappel)->hide();
 }
@@ -253,6 +255,9 @@ void Korvel::construire_colonne_d() {
     intention_entry->setAlignment(Qt::AlignCenter);
     intention_entry->setFont(texte(13));
     intention_entry->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // Taken by a click only: when the window comes forward, its keys must
+    // still drive the timer rather than type into the field.
+    intention_entry->setFocusPolicy(Qt::ClickFocus);
     intention_entry->setAccessibleName(qs(t("objectif_session")));
     intention_entry->installEventFilter(this);
     ic->addWidget(intention_entry);
@@ -342,7 +347,7 @@ void Korvel::construire_colonne_d() {
         auto* explication = etiquette(corps, texte(10), Qt::AlignLeft);
         explication->setText(qs(t("journee_bureau_bandeau")));
         explication->setWordWrap(true);
-        explication->setFixedWidth(280);
+        caler_etiquette(explication, 280);
         cb->addWidget(titre);
         cb->addSpacing(2);
         cb->addWidget(explication);

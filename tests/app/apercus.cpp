@@ -1,0 +1,83 @@
+// Draws the main window to PNG files in its usual situations, in both themes
+// and both languages, so that anyone can look at it:
+//   build/korvel_apercus <folder>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+
+#include <cstdio>
+
+#include "app/korvel.h"
+#include "i18n/strings.h"
+#include "support/dossier_temporaire.h"
+#include "support/faux_temps.h"
+
+namespace {
+
+using korvel::Korvel;
+
+struct Situation {
+    const char* nom;
+    bool accueil;
+    const char* intention;
+    void (*preparer)(Korvel&, korvel::test::FauxTemps&);
+};
+
+const Situation SITUATIONS[] = {
+    {"repos-accueil", true, nullptr, [](Korvel&, korvel::test::FauxTemps&) {}},
+    {"repos", false, nullptr, [](Korvel&, korvel::test::FauxTemps&) {}},
+    {"marche-intention", false, "Relire le rapport", [](Korvel& k, korvel::test::FauxTemps& t) {
+         k.moteur->toggle();
+         t.avancer(9 * 60 + 20.5);
+     }},
+    {"pause", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         k.moteur->toggle();
+         t.avancer(12 * 60);
+         k.moteur->toggle();
+     }},
+    {"pause-courte", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         k.moteur->skip();
+         k.moteur->toggle();
+         t.avancer(61);
+     }},
+    {"fini", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
+         k.cfg.set("cycles", 1);
+         k.moteur->skip();
+     }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("apercus");
+    QDir().mkpath(dossier);
+    int ecrits = 0;
+    for (const char* langue : {"fr", "en"}) {
+        for (bool sombre : {false, true}) {
+            for (const auto& s : SITUATIONS) {
+                korvel::test::DossierTemporaire home;
+                home.ecrire(".korvel.json", std::string(R"({"en_secondes": true, "langue": ")") + langue +
+                                                R"(", "dark": )" + (sombre ? "true" : "false") +
+                                                R"(, "accueil_vu": )" + (s.accueil ? "false" : "true") + "}");
+                korvel::test::FauxTemps temps;
+                Korvel k(home.chemin(), temps, temps);
+                if (s.intention) {
+                    k.intention_focus();
+                    k.intention_entry->setText(QString::fromUtf8(s.intention));
+                }
+                s.preparer(k, temps);
+                temps.avancer(0.3);  // delayed start-up tasks and the height fit
+                k.update_display();
+                const QString nom = QStringLiteral("%1/%2-%3-%4.png")
+                                        .arg(dossier, QString::fromLatin1(s.nom), QString::fromLatin1(langue),
+                                             sombre ? QStringLiteral("sombre") : QStringLiteral("clair"));
+                if (k.grab().save(nom)) ++ecrits;
+                k.quit_app();
+            }
+        }
+    }
+    std::printf("%d pictures in %s\n", ecrits, qPrintable(dossier));
+    return ecrits > 0 ? 0 : 1;
+}
