@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/horloge.h"
@@ -108,6 +109,7 @@ public:
     void ajuster_rapide(int pas);
     void refresh_rapide();
     void refresh_rythmes();
+    void refresh_pilules();
     void refresh_favoris();
 
     // Onboarding and intention.
@@ -206,6 +208,15 @@ public:
     QWidget* conseil_zone = nullptr;
     QWidget* pause_ligne_actions = nullptr;
     QWidget* reglages = nullptr;
+    // Cards of the settings view built with the window; the settings view places them.
+    Card* settings = nullptr;
+    QLabel* settings_titre = nullptr;
+    std::vector<std::tuple<std::string, QLabel*, RailRapide*>> durees_lignes;
+    Card* favoris_card = nullptr;
+    QLabel* favoris_titre = nullptr;
+    QLabel* favoris_detail = nullptr;
+    QWidget* favoris_liste = nullptr;
+    Pilule* favoris_ajouter = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -236,6 +247,7 @@ private:
     void construire_accueil(QVBoxLayout* pile);
     void construire_colonne_g();
     void construire_colonne_d();
+    void construire_cartes_rythmes();
     void demarrer_overlay();
     void demarrer_barre();
     void brancher_raccourcis();

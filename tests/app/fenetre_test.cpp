@@ -17,6 +17,7 @@
 #include "ui/kit/pilule_rythme.h"
 #include "ui/window/cadran.h"
 #include "ui/window/lien_texte.h"
+#include "core/rythmes.h"
 
 namespace korvel {
 namespace {
@@ -164,6 +165,58 @@ TEST_F(FenetreTest, RhythmPillsAndQuickRail) {
     k->ajuster_rapide(-1);
     EXPECT_FALSE(k->moteur->running);
     EXPECT_EQ(k->moteur->total, 3000);
+}
+
+TEST_F(FenetreTest, ClickingPillsThatRebuildThemselves) {
+    demarrer();
+    k->show();
+    // The clicked pill is replaced while its own click is handled.
+    QTest::mouseClick(k->pilules_rythmes[2], Qt::LeftButton, {}, QPoint(10, 10));
+    QApplication::processEvents();
+    EXPECT_EQ(k->cfg.entier("work"), 1200);
+    EXPECT_EQ(k->pilules_rythmes[2]->ton(), "accent");
+
+    k->cfg.set("work", 2700);
+    k->enregistrer_favori();
+    QApplication::processEvents();
+    ASSERT_EQ(k->pilules_rythmes.size(), 4u);
+    auto* champ = k->favoris_liste->findChild<QLineEdit*>();
+    ASSERT_TRUE(champ);
+    EXPECT_EQ(champ->text(), "Mon rythme 1");
+    QApplication::setActiveWindow(k.get());
+    champ->setFocus();
+    champ->selectAll();
+    QTest::keyClicks(champ, "Soir");
+    QApplication::processEvents();
+    EXPECT_EQ(k->favoris_liste->findChild<QLineEdit*>(), champ) << "the field stays while the name is typed";
+    EXPECT_EQ(k->pilules_rythmes[3]->nom(), "Soir");
+    EXPECT_EQ(k->moteur->phase, "work");
+    EXPECT_FALSE(k->moteur->running) << "letters typed in a name field never reach the timer";
+
+    Pilule* retirer = nullptr;
+    for (auto* p : k->favoris_liste->findChildren<Pilule*>())
+        if (!p->isHidden()) retirer = p;
+    ASSERT_TRUE(retirer);
+    QTest::mouseClick(retirer, Qt::LeftButton, {}, retirer->rect().center());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(k->pilules_rythmes.size(), 3u);
+    EXPECT_TRUE(favoris(k->cfg).empty());
+}
+
+TEST_F(FenetreTest, DurationRailsFollowTheLock) {
+    demarrer();
+    k->ajuster_duree("work", +5);
+    EXPECT_EQ(k->cfg.entier("work"), 1800);
+    EXPECT_EQ(k->moteur->total, 1800) << "at rest, a step resets the timer to the new length";
+    k->moteur->toggle();
+    k->ajuster_duree("work", +5);
+    EXPECT_EQ(k->cfg.entier("work"), 1800) << "locked while a phase runs";
+    k->moteur->toggle();
+    k->ajuster_duree("work", +5);
+    EXPECT_EQ(k->cfg.entier("work"), 1800) << "and while it is paused";
+    k->moteur->reset();
+    k->ajuster_duree("cycles", -1);
+    EXPECT_EQ(k->moteur->sessions_total, 3);
 }
 
 TEST_F(FenetreTest, FaceFollowsTheTimerThroughTheCache) {

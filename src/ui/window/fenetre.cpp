@@ -121,6 +121,7 @@ void Korvel::_build_ui() {
 
     reglages = new QWidget(this);
     pile->addWidget(avec_ecart(this, reglages, 14));
+    construire_cartes_rythmes();
     cadre_de(reglages)->hide();
     pile->addStretch(1);
 
@@ -364,6 +365,77 @@ void Korvel::construire_colonne_d() {
     cadre_de(bureau_bandeau)->hide();
 }
 
+void Korvel::construire_cartes_rythmes() {
+    auto* pile = new QVBoxLayout(reglages);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->setSpacing(14);
+
+    settings = new Card(reglages, palette());
+    {
+        QVBoxLayout* lignes = settings->lignes();
+        auto* corps = new QWidget(settings->contenu);
+        auto* cb = new QVBoxLayout(corps);
+        cb->setContentsMargins(20, 20, 20, 0);
+        cb->setSpacing(0);
+        settings_titre = etiquette(corps, texte(15, "bold"), Qt::AlignLeft);
+        settings_titre->setText(qs(t("durees")));
+        cb->addWidget(settings_titre);
+        cb->addSpacing(4);
+        const std::pair<const char*, const char*> rangs[] = {
+            {"work", "phase_travail"}, {"short", "phase_pause"}, {"long", "phase_pause_longue"}, {"cycles", "cycles"}};
+        for (const auto& [cle, libelle] : rangs) {
+            cb->addSpacing(8);
+            auto* rang = new QHBoxLayout;
+            rang->setSpacing(0);
+            auto* legende_rail = etiquette(corps, texte(12), Qt::AlignLeft | Qt::AlignVCenter);
+            legende_rail->setText(qs(t(libelle)));
+            legende_rail->setFixedWidth(QFontMetrics(legende_rail->font()).averageCharWidth() * 14);
+            const std::string c = cle;
+            auto* rail = new RailRapide(corps, {-5, -1, 1, 5}, [this, c](int pas) { ajuster_duree(c, pas); },
+                                        palette(), 210, 32, std::string("card"), 12);
+            rang->addWidget(legende_rail);
+            rang->addWidget(rail);
+            rang->addStretch(1);
+            cb->addLayout(rang);
+            durees_lignes.emplace_back(c, legende_rail, rail);
+        }
+        cb->addSpacing(16);
+        lignes->addWidget(corps);
+    }
+    pile->addWidget(settings);
+
+    favoris_card = new Card(reglages, palette());
+    {
+        QVBoxLayout* lignes = favoris_card->lignes();
+        auto* corps = new QWidget(favoris_card->contenu);
+        auto* cb = new QVBoxLayout(corps);
+        cb->setContentsMargins(14, 12, 14, 14);
+        cb->setSpacing(0);
+        favoris_titre = etiquette(corps, texte(13), Qt::AlignLeft);
+        favoris_titre->setText(qs(t("mes_rythmes")));
+        favoris_detail = etiquette(corps, texte(10), Qt::AlignLeft);
+        favoris_detail->setWordWrap(true);
+        favoris_detail->setText(qs(t("trois_rythmes_fournis")));
+        caler_etiquette(favoris_detail, 340);
+        favoris_liste = new QWidget(corps);
+        new QVBoxLayout(favoris_liste);
+        favoris_liste->layout()->setContentsMargins(0, 0, 0, 0);
+        favoris_ajouter = new Pilule(corps, t("enregistrer_rythme_actuel"), [this] { enregistrer_favori(); },
+                                     palette(), "neutre", 10, 28);
+        cb->addWidget(favoris_titre);
+        cb->addSpacing(2);
+        cb->addWidget(favoris_detail);
+        cb->addSpacing(8);
+        cb->addWidget(favoris_liste);
+        cb->addSpacing(10);
+        cb->addWidget(favoris_ajouter, 0, Qt::AlignLeft);
+        lignes->addWidget(corps);
+    }
+    pile->addWidget(favoris_card);
+    refresh_durees();
+    refresh_favoris();
+}
+
 void Korvel::apply_theme() {
     if (!header) return;
     const Palette& pal = palette();
@@ -398,6 +470,15 @@ void Korvel::apply_theme() {
     bureau_switch->apply_theme(pal);
     bureau_bandeau->apply_theme(pal);
     encrer(long_note, pal.muted);
+    settings->apply_theme(pal);
+    favoris_card->apply_theme(pal);
+    encrer(settings_titre, pal.text);
+    encrer(favoris_titre, pal.text);
+    encrer(favoris_detail, pal.muted);
+    favoris_ajouter->apply_theme(pal, acc, pal.card);
+    for (auto& [cle, legende_rail, rail] : durees_lignes) rail->apply_theme(pal);
+    refresh_durees();
+    refresh_favoris();
     accueil_card->apply_theme(pal);
     encrer(accueil_titre, pal.text);
     encrer(accueil_texte, pal.muted);

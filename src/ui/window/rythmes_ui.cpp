@@ -1,10 +1,15 @@
 // Rhythm pills, the quick rail and the duration rails' effects on the timer.
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 #include "app/korvel.h"
 #include "core/rythmes.h"
 #include "i18n/strings.h"
 #include "ui/kit/peinture.h"
+#include "ui/kit/pilule.h"
+#include "ui/kit/polices.h"
 #include "ui/kit/pilule_rythme.h"
 #include "ui/kit/rail_rapide.h"
 
@@ -32,7 +37,7 @@ void Korvel::oublier_favori(std::size_t index) {
 void Korvel::renommer_favori(std::size_t index, const std::string& texte) {
     if (!korvel::renommer_favori(cfg, index, texte)) return;
     sauver_config();
-    refresh_rythmes();
+    refresh_pilules();
 }
 
 void Korvel::ajuster_duree(const std::string& cle, int pas) {
@@ -61,8 +66,18 @@ void Korvel::refresh_rapide() {
 }
 
 void Korvel::refresh_rythmes() {
+    refresh_pilules();
+    refresh_favoris();
+    ajuster_hauteur();
+}
+
+void Korvel::refresh_pilules() {
     if (!rythmes_ligne) return;
-    for (PiluleRythme* p : pilules_rythmes) delete p;
+    // The pill that was clicked may still be in its click handler.
+    for (PiluleRythme* p : pilules_rythmes) {
+        p->hide();
+        p->deleteLater();
+    }
     pilules_rythmes.clear();
     const auto liste = tous_les_rythmes(cfg);
     const auto actif = rythme_courant(cfg);
@@ -102,11 +117,71 @@ void Korvel::refresh_rythmes() {
         y += hauteur + (r + 1 < debuts.size() ? static_cast<int>(ECART) : 0);
     }
     rythmes_ligne->setFixedSize(static_cast<int>(disponible), y);
-    refresh_favoris();
-    ajuster_hauteur();
 }
 
-void Korvel::refresh_favoris() {}
-void Korvel::refresh_durees() {}
+void Korvel::refresh_favoris() {
+    if (!favoris_liste) return;
+    auto* pile = static_cast<QVBoxLayout*>(favoris_liste->layout());
+    while (QLayoutItem* item = pile->takeAt(0)) {
+        // The "Retirer" pill that asked for this may still be in its click handler.
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    const Palette& pal = palette();
+    const auto liste = favoris(cfg);
+    if (liste.empty()) {
+        auto* vide = new QLabel(qs(t("aucun_rythme_enregistre")), favoris_liste);
+        vide->setFont(police(FAMILLES_TEXTE, 11));
+        QPalette p = vide->palette();
+        p.setColor(QPalette::WindowText, qcouleur(pal.muted));
+        vide->setPalette(p);
+        pile->addWidget(vide);
+        return;
+    }
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        auto* rang = new QWidget(favoris_liste);
+        auto* l = new QHBoxLayout(rang);
+        l->setContentsMargins(0, 2, 0, 2);
+        l->setSpacing(8);
+        auto* nom = new QLineEdit(qs(liste[i].nom), rang);
+        nom->setFont(police(FAMILLES_TEXTE, 12));
+        nom->setFixedWidth(QFontMetrics(nom->font()).averageCharWidth() * 16 + 12);
+        nom->setAccessibleName(qs(t("mes_rythmes")));
+        // The list stays in place while a name is typed: only the pills follow.
+        connect(nom, &QLineEdit::textEdited, this, [this, i](const QString& texte) {
+            if (!korvel::renommer_favori(cfg, i, texte.toStdString())) return;
+            sauver_config();
+            refresh_pilules();
+        });
+        auto* minutes = new QLabel(qs(t("min_par_min", {{"work", minutes_pilule(liste[i].work.value_or(60))},
+                                                         {"short", minutes_pilule(liste[i].short_.value_or(60))}})),
+                                   rang);
+        minutes->setFont(police(FAMILLES_TEXTE, 11));
+        QPalette p = minutes->palette();
+        p.setColor(QPalette::WindowText, qcouleur(pal.muted));
+        minutes->setPalette(p);
+        auto* retirer = new Pilule(rang, t("retirer"), [this, i] { oublier_favori(i); }, pal, "discret", 10, 26);
+        retirer->apply_theme(pal, accent(), pal.card);
+        l->addWidget(nom);
+        l->addWidget(minutes);
+        l->addStretch(1);
+        l->addWidget(retirer);
+        pile->addWidget(rang);
+    }
+}
+
+void Korvel::refresh_durees() {
+    const Palette& pal = palette();
+    const bool verrou = moteur && moteur->durees_verrouillees;
+    for (auto& [cle, legende_rail, rail] : durees_lignes) {
+        rail->set_valeur(texte_rail(cfg, cle));
+        QPalette p = legende_rail->palette();
+        p.setColor(QPalette::WindowText, qcouleur(verrou ? pal.muted : pal.text));
+        legende_rail->setPalette(p);
+    }
+}
 
 }  // namespace korvel
