@@ -97,7 +97,12 @@ void Korvel::init_etat() {
     moteur->last_tick = horloge_.maintenant();
 }
 
-void Korvel::charger_contenus() {}
+void Korvel::charger_contenus() {
+    Contenus c = load_contenus();
+    pauses = std::move(c.pauses);
+    conseils = std::move(c.conseils);
+    programmes = std::move(c.programmes);
+}
 void Korvel::demarrer_overlay() {}
 void Korvel::demarrer_barre() {}
 

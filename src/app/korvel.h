@@ -14,6 +14,7 @@
 
 #include "core/horloge.h"
 #include "core/identite.h"
+#include "breaks/catalogue.h"
 #include "core/moteur.h"
 #include "storage/config.h"
 #include "storage/journal.h"
@@ -77,6 +78,10 @@ public:
     QWidget* win = nullptr;
     std::unique_ptr<Moteur> moteur;
     std::unique_ptr<Journal> journal;
+    // Guided breaks, workstation tips and programmes, in the interface's language.
+    std::vector<Pause> pauses;
+    std::vector<Conseil> conseils;
+    std::vector<Programme> programmes;
     // Time away from the keyboard during the current phase, and when it was last probed.
     double absence_cumul = 0.0;
     double absence_sonde = 0.0;

@@ -32,20 +32,20 @@ struct Format {
     char type = 0;
 };
 
-std::optional<Format> lire_format(std::string_view spec) {
+std::optional<Format> lire_format(std::string_view motif) {
     Format f;
     size_t i = 0;
     auto is_align = [](char c) { return c == '<' || c == '>' || c == '^' || c == '='; };
-    if (spec.size() >= 2 && is_align(spec[1])) {
-        f.fill = spec[0];
-        f.align = spec[1];
+    if (motif.size() >= 2 && is_align(motif[1])) {
+        f.fill = motif[0];
+        f.align = motif[1];
         i = 2;
-    } else if (!spec.empty() && is_align(spec[0])) {
-        f.align = spec[0];
+    } else if (!motif.empty() && is_align(motif[0])) {
+        f.align = motif[0];
         i = 1;
     }
-    if (i < spec.size() && (spec[i] == '+' || spec[i] == '-' || spec[i] == ' ')) f.sign = spec[i++];
-    if (i < spec.size() && spec[i] == '0') {
+    if (i < motif.size() && (motif[i] == '+' || motif[i] == '-' || motif[i] == ' ')) f.sign = motif[i++];
+    if (i < motif.size() && motif[i] == '0') {
         if (!f.align) {
             f.fill = '0';
             f.align = '=';
@@ -54,17 +54,17 @@ std::optional<Format> lire_format(std::string_view spec) {
     }
     auto nombre = [&](int& out) {
         const size_t debut = i;
-        while (i < spec.size() && spec[i] >= '0' && spec[i] <= '9') ++i;
+        while (i < motif.size() && motif[i] >= '0' && motif[i] <= '9') ++i;
         if (i == debut) return false;
-        return std::from_chars(spec.data() + debut, spec.data() + i, out).ec == std::errc();
+        return std::from_chars(motif.data() + debut, motif.data() + i, out).ec == std::errc();
     };
     nombre(f.width);
-    if (i < spec.size() && spec[i] == '.') {
+    if (i < motif.size() && motif[i] == '.') {
         ++i;
         if (!nombre(f.precision)) return std::nullopt;
     }
-    if (i < spec.size()) f.type = spec[i++];
-    if (i != spec.size()) return std::nullopt;
+    if (i < motif.size()) f.type = motif[i++];
+    if (i != motif.size()) return std::nullopt;
     return f;
 }
 
@@ -189,11 +189,11 @@ bool remplir(std::string_view brut, std::initializer_list<ValeurNommee> valeurs,
         if (champ.find('{') != std::string_view::npos) return false;
         const size_t deux_points = champ.find(':');
         const std::string_view nom = champ.substr(0, deux_points);
-        const std::string_view spec =
+        const std::string_view motif =
             deux_points == std::string_view::npos ? std::string_view() : champ.substr(deux_points + 1);
         const Valeur* v = chercher(valeurs, nom);
         if (!v) return false;
-        const auto format = lire_format(spec);
+        const auto format = lire_format(motif);
         if (!format) return false;
         const auto texte = mettre_en_forme(*v, *format);
         if (!texte) return false;
