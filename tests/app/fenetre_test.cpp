@@ -139,11 +139,12 @@ TEST_F(FenetreTest, TheIntentionOutlivesResetAndTheSeries) {
     demarrer();
     k->show();
     entrer_dans_le_champ();
-    QTest::keyClicks(k->intention_entry, "Plan");
+    // Letters beyond ASCII arrive as key events that carry only their text.
+    for (const QChar c : QString::fromUtf8("Écrire la synthèse ☕")) touche(k->intention_entry, Qt::Key_unknown, QString(c));
     quitter_le_champ();
     k->moteur->reset();
     k->moteur->finish();
-    EXPECT_EQ(k->intention_texte(), "Plan");
+    EXPECT_EQ(k->intention_texte(), "Écrire la synthèse ☕");
 }
 
 TEST_F(FenetreTest, RhythmPillsAndQuickRail) {
