@@ -101,6 +101,8 @@ public:
     void maj_entete();
     void first_paint();
     void on_shown();
+    // Sets the clock digits in the current theme's text colour.
+    void dessine_horloge(const std::string& texte);
     const Palette& palette() const;
     std::string accent() const;
     int ajustements() const { return ajustements_; }

@@ -29,7 +29,7 @@ void Korvel::update_display() {
     if (!moteur->finished) draw("title", f.title, [this](const std::string& v) { setWindowTitle(qs(v)); });
     if (pause_visible) maj_entete();
     if (!isVisible()) return;
-    draw("clock", f.clock, [this](const std::string& v) { canvas->set_horloge(v); });
+    draw("clock", f.clock, [this](const std::string& v) { dessine_horloge(v); });
     if (!moteur->finished) {
         draw("phase", f.phase, [this](const std::string& v) { phase_label->setText(qs(v)); });
         draw("cycle", f.cycle, [this](const std::string& v) { canvas->set_cycle(v); });
@@ -42,6 +42,10 @@ void Korvel::update_display() {
 
 void Korvel::vider_cache_affichage() { _cache.clear(); }
 
+void Korvel::dessine_horloge(const std::string& texte) {
+    if (canvas) canvas->set_horloge(texte);
+}
+
 void Korvel::set_bouton_principal(Glyphe glyphe, const std::string& libelle) {
     if (!start_btn) return;
     start_btn->set_glyphe(glyphe == Glyphe::Lecture ? "lecture" : "pause");
@@ -50,7 +54,7 @@ void Korvel::set_bouton_principal(Glyphe glyphe, const std::string& libelle) {
 
 void Korvel::afficher_fin(const std::string& libelle, const std::string& ligne) {
     if (!canvas) return;
-    canvas->set_horloge("00:00");
+    dessine_horloge("00:00");
     canvas->set_cycle(ligne);
     canvas->set_arc(0);
     phase_label->setText(qs(libelle));
