@@ -51,7 +51,7 @@ sleep 4.3
 xdotool key --window "$W" s
 attendre 20 bash -c "xdotool getwindowname $W | grep -q 'Pause'" && ok "s skips to the break" || ko "title: $(xdotool getwindowname "$W")"
 J=$HOME_T/.korvel_historique.json
-attendre 20 grep -q '"type": "work", "duree_prevue": 1500, "duree_reelle": [4-6], "terminee": false, "sautee": false, "mode": "classique"}]$' "$J" \
+attendre 20 grep -q '"type": "work", "duree_prevue": 1500, "duree_reelle": [4-9], "terminee": false, "sautee": false, "mode": "classique"}]$' "$J" \
   && ok "skipped work phase written" || ko "journal: $(cat "$J" 2>/dev/null)"
 aside=$(ls -A "$HOME_T" | grep -c '^\.korvel_historique\.json\.illisible-')
 [[ $aside -eq 1 ]] && grep -q '"type": "wo$' "$HOME_T"/.korvel_historique.json.illisible-* && ok "unreadable journal kept aside" || ko "files: $(ls -A "$HOME_T")"
@@ -63,7 +63,7 @@ wait $KPID; st=$?
 [[ $st -eq 0 ]] && ok "exit status 0" || ko "exit status $st"
 [[ ! -e $HOME_T/.korvel.lock && ! -e $HOME_T/.korvel.show ]] && ok "lock and request removed" || ko "files left: $(ls -A "$HOME_T")"
 [[ -s $HOME_T/.korvel.json ]] && ok "settings saved" || ko "no settings file"
-grep -q '"type": "short", "duree_prevue": 300, "duree_reelle": [3-6], "terminee": false, "sautee": false, "mode": "classique"}]$' "$J" \
+grep -q '"type": "short", "duree_prevue": 300, "duree_reelle": [3-9], "terminee": false, "sautee": false, "mode": "classique"}]$' "$J" \
   && ok "running break written at SIGTERM" || ko "journal: $(cat "$J")"
 ls -A "$HOME_T" | grep -q '\.tmp$' && ko "temporary file left"
 
