@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/texte.h"
 #include "platform/processus.h"
 #include "storage/fichiers.h"
 
@@ -12,9 +13,7 @@ namespace korvel {
 namespace fs = std::filesystem;
 
 std::optional<long> lire_pid(std::string_view texte) {
-    auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!texte.empty() && blanc(texte.front())) texte.remove_prefix(1);
-    while (!texte.empty() && blanc(texte.back())) texte.remove_suffix(1);
+    texte = sans_blancs(texte);
     if (texte.empty() || texte.size() > 19) return std::nullopt;
     for (char c : texte)
         if (c < '0' || c > '9') return std::nullopt;

@@ -49,6 +49,8 @@ inline constexpr int LARGEUR_COLONNE_D = LARGEUR_CONTENU - LARGEUR_COLONNE_G - E
 
 // Gives a wrapped label the width it wraps at and the height its text then takes.
 void caler_etiquette(QLabel* etiquette, int largeur);
+// Sets a widget's ink and, when given, its background.
+void encrer(QWidget* w, const std::string& encre, const std::string& fond = {});
 
 // The intention field's placeholder, the same in both languages.
 inline constexpr const char* INVITE_INTENTION = "Facultatif : écris-le, ou laisse vide";
@@ -118,6 +120,8 @@ public:
     void refresh_rythmes();
     void refresh_pilules();
     void refresh_favoris();
+    // Recolours the saved-rhythm rows in place, so a name being typed keeps its field.
+    void colorer_favoris();
 
     // Onboarding and intention.
     void montrer_accueil();
@@ -128,6 +132,8 @@ public:
     void intention_focus();
     void intention_defocus();
     void refresh_rappel_intention();
+    // The field's ink: muted while it shows the placeholder.
+    void encrer_intention();
     std::string intention_texte() const;
     int accueil_etape = 0;
     bool intention_vide = true;

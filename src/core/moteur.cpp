@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/arrondi.h"
 #include "core/identite.h"
 #include "core/texte.h"
 #include "i18n/strings.h"
@@ -29,8 +30,7 @@ const Libelle* chercher_libelle(std::string_view phase) {
 }
 
 long long secondes_entieres(double secondes) {
-    if (!(secondes > 0)) return 0;  // negative and NaN count as 0
-    return static_cast<long long>(std::nearbyint(std::min(secondes, 1e15)));
+    return secondes > 0 ? arrondi_pair(std::min(secondes, 1e15)) : 0;  // negative and NaN count as 0
 }
 
 int entier_borne(std::int64_t v) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/arrondi.h"
+#include "core/texte.h"
 #include "i18n/strings.h"
 
 namespace korvel {
@@ -35,11 +37,6 @@ Json::Array objets_favoris(const Config& cfg) {
     for (const Json& f : cfg.liste("favoris"))
         if (f.is_object()) out.push_back(f);
     return out;
-}
-
-std::int64_t arrondi_pair(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<std::int64_t>(std::nearbyint(std::clamp(v, -1e15, 1e15)));
 }
 
 }  // namespace
@@ -109,9 +106,7 @@ bool oublier_favori(Config& cfg, std::size_t index) {
 }
 
 bool renommer_favori(Config& cfg, std::size_t index, std::string_view texte) {
-    auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-    while (!texte.empty() && blanc(texte.front())) texte.remove_prefix(1);
-    while (!texte.empty() && blanc(texte.back())) texte.remove_suffix(1);
+    texte = sans_blancs(texte);
     Json::Array liste = objets_favoris(cfg);
     if (index >= liste.size() || texte.empty()) return false;
     const Json* nom = liste[index].find("nom");

@@ -22,4 +22,11 @@ std::string minuscules(std::string_view s) {
     return out;
 }
 
+std::string_view sans_blancs(std::string_view s) {
+    constexpr std::string_view BLANCS = " \t\r\n\f\v";
+    const auto debut = s.find_first_not_of(BLANCS);
+    if (debut == std::string_view::npos) return {};
+    return s.substr(debut, s.find_last_not_of(BLANCS) - debut + 1);
+}
+
 }  // namespace korvel

@@ -9,4 +9,7 @@ namespace korvel {
 // program's own French and English texts.
 std::string minuscules(std::string_view s);
 
+// The text without the white space around it.
+std::string_view sans_blancs(std::string_view s);
+
 }  // namespace korvel

@@ -4,6 +4,7 @@
 
 #include "core/identite.h"
 #include "core/texte.h"
+#include "storage/fichiers.h"
 
 namespace korvel {
 
@@ -27,18 +28,6 @@ std::string champ_csv(const Json* v) {
         else if (c == '\n' || c == '\r') c = ' ';
     }
     return s;
-}
-
-bool ecrire(const std::filesystem::path& chemin, const std::string& contenu) {
-#ifdef _WIN32
-    std::FILE* f = _wfopen(chemin.c_str(), L"wb");
-#else
-    std::FILE* f = std::fopen(chemin.c_str(), "wb");
-#endif
-    if (!f) return false;
-    bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
-    ok = std::fflush(f) == 0 && ok;
-    return std::fclose(f) == 0 && ok;
 }
 
 }  // namespace
@@ -75,7 +64,7 @@ std::optional<std::filesystem::path> exporter_journal(const std::vector<EntreeJo
                                                       const std::filesystem::path& chemin) {
     try {
         const bool json = minuscules(chemin.extension().string()) == ".json";
-        if (!ecrire(chemin, json ? texte_json_export(entrees) : texte_csv(entrees))) return std::nullopt;
+        if (!ecrire_fichier(chemin, json ? texte_json_export(entrees) : texte_csv(entrees))) return std::nullopt;
         return chemin;
     } catch (...) {
         return std::nullopt;

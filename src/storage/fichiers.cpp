@@ -109,26 +109,29 @@ std::optional<std::string> lire_fichier(const fs::path& path) {
     return data;
 }
 
-bool ecrire_atomique(const fs::path& path, std::string_view contenu) {
-    fs::path tmp = path;
-    tmp += "." + std::to_string(process_id()) + ".tmp";
-    std::FILE* f = nullptr;
+bool ecrire_fichier(const fs::path& path, std::string_view contenu, bool sur_disque) {
 #ifdef _WIN32
-    f = _wfopen(tmp.c_str(), L"wb");
+    std::FILE* f = _wfopen(path.c_str(), L"wb");
 #else
-    f = std::fopen(tmp.c_str(), "wb");
+    std::FILE* f = std::fopen(path.c_str(), "wb");
 #endif
     if (!f) return false;
     bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
-    ok = flush_to_disk(f) && ok;
-    ok = std::fclose(f) == 0 && ok;
+    ok = (sur_disque ? flush_to_disk(f) : std::fflush(f) == 0) && ok;
+    return std::fclose(f) == 0 && ok;
+}
+
+bool ecrire_atomique(const fs::path& path, std::string_view contenu) {
+    fs::path tmp = path;
+    tmp += "." + std::to_string(process_id()) + ".tmp";
+    bool ok = ecrire_fichier(tmp, contenu, true);
     std::error_code ec;
     if (ok) {
         fs::rename(tmp, path, ec);
         ok = !ec;
     }
     if (!ok) {
-        fs::remove(tmp, ec);
+        if (fs::is_regular_file(tmp, ec)) fs::remove(tmp, ec);
         return false;
     }
 #ifndef _WIN32

@@ -17,6 +17,10 @@ std::filesystem::path chemin_a_lire(const std::filesystem::path& home, std::stri
 // Whole content of a file, or nothing when it cannot be read.
 std::optional<std::string> lire_fichier(const std::filesystem::path& path);
 
+// Writes `contenu` to `path`, replacing it; with `sur_disque`, waits until the
+// data is on the disk. A failure may leave a partly written file.
+bool ecrire_fichier(const std::filesystem::path& path, std::string_view contenu, bool sur_disque = false);
+
 // Writes `contenu` to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`: readers see the old file or the new one, never a
 // part of it. On failure the old file is untouched and no temporary remains.

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "core/arrondi.h"
 #include "storage/fichiers.h"
 
 namespace korvel {
@@ -33,11 +34,6 @@ std::string formater(double instant, const char* format) {
     char buf[64];
     const size_t n = std::strftime(buf, sizeof buf, format, &tm);
     return std::string(buf, n);
-}
-
-std::int64_t arrondi_pair(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<std::int64_t>(std::nearbyint(std::clamp(v, -9e15, 9e15)));
 }
 
 // The fields the program reads, by key; the value of any other key is only kept.
@@ -467,8 +463,6 @@ bool Journal::majorer_entree_pause(std::optional<bool> pause_faite, const std::s
     sauver_a(maintenant);
     return true;
 }
-
-void Journal::ajouter(EntreeJournal e) { entrees_.push_back(std::move(e)); }
 
 bool Journal::sauver_a(double maintenant) {
     if (illisible_) {

@@ -104,8 +104,6 @@ public:
     // Writes the break panel's answers into the last break entry and saves.
     bool majorer_entree_pause(std::optional<bool> pause_faite, const std::string& ressenti, double maintenant);
 
-    // Appends without saving (benchmarks, tests); `sauver_a` then writes the list.
-    void ajouter(EntreeJournal e);
     // Saves the list; an unreadable journal is first set aside, named after `maintenant`.
     bool sauver_a(double maintenant);
 

@@ -195,8 +195,8 @@ TEST_F(FenetreTest, ClickingPillsThatRebuildThemselves) {
     EXPECT_FALSE(k->moteur->running) << "letters typed in a name field never reach the timer";
 
     Pilule* retirer = nullptr;
-    for (auto* p : k->favoris_liste->findChildren<Pilule*>())
-        if (!p->isHidden()) retirer = p;
+    for (QWidget* w : k->favoris_liste->findChildren<QWidget*>())
+        if (auto* p = dynamic_cast<Pilule*>(w); p && !p->isHidden()) retirer = p;
     ASSERT_TRUE(retirer);
     QTest::mouseClick(retirer, Qt::LeftButton, {}, retirer->rect().center());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

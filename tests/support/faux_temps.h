@@ -23,7 +23,6 @@ public:
     Id apres(int ms, std::function<void()> action) override {
         const Id id = ++dernier_;
         file_.emplace(id, Minuteur{mono_ + ms / 1000.0, std::move(action)});
-        derniers_delais_ms.push_back(ms);
         return id;
     }
     void annuler(Id id) override { file_.erase(id); }
@@ -57,8 +56,6 @@ public:
             if (best < 0 || m.echeance - mono_ < best) best = m.echeance - mono_;
         return best < 0 ? -1 : std::round(best * 1000.0);
     }
-
-    std::vector<int> derniers_delais_ms;
 
 private:
     struct Minuteur {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/korvel.h"
+#include "core/texte.h"
 #include "i18n/strings.h"
 #include "ui/kit/card.h"
 #include "ui/kit/peinture.h"
@@ -23,13 +24,6 @@ constexpr std::array<Page, 3> ACCUEIL{{
     {"accueil_2_titre", "accueil_2_texte"},
     {"accueil_3_titre", "accueil_3_texte"},
 }};
-
-std::string sans_blancs(const std::string& s) {
-    const auto debut = s.find_first_not_of(" \t\r\n\f\v");
-    if (debut == std::string::npos) return {};
-    const auto fin = s.find_last_not_of(" \t\r\n\f\v");
-    return s.substr(debut, fin - debut + 1);
-}
 
 }  // namespace
 
@@ -73,7 +67,7 @@ void Korvel::accueil_fermer() {
 void Korvel::montrer_invite_intention() {
     intention_vide = true;
     intention_entry->setText(INVITE_INTENTION);
-    apply_theme();
+    encrer_intention();
 }
 
 void Korvel::intention_focus() {
@@ -81,11 +75,16 @@ void Korvel::intention_focus() {
     // Cleared before the flag falls, so the placeholder never reaches the reminder.
     intention_entry->clear();
     intention_vide = false;
-    apply_theme();
+    encrer_intention();
 }
 
 void Korvel::intention_defocus() {
     if (sans_blancs(intention_entry->text().toStdString()).empty()) montrer_invite_intention();
+}
+
+void Korvel::encrer_intention() {
+    const Palette& pal = palette();
+    encrer(intention_entry, intention_vide ? pal.muted : pal.text, pal.card);
 }
 
 void Korvel::refresh_rappel_intention() {
@@ -107,7 +106,7 @@ void Korvel::refresh_rappel_intention() {
 
 std::string Korvel::intention_texte() const {
     if (intention_vide || !intention_entry) return {};
-    return sans_blancs(intention_entry->text().toStdString());
+    return std::string(sans_blancs(intention_entry->text().toStdString()));
 }
 
 }  // namespace korvel

@@ -84,7 +84,7 @@ void Korvel::on_shown() {
 
 void Korvel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous() || isVisible()) on_shown();
+    on_shown();
 }
 
 }  // namespace korvel

@@ -52,7 +52,9 @@ QWidget* avec_ecart(QWidget* parent, QWidget* w, int ecart, Qt::Alignment align 
 
 QWidget* cadre_de(QWidget* w) { return w ? w->parentWidget() : nullptr; }
 
-void encrer(QWidget* w, const std::string& encre, const std::string& fond = {}) {
+}  // namespace
+
+void encrer(QWidget* w, const std::string& encre, const std::string& fond) {
     if (!w) return;
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, qcouleur(encre));
@@ -64,8 +66,6 @@ void encrer(QWidget* w, const std::string& encre, const std::string& fond = {}) 
     w->setPalette(pal);
 }
 
-}  // namespace
-
 void caler_etiquette(QLabel* etiquette, int largeur) {
     etiquette->setFixedWidth(largeur);
     etiquette->setFixedHeight(etiquette->heightForWidth(largeur));
@@ -76,7 +76,6 @@ const Palette& Korvel::palette() const { return palette_du_theme(theme_name); }
 std::string Korvel::accent() const { return couleur_phase(theme_name, moteur ? moteur->phase : "work", &cfg); }
 
 void Korvel::_build_ui() {
-    const Palette& pal = palette();
     setAutoFillBackground(true);
     container = this;
     auto* pile = new QVBoxLayout(this);
@@ -129,7 +128,6 @@ void Korvel::_build_ui() {
     refresh_rythmes();
     refresh_rapide();
     setFixedWidth(LARGEUR_FENETRE);
-    (void)pal;
 }
 
 void Korvel::construire_entete(QVBoxLayout* pile) {
@@ -433,7 +431,7 @@ void Korvel::construire_cartes_rythmes() {
     }
     pile->addWidget(favoris_card);
     refresh_durees();
-    refresh_favoris();
+    colorer_favoris();
 }
 
 void Korvel::apply_theme() {
@@ -456,7 +454,7 @@ void Korvel::apply_theme() {
     encrer(intention_rappel, acc);
     encrer(intention_caption, pal.muted);
     encrer(intention_carte, pal.text, pal.card);
-    encrer(intention_entry, intention_vide ? pal.muted : pal.text, pal.card);
+    encrer_intention();
     for (auto& [bouton, legende_btn] : boutons_ronds) {
         bouton->reduce_motion = reduce_motion;
         bouton->apply_theme(pal, acc);
@@ -478,7 +476,7 @@ void Korvel::apply_theme() {
     favoris_ajouter->apply_theme(pal, acc, pal.card);
     for (auto& [cle, legende_rail, rail] : durees_lignes) rail->apply_theme(pal);
     refresh_durees();
-    refresh_favoris();
+    colorer_favoris();
     accueil_card->apply_theme(pal);
     encrer(accueil_titre, pal.text);
     encrer(accueil_texte, pal.muted);

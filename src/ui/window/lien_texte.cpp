@@ -8,7 +8,6 @@ namespace korvel {
 
 LienTexte::LienTexte(QWidget* parent, std::function<void()> action) : QLabel(parent), action_(std::move(action)) {
     setCursor(CURSEUR_MAIN);
-    setAccessibleDescription(QString());
 }
 
 void LienTexte::mouseReleaseEvent(QMouseEvent* e) {

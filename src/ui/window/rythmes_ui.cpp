@@ -135,10 +135,8 @@ void Korvel::refresh_favoris() {
     if (liste.empty()) {
         auto* vide = new QLabel(qs(t("aucun_rythme_enregistre")), favoris_liste);
         vide->setFont(police(FAMILLES_TEXTE, 11));
-        QPalette p = vide->palette();
-        p.setColor(QPalette::WindowText, qcouleur(pal.muted));
-        vide->setPalette(p);
         pile->addWidget(vide);
+        colorer_favoris();
         return;
     }
     for (std::size_t i = 0; i < liste.size(); ++i) {
@@ -160,17 +158,24 @@ void Korvel::refresh_favoris() {
                                                          {"short", minutes_pilule(liste[i].short_.value_or(60))}})),
                                    rang);
         minutes->setFont(police(FAMILLES_TEXTE, 11));
-        QPalette p = minutes->palette();
-        p.setColor(QPalette::WindowText, qcouleur(pal.muted));
-        minutes->setPalette(p);
         auto* retirer = new Pilule(rang, t("retirer"), [this, i] { oublier_favori(i); }, pal, "discret", 10, 26);
-        retirer->apply_theme(pal, accent(), pal.card);
         l->addWidget(nom);
         l->addWidget(minutes);
         l->addStretch(1);
         l->addWidget(retirer);
         pile->addWidget(rang);
     }
+    colorer_favoris();
+}
+
+void Korvel::colorer_favoris() {
+    if (!favoris_liste) return;
+    const Palette& pal = palette();
+    const std::string acc = accent();
+    for (QLabel* l : favoris_liste->findChildren<QLabel*>()) encrer(l, pal.muted);
+    // Pilule has no meta-object of its own, so findChildren<Pilule*> would match any widget.
+    for (QWidget* w : favoris_liste->findChildren<QWidget*>())
+        if (auto* p = dynamic_cast<Pilule*>(w)) p->apply_theme(pal, acc, pal.card);
 }
 
 void Korvel::refresh_durees() {
@@ -178,9 +183,7 @@ void Korvel::refresh_durees() {
     const bool verrou = moteur && moteur->durees_verrouillees;
     for (auto& [cle, legende_rail, rail] : durees_lignes) {
         rail->set_valeur(texte_rail(cfg, cle));
-        QPalette p = legende_rail->palette();
-        p.setColor(QPalette::WindowText, qcouleur(verrou ? pal.muted : pal.text));
-        legende_rail->setPalette(p);
+        encrer(legende_rail, verrou ? pal.muted : pal.text);
     }
 }
 
