@@ -8,6 +8,7 @@
 
 #include "app/instance.h"
 #include "i18n/strings.h"
+#include "storage/config.h"
 
 namespace korvel {
 
@@ -37,6 +38,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     hide();
     // 2. Settings and language.
     cfg = load_config(home_);
+    set_langue(cfg.texte("langue"));
     // 3. Theme.
     theme_name = cfg.booleen("dark") ? "dark" : "light";
     // 4-5. Main window, title, fixed size, close button routed to on_close.
@@ -85,16 +87,12 @@ void Korvel::choisir_fenetre() {
 }
 
 void Korvel::init_etat() {
-    moteur = std::make_unique<Moteur>(cfg, horloge_, planificateur_, *this);
-    moteur->phase = "work";
-    moteur->sessions_total = 4;
+    moteur = std::make_unique<Moteur>(cfg, horloge_, planificateur_, EcouteursMoteur{.journal = this, .affichage = this});
     journal = std::make_unique<Journal>(home_);
     charger_contenus();
     absence_cumul = 0.0;
     absence_sonde = 0.0;
     pause_visible = false;
-    moteur->session = 1;
-    moteur->last_tick = horloge_.maintenant();
 }
 
 void Korvel::charger_contenus() {
@@ -148,10 +146,9 @@ void Korvel::on_close() {
 void Korvel::quit_app() {
     if (quitte_) return;
     quitte_ = true;
-    if (moteur->running) log_phase(false, false);
+    if (moteur->running()) log_phase(horloge_.maintenant(), false, false);
     // Shortcut, glow, pointer poll, menu-bar pump and item, floating timer: none yet.
     sauver_config();
-    set_awake(false);
     moteur->cancel_tick();
     if (veille_id_) planificateur_.annuler(*veille_id_);
     veille_id_.reset();
@@ -222,21 +219,20 @@ void Korvel::basculer_overlay() {}
 void Korvel::basculer_reglages() {}
 void Korvel::cacher_reglages() {}
 
-void Korvel::note_phase(const std::string& phase) {
-    const double maintenant = horloge_.maintenant();
-    if (journal->note_phase(phase, maintenant, moteur->total)) {
+void Korvel::note_phase(const std::string& phase, double instant, double total) {
+    if (journal->note_phase(phase, instant, total)) {
         absence_cumul = 0.0;
-        absence_sonde = maintenant;
+        absence_sonde = instant;
     }
     maj_panneau_pause();
 }
 
-void Korvel::log_phase(bool terminee, bool sautee) {
+void Korvel::log_phase(double instant, bool terminee, bool sautee) {
     ContexteEntree ctx;
-    ctx.bureau = bureau_actif();
+    ctx.bureau = moteur->bureau_actif();
     ctx.absence_cumul = absence_cumul;
     ctx.intention = intention_texte();
-    if (journal->log_phase(horloge_.maintenant(), terminee, sautee, ctx)) {
+    if (journal->log_phase(instant, terminee, sautee, ctx)) {
         absence_cumul = 0.0;
         refresh_stats();
     }
@@ -245,14 +241,8 @@ void Korvel::log_phase(bool terminee, bool sautee) {
 bool Korvel::phase_ouverte() const { return journal->phase_ouverte(); }
 void Korvel::oublier_phase() { journal->oublier_phase(); }
 
-// The break panel, the alerts and the office day arrive with their subsystems.
+// The break panel and the office day arrive with their subsystems.
 void Korvel::maj_panneau_pause() {}
-void Korvel::alert(const std::string&, bool) {}
-void Korvel::set_awake(bool) {}
-void Korvel::stop_glow() {}
-void Korvel::annoncer_bilan() {}
-bool Korvel::bureau_actif() const { return false; }
-std::optional<int> Korvel::bureau_sync(double) { return std::nullopt; }
 void Korvel::activer_champs_bureau(bool) {}
 
 }  // namespace korvel

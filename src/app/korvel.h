@@ -18,7 +18,7 @@
 #include "core/moteur.h"
 #include "storage/config.h"
 #include "storage/journal.h"
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 
 class QGridLayout;
 class QHBoxLayout;
@@ -67,7 +67,7 @@ struct Raccourci {
 // The application object: owns the settings, the timer, the journal and
 // every element of the main window for the whole run. On Linux and Windows
 // it is also the main window.
-class Korvel : public QWidget, public MoteurHote {
+class Korvel : public QWidget, public JournalPhases, public AffichageMoteur {
     Q_OBJECT
 public:
     Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur);
@@ -147,23 +147,17 @@ public:
     void on_switch(const std::string& cle, bool etat);
 
     // What the engine asks of the application.
-    void note_phase(const std::string& phase) override;
-    void log_phase(bool terminee, bool sautee) override;
+    void note_phase(const std::string& phase, double instant, double total) override;
+    void log_phase(double instant, bool terminee, bool sautee) override;
     bool phase_ouverte() const override;
     void oublier_phase() override;
     void update_display() override;
     void vider_cache_affichage() override;
-    void set_bouton_principal(Glyphe glyphe, const std::string& libelle) override;
-    void afficher_fin(const std::string& libelle, const std::string& ligne) override;
+    void set_bouton_principal(Glyphe glyphe, std::string_view cle) override;
+    void afficher_fin(bool bureau) override;
     void set_titre(const std::string& titre) override;
     void apply_theme() override;
     void maj_panneau_pause() override;
-    void alert(const std::string& phase_finie, bool rattrapage) override;
-    void set_awake(bool actif) override;
-    void stop_glow() override;
-    void annoncer_bilan() override;
-    bool bureau_actif() const override;
-    std::optional<int> bureau_sync(double instant) override;
     void refresh_durees() override;
     void activer_champs_bureau(bool actifs) override;
 

@@ -8,7 +8,7 @@
 #include "app/korvel.h"
 #include "app/temps_systeme.h"
 #include "platform/arret.h"
-#include "storage/fichiers.h"
+#include "platform/fichiers.h"
 
 int main(int argc, char** argv) {
     const auto home = korvel::dossier_maison();

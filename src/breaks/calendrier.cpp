@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/temps_local.h"
+
 namespace korvel {
 
 namespace {
@@ -28,14 +30,6 @@ std::optional<int> nombre(std::string_view s, std::size_t& pos, std::size_t min,
     return n;
 }
 
-bool local(std::time_t t, std::tm& out) {
-#ifdef _WIN32
-    return localtime_s(&out, &t) == 0;
-#else
-    return localtime_r(&t, &out) != nullptr;
-#endif
-}
-
 }  // namespace
 
 std::optional<Date> lire_date(std::string_view s) {
@@ -58,7 +52,7 @@ std::string texte_date(Date d) {
 
 Date jour_local(double instant) {
     std::tm tm{};
-    if (!std::isfinite(instant) || !local(static_cast<std::time_t>(std::floor(instant)), tm)) return Date{};
+    if (!std::isfinite(instant) || !temps_local(static_cast<std::time_t>(std::floor(instant)), tm)) return Date{};
     return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "breaks/catalogue.h"
-#include "storage/config.h"
+#include "core/config.h"
 #include "storage/journal.h"
 
 namespace korvel {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "breaks/catalogue.h"
-#include "storage/config.h"
+#include "core/config.h"
 
 namespace korvel {
 

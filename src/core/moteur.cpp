@@ -6,28 +6,10 @@
 
 #include "core/arrondi.h"
 #include "core/identite.h"
-#include "core/texte.h"
-#include "i18n/strings.h"
 
 namespace korvel {
 
 namespace {
-
-struct Libelle {
-    std::string_view phase;
-    std::string_view cle;
-};
-
-constexpr Libelle PHASE_LABELS[] = {
-    {"work", "phase_travail"},     {"short", "phase_pause"},   {"long", "phase_pause_longue"},
-    {"attente", "phase_avant_debut"}, {"dej", "phase_dejeuner"},
-};
-
-const Libelle* chercher_libelle(std::string_view phase) {
-    for (const auto& l : PHASE_LABELS)
-        if (l.phase == phase) return &l;
-    return nullptr;
-}
 
 long long secondes_entieres(double secondes) {
     return secondes > 0 ? arrondi_pair(std::min(secondes, 1e15)) : 0;  // negative and NaN count as 0
@@ -41,16 +23,6 @@ constexpr int MAX_RATTRAPAGE = 500;
 constexpr double SEUIL_SOMMEIL = 20.0;
 
 }  // namespace
-
-std::string libelle_phase(std::string_view phase) {
-    const Libelle* l = chercher_libelle(phase);
-    return t(l ? l->cle : phase);
-}
-
-std::string libelle_phase(std::string_view phase, std::string_view repli) {
-    const Libelle* l = chercher_libelle(phase);
-    return l ? t(l->cle) : std::string(repli);
-}
 
 std::string format_horloge(double secondes) {
     const long long s = secondes_entieres(secondes);
@@ -69,12 +41,44 @@ std::string format_duree(double secondes) {
     return buf;
 }
 
-Moteur::Moteur(Config& cfg, Horloge& horloge, Planificateur& planificateur, MoteurHote& hote)
-    : cfg_(cfg), horloge_(horloge), planificateur_(planificateur), hote_(hote) {
-    last_tick = now();
+// Listeners nobody gave.
+struct Moteur::Sourd final : JournalPhases, AffichageMoteur, AlertesMoteur, PlanBureau {
+    void note_phase(const std::string&, double, double) override {}
+    void log_phase(double, bool, bool) override {}
+    bool phase_ouverte() const override { return false; }
+    void oublier_phase() override {}
+    void update_display() override {}
+    void vider_cache_affichage() override {}
+    void set_bouton_principal(Glyphe, std::string_view) override {}
+    void afficher_fin(bool) override {}
+    void set_titre(const std::string&) override {}
+    void apply_theme() override {}
+    void maj_panneau_pause() override {}
+    void refresh_durees() override {}
+    void activer_champs_bureau(bool) override {}
+    void alert(const std::string&, bool) override {}
+    void set_awake(bool) override {}
+    void stop_glow() override {}
+    void annoncer_bilan() override {}
+    bool bureau_actif() const override { return false; }
+    std::optional<PositionPlan> position(double) override { return std::nullopt; }
+};
+
+Moteur::Moteur(const Config& cfg, Horloge& horloge, Planificateur& planificateur, EcouteursMoteur e)
+    : cfg_(cfg),
+      horloge_(horloge),
+      planificateur_(planificateur),
+      sourd_(std::make_unique<Sourd>()),
+      journal_(e.journal ? *e.journal : *sourd_),
+      affichage_(e.affichage ? *e.affichage : *sourd_),
+      alertes_(e.alertes ? *e.alertes : *sourd_),
+      plan_(e.bureau ? *e.bureau : *sourd_) {
+    last_tick_ = now();
 }
 
 Moteur::~Moteur() { cancel_tick(); }
+
+bool Moteur::bureau_actif() const { return plan_.bureau_actif(); }
 
 double Moteur::phase_seconds(std::string_view p) const {
     if (p != "work" && p != "short" && p != "long") return 0.0;
@@ -82,147 +86,151 @@ double Moteur::phase_seconds(std::string_view p) const {
 }
 
 void Moteur::start_phase(const std::string& p, int s, double duree) {
-    phase = p;
-    session = s;
-    sessions_total = entier_borne(cfg_.entier("cycles"));
-    total = duree != 0.0 ? duree : phase_seconds(p);
-    remaining = total;
-    if (running) hote_.note_phase(phase);
-    deadline = running ? std::optional<double>(now() + remaining) : std::nullopt;
-    hote_.apply_theme();
-    hote_.update_display();
-    hote_.maj_panneau_pause();
+    phase_ = p;
+    session_ = s;
+    sessions_total_ = entier_borne(cfg_.entier("cycles"));
+    total_ = duree != 0.0 ? duree : phase_seconds(p);
+    remaining_ = total_;
+    if (running_) journal_.note_phase(phase_, now(), total_);
+    deadline_ = running_ ? std::optional<double>(now() + remaining_) : std::nullopt;
+    affichage_.apply_theme();
+    affichage_.update_display();
+    affichage_.maj_panneau_pause();
 }
 
 void Moteur::next_phase() {
-    if (pause_due && phase == "work") {
-        const std::string due = *pause_due;
-        pause_due.reset();
-        start_phase(due, session);
+    if (pause_due_ && phase_ == "work") {
+        const std::string due = *pause_due_;
+        pause_due_.reset();
+        start_phase(due, session_);
         return;
     }
-    if (phase == "work") {
-        if (session >= cfg_.entier("cycles")) {
+    if (phase_ == "work") {
+        if (session_ >= cfg_.entier("cycles")) {
             finish();
             return;
         }
         const std::int64_t every = std::max<std::int64_t>(1, cfg_.entier("long_every"));
-        start_phase(session % every == 0 ? "long" : "short", session);
+        start_phase(session_ % every == 0 ? "long" : "short", session_);
         return;
     }
-    start_phase("work", session + 1);
+    start_phase("work", session_ + 1);
 }
 
 void Moteur::finish(bool bureau) {
-    running = false;
-    deadline.reset();
-    finished = true;
-    hote_.set_awake(false);
+    running_ = false;
+    deadline_.reset();
+    finished_ = true;
+    alertes_.set_awake(false);
     cancel_tick();
-    hote_.vider_cache_affichage();
-    remaining = 0.0;
+    affichage_.vider_cache_affichage();
+    remaining_ = 0.0;
     lock_settings(false);
-    hote_.set_bouton_principal(Glyphe::Lecture, t("bouton_demarrer"));
-    hote_.afficher_fin(t(bureau ? "phase_journee_terminee" : "phase_terminee"),
-                       t(bureau ? "a_demain" : "toutes_sessions_faites"));
-    hote_.set_titre(std::string(APP_NAME) + " - " + minuscules(t("phase_terminee")));
-    hote_.maj_panneau_pause();
-    hote_.annoncer_bilan();
+    affichage_.set_bouton_principal(Glyphe::Lecture, "bouton_demarrer");
+    affichage_.afficher_fin(bureau);
+    affichage_.maj_panneau_pause();
+    alertes_.annoncer_bilan();
 }
 
 void Moteur::toggle() {
-    hote_.stop_glow();
-    if (finished) {
+    alertes_.stop_glow();
+    if (finished_) {
         reset();
         return;
     }
-    if (hote_.bureau_actif()) {
-        if (running) {
-            running = false;
-            plan_suspendu = true;
-            hote_.set_bouton_principal(Glyphe::Lecture, t("bouton_suivre"));
-            hote_.set_awake(false);
+    if (bureau_actif()) {
+        if (running_) {
+            running_ = false;
+            plan_suspendu_ = true;
+            affichage_.set_bouton_principal(Glyphe::Lecture, "bouton_suivre");
+            alertes_.set_awake(false);
             cancel_tick();
         } else {
-            if (!hote_.bureau_sync(now())) return;
-            running = true;
-            plan_suspendu = false;
-            last_tick = now();
-            bureau_bloc = hote_.bureau_sync(now());
-            hote_.note_phase(phase);
-            hote_.set_bouton_principal(Glyphe::Pause, t("bouton_pause"));
+            if (!bureau_sync(now())) return;
+            running_ = true;
+            plan_suspendu_ = false;
+            last_tick_ = now();
+            bureau_bloc_ = bureau_sync(now());
+            journal_.note_phase(phase_, now(), total_);
+            affichage_.set_bouton_principal(Glyphe::Pause, "bouton_pause");
             lock_settings(true);
-            hote_.set_awake(true);
+            alertes_.set_awake(true);
             schedule_tick();
         }
-        hote_.update_display();
+        affichage_.update_display();
         return;
     }
-    if (running) {
-        remaining = std::max(0.0, deadline.value_or(now()) - now());
-        running = false;
-        deadline.reset();
-        hote_.set_bouton_principal(Glyphe::Lecture, t("bouton_reprendre"));
-        hote_.set_awake(false);
+    if (running_) {
+        remaining_ = std::max(0.0, deadline_.value_or(now()) - now());
+        running_ = false;
+        deadline_.reset();
+        affichage_.set_bouton_principal(Glyphe::Lecture, "bouton_reprendre");
+        alertes_.set_awake(false);
         cancel_tick();
     } else {
-        running = true;
-        last_tick = now();
-        deadline = now() + remaining;
-        if (!hote_.phase_ouverte()) hote_.note_phase(phase);
-        hote_.set_bouton_principal(Glyphe::Pause, t("bouton_pause"));
+        running_ = true;
+        last_tick_ = now();
+        deadline_ = now() + remaining_;
+        if (!journal_.phase_ouverte()) journal_.note_phase(phase_, now(), total_);
+        affichage_.set_bouton_principal(Glyphe::Pause, "bouton_pause");
         lock_settings(true);
-        hote_.set_awake(true);
+        alertes_.set_awake(true);
         schedule_tick();
     }
-    hote_.update_display();
+    affichage_.update_display();
 }
 
 void Moteur::reset() {
-    hote_.stop_glow();
-    if (running || (!finished && remaining < total)) hote_.log_phase(false, false);
-    hote_.oublier_phase();
-    if (hote_.bureau_actif()) {
-        running = false;
-        plan_suspendu = false;
-        finished = false;
-        bureau_bloc.reset();
-        hote_.set_awake(false);
+    alertes_.stop_glow();
+    if (running_ || (!finished_ && remaining_ < total_)) journal_.log_phase(now(), false, false);
+    journal_.oublier_phase();
+    if (bureau_actif()) {
+        running_ = false;
+        plan_suspendu_ = false;
+        finished_ = false;
+        bureau_bloc_.reset();
+        alertes_.set_awake(false);
         cancel_tick();
         lock_settings(false);
-        hote_.set_bouton_principal(Glyphe::Lecture, t("bouton_suivre"));
-        hote_.vider_cache_affichage();
-        if (!hote_.bureau_sync(now())) {
+        affichage_.set_bouton_principal(Glyphe::Lecture, "bouton_suivre");
+        affichage_.vider_cache_affichage();
+        if (!bureau_sync(now())) {
             finish(true);
             return;
         }
-        hote_.apply_theme();
-        hote_.update_display();
-        hote_.maj_panneau_pause();
+        affichage_.apply_theme();
+        affichage_.update_display();
+        affichage_.maj_panneau_pause();
         return;
     }
-    running = false;
-    finished = false;
-    deadline.reset();
-    hote_.set_awake(false);
+    running_ = false;
+    finished_ = false;
+    deadline_.reset();
+    alertes_.set_awake(false);
     cancel_tick();
-    hote_.vider_cache_affichage();
+    affichage_.vider_cache_affichage();
     lock_settings(false);
-    hote_.set_bouton_principal(Glyphe::Lecture, t("bouton_demarrer"));
+    affichage_.set_bouton_principal(Glyphe::Lecture, "bouton_demarrer");
     start_phase("work", 1);
-    hote_.set_titre(APP_NAME);
+    affichage_.set_titre(APP_NAME);
 }
 
 void Moteur::skip() {
-    hote_.stop_glow();
-    if (hote_.bureau_actif()) return;
-    if (running || remaining < total) hote_.log_phase(false, est_pause());
-    if (finished) return;
+    alertes_.stop_glow();
+    if (bureau_actif()) return;
+    if (running_ || remaining_ < total_) journal_.log_phase(now(), false, est_pause());
+    if (finished_) return;
     next_phase();
-    if (running) {
-        deadline = now() + remaining;
+    if (running_) {
+        deadline_ = now() + remaining_;
         schedule_tick();
     }
+}
+
+void Moteur::differer_pause(const std::string& pause, double repit) {
+    pause_due_ = pause;
+    start_phase("work", session_, repit);
+    if (running_) schedule_tick();
 }
 
 int Moteur::delai_tick(double r) {
@@ -233,74 +241,86 @@ int Moteur::delai_tick(double r) {
 
 void Moteur::schedule_tick() {
     cancel_tick();
-    if (!running) return;
-    tick_id = planificateur_.apres(delai_tick(remaining), [this] { tick(); });
+    if (!running_) return;
+    tick_id_ = planificateur_.apres(delai_tick(remaining_), [this] { tick(); });
 }
 
 void Moteur::cancel_tick() {
-    if (tick_id) planificateur_.annuler(*tick_id);
-    tick_id.reset();
+    if (tick_id_) planificateur_.annuler(*tick_id_);
+    tick_id_.reset();
 }
 
 void Moteur::tick() {
-    tick_id.reset();
+    tick_id_.reset();
     const double instant = now();
-    const bool slept = instant - last_tick > SEUIL_SOMMEIL;
-    last_tick = instant;
+    const bool slept = instant - last_tick_ > SEUIL_SOMMEIL;
+    last_tick_ = instant;
 
-    if (hote_.bureau_actif() && running) {
-        const std::optional<int> avant = bureau_bloc;
-        const std::optional<int> bloc = hote_.bureau_sync(instant);
+    if (bureau_actif() && running_) {
+        const std::optional<int> avant = bureau_bloc_;
+        const std::optional<int> bloc = bureau_sync(instant);
         if (!bloc) {
-            const std::string finie = phase;
-            hote_.log_phase(true, false);
+            const std::string finie = phase_;
+            journal_.log_phase(now(), true, false);
             finish(true);
-            hote_.alert(finie, slept);
+            alertes_.alert(finie, slept);
         } else {
-            bureau_bloc = bloc;
-            hote_.update_display();
+            bureau_bloc_ = bloc;
+            affichage_.update_display();
             if (avant && *avant != *bloc) {
-                hote_.log_phase(true, false);
-                hote_.note_phase(phase);
-                const std::string finie = *avant == -1 ? "attente" : phase == "work" ? "short" : "work";
-                hote_.alert(finie, slept);
+                journal_.log_phase(now(), true, false);
+                journal_.note_phase(phase_, now(), total_);
+                const std::string finie = *avant == -1 ? "attente" : phase_ == "work" ? "short" : "work";
+                alertes_.alert(finie, slept);
             }
         }
         schedule_tick();
         return;
     }
 
-    if (running && deadline) {
-        remaining = *deadline - instant;
-        if (remaining <= 0) {
+    if (running_ && deadline_) {
+        remaining_ = *deadline_ - instant;
+        if (remaining_ <= 0) {
             std::optional<std::string> finie;
             int garde = 0;
             // Time by which a phase overran is taken from the next ones, so a
             // long sleep consumes whole phases in order.
-            while (remaining <= 0 && !finished && garde < MAX_RATTRAPAGE) {
+            while (remaining_ <= 0 && !finished_ && garde < MAX_RATTRAPAGE) {
                 ++garde;
-                const double depassement = -remaining;
-                finie = phase;
-                remaining = 0.0;
-                hote_.log_phase(true, false);
+                const double depassement = -remaining_;
+                finie = phase_;
+                remaining_ = 0.0;
+                journal_.log_phase(now(), true, false);
                 next_phase();
-                if (finished) break;
-                remaining = total - depassement;
-                deadline = now() + remaining;
+                if (finished_) break;
+                remaining_ = total_ - depassement;
+                deadline_ = now() + remaining_;
             }
-            hote_.update_display();
-            if (finie) hote_.alert(*finie, slept);
+            affichage_.update_display();
+            if (finie) alertes_.alert(*finie, slept);
         } else {
-            hote_.update_display();
+            affichage_.update_display();
         }
     }
     schedule_tick();
 }
 
 void Moteur::lock_settings(bool locked) {
-    durees_verrouillees = locked || hote_.bureau_actif();
-    hote_.refresh_durees();
-    hote_.activer_champs_bureau(!locked);
+    durees_verrouillees_ = locked || bureau_actif();
+    affichage_.refresh_durees();
+    affichage_.activer_champs_bureau(!locked);
+}
+
+std::optional<int> Moteur::bureau_sync(double instant) {
+    std::optional<PositionPlan> p = plan_.position(instant);
+    if (!p) return std::nullopt;
+    phase_ = std::move(p->phase);
+    session_ = p->session;
+    sessions_total_ = p->sessions_total;
+    total_ = p->total;
+    remaining_ = p->remaining;
+    bureau_info_ = std::move(p->info);
+    return p->bloc;
 }
 
 }  // namespace korvel

@@ -1,62 +1,89 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/config.h"
 #include "core/horloge.h"
-#include "storage/config.h"
 
 namespace korvel {
 
 // Pictogram of the main button.
 enum class Glyphe { Lecture, Pause };
 
-// What the phase engine asks of the rest of the application. Everything is
-// called on the event loop.
-class MoteurHote {
+// The engine's listeners. Each is small so that a test fakes only the one it
+// looks at; a listener that nobody gave hears nothing. Everything is called
+// on the event loop.
+
+// The journal's side of a phase: a record opens when a phase starts being
+// timed and closes into an entry.
+class JournalPhases {
 public:
-    virtual ~MoteurHote() = default;
-
-    // Journal: open a record for the phase starting now; close the open
-    // record into an entry; whether one is open; drop it without an entry.
-    virtual void note_phase(const std::string& phase) = 0;
-    virtual void log_phase(bool terminee, bool sautee) = 0;
+    virtual ~JournalPhases() = default;
+    virtual void note_phase(const std::string& phase, double instant, double total) = 0;
+    virtual void log_phase(double instant, bool terminee, bool sautee) = 0;
     virtual bool phase_ouverte() const = 0;
+    // Drops the open record without an entry.
     virtual void oublier_phase() = 0;
+};
 
-    // Face and window.
+// What shows the timer: the face, the window's colours, the break panel.
+class AffichageMoteur {
+public:
+    virtual ~AffichageMoteur() = default;
     virtual void update_display() = 0;
+    // The next update_display writes every element again.
     virtual void vider_cache_affichage() = 0;
-    virtual void set_bouton_principal(Glyphe glyphe, const std::string& libelle) = 0;
-    // The face of a finished series: "00:00", these two lines, an empty ring.
-    virtual void afficher_fin(const std::string& libelle, const std::string& ligne) = 0;
-    // Window title; also recorded by the display cache.
+    // `cle`: string key of the caption under the main button.
+    virtual void set_bouton_principal(Glyphe glyphe, std::string_view cle) = 0;
+    // The face and title of a finished series (or office day): "00:00", an empty ring.
+    virtual void afficher_fin(bool bureau) = 0;
     virtual void set_titre(const std::string& titre) = 0;
     virtual void apply_theme() = 0;
     virtual void maj_panneau_pause() = 0;
-
-    // Alerts.
-    virtual void alert(const std::string& phase_finie, bool rattrapage) = 0;
-    virtual void set_awake(bool actif) = 0;
-    virtual void stop_glow() = 0;
-    virtual void annoncer_bilan() = 0;
-
-    // Office day: whether the mode is on; align the engine on the plan at
-    // `instant` and give the block index (-1 before the start), or nothing
-    // after the end or when the plan is invalid.
-    virtual bool bureau_actif() const = 0;
-    virtual std::optional<int> bureau_sync(double instant) = 0;
-
-    // Duration controls and office-day fields follow the lock.
+    // The duration controls follow the engine's lock; the office-day fields
+    // are editable only while the timer is not locked.
     virtual void refresh_durees() = 0;
     virtual void activer_champs_bureau(bool actifs) = 0;
 };
 
-// Label of a phase in the current language; an unknown phase shows its own name.
-std::string libelle_phase(std::string_view phase);
-// The same, with `repli` for an unknown phase.
-std::string libelle_phase(std::string_view phase, std::string_view repli);
+// What a phase end and the timer's running state set off.
+class AlertesMoteur {
+public:
+    virtual ~AlertesMoteur() = default;
+    virtual void alert(const std::string& phase_finie, bool rattrapage) = 0;
+    virtual void set_awake(bool actif) = 0;
+    virtual void stop_glow() = 0;
+    virtual void annoncer_bilan() = 0;
+};
+
+// Where the office-day plan puts the timer at an instant.
+struct PositionPlan {
+    int bloc = -1;  // -1 before the day's first block
+    std::string phase;
+    int session = 1;
+    int sessions_total = 1;
+    double total = 0.0;
+    double remaining = 0.0;
+    std::string info;  // the line under the clock
+};
+
+class PlanBureau {
+public:
+    virtual ~PlanBureau() = default;
+    virtual bool bureau_actif() const = 0;
+    // Nothing after the day's last block or when there is no valid plan.
+    virtual std::optional<PositionPlan> position(double instant) = 0;
+};
+
+struct EcouteursMoteur {
+    JournalPhases* journal = nullptr;
+    AffichageMoteur* affichage = nullptr;
+    AlertesMoteur* alertes = nullptr;
+    PlanBureau* bureau = nullptr;
+};
 
 // "04:59", "1:05:00": seconds rounded to the nearest (halves to even), never negative.
 std::string format_horloge(double secondes);
@@ -66,27 +93,29 @@ std::string format_duree(double secondes);
 // The timer: phases, series, countdown, catching up after a sleep.
 class Moteur {
 public:
-    Moteur(Config& cfg, Horloge& horloge, Planificateur& planificateur, MoteurHote& hote);
+    Moteur(const Config& cfg, Horloge& horloge, Planificateur& planificateur, EcouteursMoteur ecouteurs = {});
     ~Moteur();
     Moteur(const Moteur&) = delete;
     Moteur& operator=(const Moteur&) = delete;
 
     // State, read by the face, the floating timer and the menu-bar item.
-    std::string phase = "work";
-    int session = 1;
-    int sessions_total = 4;
-    double remaining = 0.0;
-    double total = 0.0;
-    std::optional<double> deadline;
-    bool running = false;
-    bool finished = false;
-    std::optional<std::string> pause_due;
-    double last_tick = 0.0;
-    std::optional<Planificateur::Id> tick_id;
-    std::optional<int> bureau_bloc;
-    std::string bureau_info;
-    bool plan_suspendu = false;
-    bool durees_verrouillees = false;
+    const std::string& phase() const { return phase_; }
+    int session() const { return session_; }
+    int sessions_total() const { return sessions_total_; }
+    double remaining() const { return remaining_; }
+    double total() const { return total_; }
+    std::optional<double> deadline() const { return deadline_; }
+    bool running() const { return running_; }
+    bool finished() const { return finished_; }
+    const std::optional<std::string>& pause_due() const { return pause_due_; }
+    double last_tick() const { return last_tick_; }
+    std::optional<int> bureau_bloc() const { return bureau_bloc_; }
+    const std::string& bureau_info() const { return bureau_info_; }
+    bool plan_suspendu() const { return plan_suspendu_; }
+    bool durees_verrouillees() const { return durees_verrouillees_; }
+    bool tick_en_attente() const { return tick_id_.has_value(); }
+    // Whether the office-day plan drives the timer.
+    bool bureau_actif() const;
 
     double phase_seconds(std::string_view phase) const;
     void start_phase(const std::string& phase, int session, double duree = 0.0);
@@ -95,22 +124,49 @@ public:
     void toggle();
     void reset();
     void skip();
+    // A break put off: a work phase of `repit` seconds with the same session
+    // number, then `pause` with its full length.
+    void differer_pause(const std::string& pause, double repit);
     void schedule_tick();
     void cancel_tick();
     void tick();
     void lock_settings(bool locked);
+    // Aligns the state on the office-day plan at `instant`; the block index,
+    // or nothing (state untouched) after the day or without a plan.
+    std::optional<int> bureau_sync(double instant);
 
     // Delay before the next tick, in ms, for a given remaining time.
     static int delai_tick(double remaining);
 
 private:
-    Config& cfg_;
+    struct Sourd;
+    const Config& cfg_;
     Horloge& horloge_;
     Planificateur& planificateur_;
-    MoteurHote& hote_;
+    std::unique_ptr<Sourd> sourd_;
+    JournalPhases& journal_;
+    AffichageMoteur& affichage_;
+    AlertesMoteur& alertes_;
+    PlanBureau& plan_;
+
+    std::string phase_ = "work";
+    int session_ = 1;
+    int sessions_total_ = 4;
+    double remaining_ = 0.0;
+    double total_ = 0.0;
+    std::optional<double> deadline_;
+    bool running_ = false;
+    bool finished_ = false;
+    std::optional<std::string> pause_due_;
+    double last_tick_ = 0.0;
+    std::optional<Planificateur::Id> tick_id_;
+    std::optional<int> bureau_bloc_;
+    std::string bureau_info_;
+    bool plan_suspendu_ = false;
+    bool durees_verrouillees_ = false;
 
     double now() const { return horloge_.maintenant(); }
-    bool est_pause() const { return phase == "short" || phase == "long"; }
+    bool est_pause() const { return phase_ == "short" || phase_ == "long"; }
 };
 
 }  // namespace korvel

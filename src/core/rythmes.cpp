@@ -5,7 +5,6 @@
 
 #include "core/arrondi.h"
 #include "core/texte.h"
-#include "i18n/strings.h"
 
 namespace korvel {
 
@@ -59,7 +58,7 @@ std::vector<Rythme> favoris(const Config& cfg) {
 std::vector<Rythme> tous_les_rythmes(const Config& cfg) {
     std::vector<Rythme> out;
     for (const auto& p : PRESETS)
-        out.push_back({p.work, p.short_, p.long_, p.cycles, p.cle.empty() ? std::string(p.nom) : t(p.cle), true});
+        out.push_back({p.work, p.short_, p.long_, p.cycles, std::string(p.nom), true, p.cle});
     for (auto& f : favoris(cfg)) out.push_back(std::move(f));
     return out;
 }
@@ -147,15 +146,6 @@ bool ajuster_rapide(Config& cfg, std::string_view phase, int pas) {
 std::string texte_rail(const Config& cfg, std::string_view cle) {
     if (cle == "cycles") return std::to_string(cfg.entier("cycles")) + " fois";
     return std::to_string(minutes_rail(cfg.nombre(cle))) + " min";
-}
-
-std::string titre_rapide(std::string_view phase) {
-    static constexpr std::pair<std::string_view, std::string_view> PHASES_REGLABLES_CLES[] = {
-        {"work", "phase_travail"}, {"short", "phase_pause"}, {"long", "phase_pause_courte_longue"}};
-    const std::string_view cible = cible_rapide(phase);
-    for (const auto& [p, cle] : PHASES_REGLABLES_CLES)
-        if (p == cible) return t("reglage_rapide_phase", {{"phase", t(cle)}});
-    return t("reglage_rapide_travail");
 }
 
 std::vector<std::size_t> rangees_pilules(const std::vector<double>& largeurs, double largeur, double ecart) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/config.h"
+#include "core/config.h"
 
 namespace korvel {
 
@@ -17,8 +17,9 @@ struct Rythme {
     std::optional<std::int64_t> short_;  // seconds
     std::optional<std::int64_t> long_;   // seconds
     std::optional<std::int64_t> cycles;
-    std::string nom;
+    std::string nom;      // empty for a built-in name that has a string key
     bool fourni = false;  // built in, not saved by the user
+    std::string_view cle;  // string key of a built-in name
 };
 
 struct RythmeFourni {
@@ -46,7 +47,7 @@ struct BornesRail {
 inline constexpr BornesRail BORNES_DUREE{{1, 180}, {1, 60}, {1, 90}, {1, 12}};
 inline constexpr BornesRail BORNES_RAPIDE{{1, 240}, {1, 60}, {1, 120}, {0, 0}};
 
-// Built-in rhythms with their names in the current language, then the saved ones.
+// Built-in rhythms, then the saved ones.
 std::vector<Rythme> tous_les_rythmes(const Config& cfg);
 // The saved rhythms (entries of `favoris` that are objects).
 std::vector<Rythme> favoris(const Config& cfg);
@@ -71,8 +72,6 @@ std::int64_t minutes_rail(double secondes);
 std::int64_t minutes_pilule(std::int64_t secondes);
 // Texts of the rails: "25 min", "4 fois".
 std::string texte_rail(const Config& cfg, std::string_view cle);
-// Title of the quick rail: "Réglage rapide · Travail".
-std::string titre_rapide(std::string_view phase);
 
 // Pills laid out left to right in rows no wider than `largeur`: the first
 // index of each row.

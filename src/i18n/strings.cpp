@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "storage/json.h"
+#include "core/json.h"
 
 namespace korvel {
 

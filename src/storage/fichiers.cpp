@@ -8,14 +8,8 @@
 #include <system_error>
 #include <utility>
 
-#ifdef _WIN32
-#include <io.h>
-#include <process.h>
-#else
-#include <fcntl.h>
-#include <pwd.h>
-#include <unistd.h>
-#endif
+#include "platform/fichiers.h"
+#include "platform/processus.h"
 
 namespace korvel {
 
@@ -39,34 +33,20 @@ bool existe(const fs::path& p) {
     return fs::exists(p, ec) && !ec;
 }
 
-long process_id() {
-#ifdef _WIN32
-    return _getpid();
-#else
-    return static_cast<long>(getpid());
-#endif
-}
-
-bool flush_to_disk(std::FILE* f) {
-    if (std::fflush(f) != 0) return false;
-#ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
-#else
-    return fsync(fileno(f)) == 0;
-#endif
+// Where a write to `path` must go: the file a symbolic link points to (a
+// dotfile kept in a repository, say), so that the link stays a link.
+fs::path cible_reelle(const fs::path& path) {
+    fs::path cible = path;
+    std::error_code ec;
+    for (int sauts = 0; sauts < 40 && fs::is_symlink(cible, ec); ++sauts) {
+        const fs::path lien = fs::read_symlink(cible, ec);
+        if (ec) return path;
+        cible = lien.is_absolute() ? lien : cible.parent_path() / lien;
+    }
+    return cible;
 }
 
 }  // namespace
-
-fs::path dossier_maison() {
-#ifdef _WIN32
-    if (const char* p = std::getenv("USERPROFILE"); p && *p) return fs::path(p);
-#else
-    if (const char* p = std::getenv("HOME"); p && *p) return fs::path(p);
-    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return fs::path(pw->pw_dir);
-#endif
-    return fs::current_path();
-}
 
 fs::path chemin_a_lire(const fs::path& home, std::string_view nom) {
     const fs::path courant = home / nom;
@@ -84,11 +64,7 @@ fs::path chemin_a_lire(const fs::path& home, std::string_view nom) {
 }
 
 std::optional<std::string> lire_fichier(const fs::path& path) {
-#ifdef _WIN32
-    std::FILE* f = _wfopen(path.c_str(), L"rb");
-#else
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-#endif
+    std::FILE* f = ouvrir_lecture(path);
     if (!f) return std::nullopt;
     std::string data;
     std::error_code ec;
@@ -110,38 +86,37 @@ std::optional<std::string> lire_fichier(const fs::path& path) {
 }
 
 bool ecrire_fichier(const fs::path& path, std::string_view contenu, bool sur_disque) {
-#ifdef _WIN32
-    std::FILE* f = _wfopen(path.c_str(), L"wb");
-#else
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-#endif
+    std::FILE* f = ouvrir_ecriture(path);
     if (!f) return false;
     bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
-    ok = (sur_disque ? flush_to_disk(f) : std::fflush(f) == 0) && ok;
+    ok = (sur_disque ? vider_sur_disque(f) : std::fflush(f) == 0) && ok;
     return std::fclose(f) == 0 && ok;
 }
 
 bool ecrire_atomique(const fs::path& path, std::string_view contenu) {
-    fs::path tmp = path;
-    tmp += "." + std::to_string(process_id()) + ".tmp";
-    bool ok = ecrire_fichier(tmp, contenu, true);
+    const fs::path cible = cible_reelle(path);
     std::error_code ec;
+    // The new file takes the permissions of the one it replaces; a new one is the user's alone.
+    std::optional<fs::perms> droits;
+    if (const auto st = fs::status(cible, ec); !ec && fs::is_regular_file(st)) droits = st.permissions();
+    fs::path tmp = cible;
+    tmp += "." + std::to_string(processus_courant()) + ".tmp";
+    // A file left by an earlier run that had our process number.
+    if (fs::is_regular_file(fs::symlink_status(tmp, ec))) fs::remove(tmp, ec);
+    std::FILE* f = creer_fichier(tmp, droits);
+    if (!f) return false;
+    bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
+    ok = vider_sur_disque(f) && ok;
+    ok = std::fclose(f) == 0 && ok;
     if (ok) {
-        fs::rename(tmp, path, ec);
+        fs::rename(tmp, cible, ec);
         ok = !ec;
     }
     if (!ok) {
-        if (fs::is_regular_file(tmp, ec)) fs::remove(tmp, ec);
+        fs::remove(tmp, ec);
         return false;
     }
-#ifndef _WIN32
-    // Make the rename itself durable.
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#endif
+    synchroniser_dossier(cible.has_parent_path() ? cible.parent_path() : fs::path("."));
     return true;
 }
 

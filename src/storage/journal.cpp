@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "core/arrondi.h"
+#include "platform/temps_local.h"
 #include "storage/fichiers.h"
 
 namespace korvel {
@@ -18,19 +19,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::tm temps_local(double instant) {
+std::tm tm_local(double instant) {
     const std::time_t t = static_cast<std::time_t>(std::floor(instant));
     std::tm tm{};
-#ifdef _WIN32
-    localtime_s(&tm, &t);
-#else
-    localtime_r(&t, &tm);
-#endif
+    temps_local(t, tm);
     return tm;
 }
 
 std::string formater(double instant, const char* format) {
-    const std::tm tm = temps_local(instant);
+    const std::tm tm = tm_local(instant);
     char buf[64];
     const size_t n = std::strftime(buf, sizeof buf, format, &tm);
     return std::string(buf, n);

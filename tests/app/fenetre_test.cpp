@@ -110,8 +110,8 @@ TEST_F(FenetreTest, TypingAnIntentionNeverTouchesTheTimer) {
     EXPECT_EQ(k->intention_entry->text(), "");
     QTest::keyClicks(k->intention_entry, "  rapport rs ");
     touche(k->intention_entry, Qt::Key_Space, " ");
-    EXPECT_FALSE(k->moteur->running);
-    EXPECT_EQ(k->moteur->phase, "work") << "s typed in the field does not skip";
+    EXPECT_FALSE(k->moteur->running());
+    EXPECT_EQ(k->moteur->phase(), "work") << "s typed in the field does not skip";
     EXPECT_EQ(k->intention_texte(), "rapport rs");
     EXPECT_EQ(k->intention_rappel->text(), "rapport rs");
     EXPECT_TRUE(k->intention_rappel->parentWidget()->isVisibleTo(k.get()));
@@ -120,7 +120,7 @@ TEST_F(FenetreTest, TypingAnIntentionNeverTouchesTheTimer) {
     QApplication::processEvents();
     EXPECT_FALSE(k->intention_entry->hasFocus());
     touche(k.get(), Qt::Key_Space);
-    EXPECT_TRUE(k->moteur->running) << "back on the window, Space starts";
+    EXPECT_TRUE(k->moteur->running()) << "back on the window, Space starts";
     temps.avancer(5.0);
     touche(k.get(), Qt::Key_S);
     const auto lu = load_historique(home.chemin()).entrees;
@@ -153,19 +153,19 @@ TEST_F(FenetreTest, RhythmPillsAndQuickRail) {
     EXPECT_EQ(k->pilules_rythmes[0]->ton(), "accent");
     k->pilules_rythmes[1]->activer_accessible();  // as a click does
     EXPECT_EQ(k->cfg.entier("work"), 3000);
-    EXPECT_EQ(k->moteur->total, 3000);
+    EXPECT_EQ(k->moteur->total(), 3000);
     EXPECT_EQ(k->pilules_rythmes[1]->ton(), "accent");
     EXPECT_EQ(load_config(home.chemin()).entier("work"), 3000);
 
     k->moteur->toggle();
     k->ajuster_rapide(+1);
     EXPECT_EQ(k->cfg.entier("work"), 3060);
-    EXPECT_EQ(k->moteur->total, 3000) << "the running phase keeps its length";
+    EXPECT_EQ(k->moteur->total(), 3000) << "the running phase keeps its length";
     for (auto* p : k->pilules_rythmes) EXPECT_NE(p->ton(), "accent");
     k->moteur->toggle();  // paused: the next step resets the series
     k->ajuster_rapide(-1);
-    EXPECT_FALSE(k->moteur->running);
-    EXPECT_EQ(k->moteur->total, 3000);
+    EXPECT_FALSE(k->moteur->running());
+    EXPECT_EQ(k->moteur->total(), 3000);
 }
 
 TEST_F(FenetreTest, ClickingPillsThatRebuildThemselves) {
@@ -191,8 +191,8 @@ TEST_F(FenetreTest, ClickingPillsThatRebuildThemselves) {
     QApplication::processEvents();
     EXPECT_EQ(k->favoris_liste->findChild<QLineEdit*>(), champ) << "the field stays while the name is typed";
     EXPECT_EQ(k->pilules_rythmes[3]->nom(), "Soir");
-    EXPECT_EQ(k->moteur->phase, "work");
-    EXPECT_FALSE(k->moteur->running) << "letters typed in a name field never reach the timer";
+    EXPECT_EQ(k->moteur->phase(), "work");
+    EXPECT_FALSE(k->moteur->running()) << "letters typed in a name field never reach the timer";
 
     Pilule* retirer = nullptr;
     for (QWidget* w : k->favoris_liste->findChildren<QWidget*>())
@@ -208,7 +208,7 @@ TEST_F(FenetreTest, DurationRailsFollowTheLock) {
     demarrer();
     k->ajuster_duree("work", +5);
     EXPECT_EQ(k->cfg.entier("work"), 1800);
-    EXPECT_EQ(k->moteur->total, 1800) << "at rest, a step resets the timer to the new length";
+    EXPECT_EQ(k->moteur->total(), 1800) << "at rest, a step resets the timer to the new length";
     k->moteur->toggle();
     k->ajuster_duree("work", +5);
     EXPECT_EQ(k->cfg.entier("work"), 1800) << "locked while a phase runs";
@@ -217,7 +217,7 @@ TEST_F(FenetreTest, DurationRailsFollowTheLock) {
     EXPECT_EQ(k->cfg.entier("work"), 1800) << "and while it is paused";
     k->moteur->reset();
     k->ajuster_duree("cycles", -1);
-    EXPECT_EQ(k->moteur->sessions_total, 3);
+    EXPECT_EQ(k->moteur->sessions_total(), 3);
 }
 
 TEST_F(FenetreTest, FaceFollowsTheTimerThroughTheCache) {

@@ -25,18 +25,18 @@ protected:
 };
 
 TEST_F(KorvelTest, KeysDriveTheTimer) {
-    EXPECT_FALSE(k->moteur->running);
+    EXPECT_FALSE(k->moteur->running());
     touche(Qt::Key_Space);
-    EXPECT_TRUE(k->moteur->running);
+    EXPECT_TRUE(k->moteur->running());
     touche(Qt::Key_Space, Qt::NoModifier, true);
-    EXPECT_TRUE(k->moteur->running) << "a held key does not toggle again";
+    EXPECT_TRUE(k->moteur->running()) << "a held key does not toggle again";
     touche(Qt::Key_S, Qt::ShiftModifier);
-    EXPECT_EQ(k->moteur->phase, "short");
+    EXPECT_EQ(k->moteur->phase(), "short");
     touche(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(k->moteur->phase, "short") << "Ctrl+S is not S";
+    EXPECT_EQ(k->moteur->phase(), "short") << "Ctrl+S is not S";
     touche(Qt::Key_R);
-    EXPECT_EQ(k->moteur->phase, "work");
-    EXPECT_FALSE(k->moteur->running);
+    EXPECT_EQ(k->moteur->phase(), "work");
+    EXPECT_FALSE(k->moteur->running());
     EXPECT_EQ(k->windowTitle(), "Korvel");
 }
 

@@ -2,111 +2,39 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "i18n/strings.h"
+#include "support/faux_ecouteurs.h"
 #include "support/faux_temps.h"
 
 namespace korvel {
 namespace {
 
+using test::FauxEcouteurs;
 using test::FauxTemps;
-
-struct Entree {
-    std::string type;
-    double duree;
-    bool terminee;
-    bool sautee;
-};
-
-// Stands in for the rest of the application and keeps a trace of what the engine asked.
-class Enregistreur : public MoteurHote {
-public:
-    explicit Enregistreur(FauxTemps& temps) : temps_(temps) {}
-
-    Moteur* moteur = nullptr;
-    std::optional<std::pair<std::string, double>> ouvert;
-    std::vector<Entree> entrees;
-    std::vector<std::pair<std::string, bool>> alertes;
-    std::vector<bool> awake;
-    std::string bouton;
-    Glyphe glyphe = Glyphe::Lecture;
-    std::string titre;
-    std::pair<std::string, std::string> fin;
-    int affichages = 0;
-
-    bool bureau = false;
-    std::deque<std::optional<int>> plan;  // answers of bureau_sync, in order
-
-    void note_phase(const std::string& phase) override { ouvert = {{phase, temps_.maintenant()}}; }
-    void log_phase(bool terminee, bool sautee) override {
-        if (!ouvert) return;
-        entrees.push_back({ouvert->first, temps_.maintenant() - ouvert->second, terminee, sautee});
-        ouvert.reset();
-    }
-    bool phase_ouverte() const override { return ouvert.has_value(); }
-    void oublier_phase() override { ouvert.reset(); }
-    void update_display() override { ++affichages; }
-    void vider_cache_affichage() override {}
-    void set_bouton_principal(Glyphe g, const std::string& libelle) override {
-        glyphe = g;
-        bouton = libelle;
-    }
-    void afficher_fin(const std::string& libelle, const std::string& ligne) override { fin = {libelle, ligne}; }
-    void set_titre(const std::string& t) override { titre = t; }
-    void apply_theme() override {}
-    void maj_panneau_pause() override {}
-    void alert(const std::string& phase, bool rattrapage) override { alertes.emplace_back(phase, rattrapage); }
-    void set_awake(bool actif) override { awake.push_back(actif); }
-    void stop_glow() override {}
-    void annoncer_bilan() override {}
-    bool bureau_actif() const override { return bureau; }
-    std::optional<int> bureau_sync(double) override {
-        if (plan.empty()) return std::nullopt;
-        auto r = plan.front();
-        if (plan.size() > 1) plan.pop_front();
-        return r;
-    }
-    void refresh_durees() override {}
-    void activer_champs_bureau(bool) override {}
-
-    // Real durations (rounded) of the entries, for compact checks.
-    std::vector<std::string> resume() const {
-        std::vector<std::string> out;
-        for (const auto& e : entrees)
-            out.push_back(e.type + ":" + std::to_string(static_cast<long>(std::lround(e.duree))) +
-                          (e.terminee ? ":fin" : "") + (e.sautee ? ":sautee" : ""));
-        return out;
-    }
-
-private:
-    FauxTemps& temps_;
-};
 
 class MoteurTest : public ::testing::Test {
 protected:
-    MoteurTest() : hote(temps), moteur(cfg, temps, temps, hote) {
+    MoteurTest() : moteur(cfg, temps, temps, hote.tous()) {
         set_langue("fr");
-        hote.moteur = &moteur;
         moteur.reset();
     }
 
     // The phase, session and running flag, as "work 1 running".
     std::string etat() const {
-        if (moteur.finished) return "finished";
-        return moteur.phase + " " + std::to_string(moteur.session) + (moteur.running ? " running" : "");
+        if (moteur.finished()) return "finished";
+        return moteur.phase() + " " + std::to_string(moteur.session()) + (moteur.running() ? " running" : "");
     }
 
     Config cfg;
     FauxTemps temps;
-    Enregistreur hote;
+    FauxEcouteurs hote;
     Moteur moteur;
 };
 
 TEST_F(MoteurTest, StartsAtRestOnTheFirstWorkSession) {
     EXPECT_EQ(etat(), "work 1");
-    EXPECT_EQ(moteur.remaining, 1500);
-    EXPECT_EQ(moteur.total, 1500);
+    EXPECT_EQ(moteur.remaining(), 1500);
+    EXPECT_EQ(moteur.total(), 1500);
     EXPECT_EQ(hote.bouton, "Démarrer");
     EXPECT_EQ(hote.titre, "Korvel");
     EXPECT_EQ(temps.en_attente(), 0u);
@@ -116,14 +44,14 @@ TEST_F(MoteurTest, TickIsTimedToTheChangeOfTheShownSecond) {
     moteur.toggle();
     EXPECT_EQ(temps.prochain_delai_ms(), 1000);
     temps.avancer(1.0);
-    EXPECT_EQ(format_horloge(static_cast<long>(moteur.remaining + 0.999)), "24:59");
+    EXPECT_EQ(format_horloge(static_cast<long>(moteur.remaining() + 0.999)), "24:59");
     temps.avancer(9.4);
     moteur.toggle();  // pause at t + 10.4
-    EXPECT_NEAR(moteur.remaining, 1489.6, 1e-6);
+    EXPECT_NEAR(moteur.remaining(), 1489.6, 1e-6);
     EXPECT_EQ(temps.en_attente(), 0u);
     EXPECT_EQ(hote.bouton, "Reprendre");
     temps.avancer(30);
-    EXPECT_NEAR(moteur.remaining, 1489.6, 1e-6) << "paused time does not count down";
+    EXPECT_NEAR(moteur.remaining(), 1489.6, 1e-6) << "paused time does not count down";
     moteur.toggle();
     EXPECT_NEAR(temps.prochain_delai_ms(), 600, 1);
     EXPECT_EQ(hote.bouton, "Pause");
@@ -172,15 +100,13 @@ TEST_F(MoteurTest, SeriesFollowLongEvery) {
         cfg.set("long_every", c.long_every);
         moteur.reset();
         std::vector<std::string> vu{etat()};
-        while (!moteur.finished && vu.size() < 30) {
+        while (!moteur.finished() && vu.size() < 30) {
             moteur.skip();
             vu.push_back(etat());
         }
         EXPECT_EQ(vu, c.suite);
     }
-    EXPECT_EQ(hote.fin.first, "Terminé");
-    EXPECT_EQ(hote.fin.second, "Toutes les sessions sont faites");
-    EXPECT_EQ(hote.titre, "Korvel - terminé");
+    EXPECT_EQ(hote.fin, false);
 }
 
 TEST_F(MoteurTest, TimeRunningOutMovesOnAndAlertsOnce) {
@@ -193,7 +119,7 @@ TEST_F(MoteurTest, TimeRunningOutMovesOnAndAlertsOnce) {
     EXPECT_EQ(hote.resume(), std::vector<std::string>{"work:60:fin"});
     ASSERT_EQ(hote.alertes.size(), 1u);
     EXPECT_EQ(hote.alertes[0], std::make_pair(std::string("work"), false));
-    EXPECT_NEAR(moteur.remaining, 30.0, 0.06);
+    EXPECT_NEAR(moteur.remaining(), 30.0, 0.06);
     EXPECT_TRUE(hote.ouvert && hote.ouvert->first == "short") << "the break's record opens at once";
 }
 
@@ -231,7 +157,7 @@ TEST_F(MoteurTest, StateTable) {
             cfg.set("cycles", 1);
             moteur.reset();
             moteur.skip();
-            ASSERT_TRUE(moteur.finished);
+            ASSERT_TRUE(moteur.finished());
             cfg.set("cycles", 4);
         } else if (c.phase == "short") {
             moteur.skip();
@@ -252,9 +178,9 @@ TEST_F(MoteurTest, StateTable) {
         }
         EXPECT_EQ(etat(), c.apres);
         EXPECT_EQ(hote.resume(), c.journal);
-        EXPECT_EQ(temps.en_attente(), moteur.running ? 1u : 0u);
-        if (!moteur.running && !moteur.finished) {
-            EXPECT_FALSE(moteur.deadline);
+        EXPECT_EQ(temps.en_attente(), moteur.running() ? 1u : 0u);
+        if (!moteur.running() && !moteur.finished()) {
+            EXPECT_FALSE(moteur.deadline());
         }
     }
 }
@@ -265,13 +191,13 @@ TEST_F(MoteurTest, SpaceAfterTheLastSessionResetsWithoutStarting) {
     moteur.reset();
     moteur.toggle();
     temps.avancer(10.0);
-    ASSERT_TRUE(moteur.finished);
-    EXPECT_EQ(moteur.remaining, 0.0);
+    ASSERT_TRUE(moteur.finished());
+    EXPECT_EQ(moteur.remaining(), 0.0);
     EXPECT_EQ(temps.en_attente(), 0u);
     EXPECT_EQ(hote.awake.back(), false);
     moteur.toggle();
     EXPECT_EQ(etat(), "work 1");
-    EXPECT_EQ(moteur.remaining, 10.0);
+    EXPECT_EQ(moteur.remaining(), 10.0);
 }
 
 TEST_F(MoteurTest, SleepAfterTheFirstWorkSessionCatchesUp) {
@@ -279,7 +205,7 @@ TEST_F(MoteurTest, SleepAfterTheFirstWorkSessionCatchesUp) {
     temps.avancer(0.5);
     temps.dormir(40 * 60);
     EXPECT_EQ(etat(), "work 2 running");
-    EXPECT_NEAR(moteur.remaining, 15 * 60 - 0.5, 0.01);
+    EXPECT_NEAR(moteur.remaining(), 15 * 60 - 0.5, 0.01);
     ASSERT_EQ(hote.entrees.size(), 2u);
     EXPECT_NEAR(hote.entrees[0].duree, 40 * 60 + 0.5, 0.01);
     EXPECT_EQ(hote.entrees[0].type, "work");
@@ -293,7 +219,7 @@ TEST_F(MoteurTest, SleepAfterTheFirstWorkSessionCatchesUp) {
 TEST_F(MoteurTest, LongSleepFinishesTheSeries) {
     moteur.toggle();
     temps.dormir(10 * 3600);
-    EXPECT_TRUE(moteur.finished);
+    EXPECT_TRUE(moteur.finished());
     EXPECT_EQ(hote.alertes.size(), 1u);
     EXPECT_EQ(hote.alertes[0].first, "work");
     EXPECT_EQ(temps.en_attente(), 0u);
@@ -317,18 +243,19 @@ TEST_F(MoteurTest, ZeroLengthPhasesCannotHangTheTick) {
     moteur.reset();
     moteur.toggle();
     temps.avancer(1.0);
-    EXPECT_FALSE(moteur.finished);
+    EXPECT_FALSE(moteur.finished());
     EXPECT_EQ(temps.en_attente(), 1u) << "the next tick goes on from there";
 }
 
 TEST_F(MoteurTest, PostponedBreakComesRightAfterTheShortenedWork) {
     moteur.toggle();
     temps.avancer(100);
-    moteur.pause_due = "long";
-    moteur.start_phase("work", 1, 120);
+    moteur.differer_pause("long", 120);
+    EXPECT_EQ(etat(), "work 1 running");
+    EXPECT_EQ(moteur.total(), 120);
     temps.avancer(120);
     EXPECT_EQ(etat(), "long 1 running");
-    EXPECT_FALSE(moteur.pause_due);
+    EXPECT_FALSE(moteur.pause_due());
     moteur.skip();
     EXPECT_EQ(etat(), "work 2 running");
 }
@@ -337,36 +264,36 @@ TEST_F(MoteurTest, OfficeDayFollowsThePlan) {
     hote.bureau = true;
     hote.plan = {std::nullopt};
     moteur.reset();
-    EXPECT_TRUE(moteur.finished) << "no valid plan: the day shows as over";
-    EXPECT_EQ(hote.fin.first, "Journée terminée");
+    EXPECT_TRUE(moteur.finished()) << "no valid plan: the day shows as over";
+    EXPECT_EQ(hote.fin, true);
 
-    hote.plan = {-1};
+    hote.plan = {test::bloc(-1, "attente")};
     moteur.reset();
-    EXPECT_FALSE(moteur.finished);
+    EXPECT_EQ(moteur.phase(), "attente");
+    EXPECT_FALSE(moteur.finished());
     EXPECT_EQ(hote.bouton, "Suivre");
     moteur.skip();
-    EXPECT_FALSE(moteur.running) << "the plan cannot be skipped";
+    EXPECT_FALSE(moteur.running()) << "the plan cannot be skipped";
 
-    moteur.phase = "attente";
-    hote.plan = {-1, -1, 0};
+    hote.plan = {test::bloc(-1, "attente", 1), test::bloc(-1, "attente", 1), test::bloc(0, "work", 3000)};
     moteur.toggle();
-    EXPECT_TRUE(moteur.running);
-    EXPECT_EQ(moteur.bureau_bloc, -1);
-    moteur.phase = "work";  // what the plan's alignment does at the boundary
+    EXPECT_TRUE(moteur.running());
+    EXPECT_EQ(moteur.bureau_bloc(), -1);
     temps.avancer(1.0);
-    EXPECT_EQ(moteur.bureau_bloc, 0);
+    EXPECT_EQ(moteur.phase(), "work");
+    EXPECT_EQ(moteur.bureau_bloc(), 0);
     ASSERT_EQ(hote.alertes.size(), 1u);
     EXPECT_EQ(hote.alertes[0].first, "attente");
 
     moteur.toggle();
-    EXPECT_TRUE(moteur.plan_suspendu);
+    EXPECT_TRUE(moteur.plan_suspendu());
     EXPECT_EQ(temps.en_attente(), 0u);
     EXPECT_TRUE(hote.ouvert) << "a suspension keeps the record open";
 
     hote.plan = {std::nullopt};
     moteur.toggle();
-    EXPECT_FALSE(moteur.running) << "no plan: start does nothing";
-    EXPECT_TRUE(moteur.plan_suspendu);
+    EXPECT_FALSE(moteur.running()) << "no plan: start does nothing";
+    EXPECT_TRUE(moteur.plan_suspendu());
 }
 
 TEST(Horloge, ClockTexts) {
@@ -385,15 +312,6 @@ TEST(Horloge, ClockTexts) {
         EXPECT_EQ(format_horloge(c.s), c.horloge);
         EXPECT_EQ(format_duree(c.s), c.duree);
     }
-}
-
-TEST(Horloge, PhaseLabelsFollowTheLanguage) {
-    set_langue("en");
-    EXPECT_EQ(libelle_phase("work"), "Focus");
-    EXPECT_EQ(libelle_phase("inconnue"), "inconnue");
-    EXPECT_EQ(libelle_phase("inconnue", "?"), "?");
-    set_langue("fr");
-    EXPECT_EQ(libelle_phase("dej"), "Déjeuner");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "i18n/strings.h"
+#include "storage/json.h"
 
 namespace korvel {
 namespace {
@@ -14,13 +14,12 @@ std::vector<std::string> noms(const Config& cfg) {
 }
 
 TEST(Rythmes, BuiltInListAndCurrentRhythm) {
-    set_langue("en");
     Config cfg;
     const auto liste = tous_les_rythmes(cfg);
     ASSERT_EQ(liste.size(), 3u);
-    EXPECT_EQ(liste[0].nom, "Classic");
+    EXPECT_EQ(liste[0].cle, "rythme_classique");
     EXPECT_EQ(liste[1].nom, "Deep Work");
-    EXPECT_EQ(liste[2].nom, "Gentle day");
+    EXPECT_EQ(liste[2].cle, "rythme_journee_douce");
     EXPECT_TRUE(liste[2].fourni);
     EXPECT_EQ(rythme_courant(cfg), 0u);
     ajuster_rapide(cfg, "work", +1);
@@ -31,7 +30,6 @@ TEST(Rythmes, BuiltInListAndCurrentRhythm) {
     EXPECT_EQ(cfg.entier("cycles"), 3);
     EXPECT_EQ(rythme_courant(cfg), 1u);
     EXPECT_FALSE(appliquer_rythme(cfg, 3));
-    set_langue("fr");
 }
 
 TEST(Rythmes, SavingRhythms) {
@@ -116,9 +114,6 @@ TEST(Rythmes, Rails) {
     EXPECT_EQ(texte_rail(cfg, "cycles"), "4 fois");
     EXPECT_EQ(minutes_pilule(150), 2);
     EXPECT_EQ(minutes_pilule(20), 1);
-    set_langue("fr");
-    EXPECT_EQ(titre_rapide("long"), "Réglage rapide · P. longue");
-    EXPECT_EQ(titre_rapide("attente"), "Réglage rapide · Travail");
 }
 
 TEST(Rythmes, PillsFlowInRows) {

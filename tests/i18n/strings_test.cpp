@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "core/rythmes.h"
+#include "i18n/libelles.h"
+
 namespace korvel {
 namespace {
 
@@ -111,6 +114,23 @@ TEST_F(StringsTest, FormatRules) {
             EXPECT_FALSE(ok);
         }
     }
+}
+
+// Labels composed from the program's own names follow the language.
+TEST_F(StringsTest, PhaseRhythmAndQuickRailLabels) {
+    set_langue("en");
+    EXPECT_EQ(libelle_phase("work"), "Focus");
+    EXPECT_EQ(libelle_phase("inconnue"), "inconnue");
+    EXPECT_EQ(libelle_phase("inconnue", "?"), "?");
+    const auto rythmes = tous_les_rythmes(Config());
+    EXPECT_EQ(nom_rythme(rythmes[0]), "Classic");
+    EXPECT_EQ(nom_rythme(rythmes[1]), "Deep Work");
+    EXPECT_EQ(nom_rythme(rythmes[2]), "Gentle day");
+    set_langue("fr");
+    EXPECT_EQ(libelle_phase("dej"), "Déjeuner");
+    EXPECT_EQ(nom_rythme(rythmes[0]), "Classique");
+    EXPECT_EQ(titre_rapide("long"), "Réglage rapide · P. longue");
+    EXPECT_EQ(titre_rapide("attente"), "Réglage rapide · Travail");
 }
 
 }  // namespace

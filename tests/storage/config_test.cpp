@@ -30,11 +30,12 @@ protected:
     DossierTemporaire home;
 };
 
-TEST_F(ConfigTest, NoFileGivesTheDefaultsAndFrench) {
+TEST_F(ConfigTest, NoFileGivesTheDefaults) {
     set_langue("en");
     const Config cfg = load_config(home.chemin());
     EXPECT_EQ(cfg, Config());
-    EXPECT_EQ(get_langue(), "fr");
+    EXPECT_EQ(cfg.texte("langue"), "fr");
+    EXPECT_EQ(get_langue(), "en") << "reading the settings does not change the language";
     EXPECT_EQ(texte_config(cfg), DEFAUTS_ECRITS);
     EXPECT_EQ(DEFAULTS().size(), 43u);
 }
@@ -63,7 +64,6 @@ TEST_F(ConfigTest, AWrittenRecordReadsBackTheSame) {
     for (unsigned char c : ecrit) EXPECT_LT(c, 0x80);
     EXPECT_EQ(ecrit.find('\n'), std::string::npos);
     EXPECT_EQ(load_config(home.chemin()), cfg);
-    EXPECT_EQ(get_langue(), "en");
 }
 
 TEST_F(ConfigTest, OlderFileInMinutesIsMigratedAndLeftUntouched) {
@@ -125,6 +125,7 @@ TEST_F(ConfigTest, UnknownLanguageIsKeptButFrenchRuns) {
     set_langue("en");
     const Config cfg = load_config(home.chemin());
     EXPECT_EQ(cfg.texte("langue"), "de");
+    set_langue(cfg.texte("langue"));
     EXPECT_EQ(get_langue(), "fr");
 }
 

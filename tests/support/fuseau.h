@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 #include <string>
+
+#include "platform/temps_local.h"
 
 namespace korvel::test {
 
@@ -22,19 +23,7 @@ public:
 private:
     std::optional<std::string> avant_;
 
-    static void poser(const char* tz) {
-#ifdef _WIN32
-        _putenv_s("TZ", tz ? tz : "");
-        _tzset();
-#else
-        if (tz) {
-            setenv("TZ", tz, 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-#endif
-    }
+    static void poser(const char* tz) { changer_fuseau(tz); }
 };
 
 inline constexpr const char* PARIS = "CET-1CEST,M3.5.0,M10.5.0/3";

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 
 class QVBoxLayout;
 

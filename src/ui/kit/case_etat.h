@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ui/kit/accessible.h"
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 
 namespace korvel {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ui/kit/accessible.h"
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 
 namespace korvel {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 
 namespace korvel {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/kit/accessible.h"
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 
 namespace korvel {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/kit/accessible.h"
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 #include "ui/kit/transition.h"
 
 namespace korvel {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 #include "ui/kit/peinture.h"
 
 namespace korvel {

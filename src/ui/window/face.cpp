@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "app/korvel.h"
-#include "core/face.h"
+#include "ui/window/valeurs_face.h"
+#include "core/identite.h"
+#include "core/texte.h"
 #include "i18n/strings.h"
 #include "ui/kit/circle_button.h"
 #include "ui/kit/peinture.h"
@@ -24,13 +26,13 @@ void Korvel::draw(const std::string& slot, const std::string& valeur,
 
 void Korvel::update_display() {
     if (!moteur || !canvas) return;
-    const ValeursFace f = valeurs_face(*moteur, cfg, bureau_actif());
+    const ValeursFace f = valeurs_face(*moteur, cfg, moteur->bureau_actif());
     clock_text = f.clock;
-    if (!moteur->finished) draw("title", f.title, [this](const std::string& v) { setWindowTitle(qs(v)); });
+    if (!moteur->finished()) draw("title", f.title, [this](const std::string& v) { setWindowTitle(qs(v)); });
     if (pause_visible) maj_entete();
     if (!isVisible()) return;
     draw("clock", f.clock, [this](const std::string& v) { dessine_horloge(v); });
-    if (!moteur->finished) {
+    if (!moteur->finished()) {
         draw("phase", f.phase, [this](const std::string& v) { phase_label->setText(qs(v)); });
         draw("cycle", f.cycle, [this](const std::string& v) { canvas->set_cycle(v); });
         char arc[32];
@@ -46,18 +48,19 @@ void Korvel::dessine_horloge(const std::string& texte) {
     if (canvas) canvas->set_horloge(texte);
 }
 
-void Korvel::set_bouton_principal(Glyphe glyphe, const std::string& libelle) {
+void Korvel::set_bouton_principal(Glyphe glyphe, std::string_view cle) {
     if (!start_btn) return;
     start_btn->set_glyphe(glyphe == Glyphe::Lecture ? "lecture" : "pause");
-    start_btn_label->setText(qs(libelle));
+    start_btn_label->setText(qs(t(cle)));
 }
 
-void Korvel::afficher_fin(const std::string& libelle, const std::string& ligne) {
+void Korvel::afficher_fin(bool bureau) {
+    set_titre(std::string(APP_NAME) + " - " + minuscules(t("phase_terminee")));
     if (!canvas) return;
     dessine_horloge("00:00");
-    canvas->set_cycle(ligne);
+    canvas->set_cycle(t(bureau ? "a_demain" : "toutes_sessions_faites"));
     canvas->set_arc(0);
-    phase_label->setText(qs(libelle));
+    phase_label->setText(qs(t(bureau ? "phase_journee_terminee" : "phase_terminee")));
 }
 
 void Korvel::set_titre(const std::string& titre) {

@@ -8,8 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/korvel.h"
-#include "core/face.h"
+#include "ui/window/valeurs_face.h"
 #include "core/rythmes.h"
+#include "i18n/libelles.h"
 #include "i18n/strings.h"
 #include "ui/kit/card.h"
 #include "ui/kit/circle_button.h"
@@ -73,7 +74,7 @@ void caler_etiquette(QLabel* etiquette, int largeur) {
 
 const Palette& Korvel::palette() const { return palette_du_theme(theme_name); }
 
-std::string Korvel::accent() const { return couleur_phase(theme_name, moteur ? moteur->phase : "work", &cfg); }
+std::string Korvel::accent() const { return couleur_phase(theme_name, moteur ? moteur->phase() : "work", &cfg); }
 
 void Korvel::_build_ui() {
     setAutoFillBackground(true);
@@ -494,7 +495,7 @@ void Korvel::maj_entete() {
     if (!header) return;
     const Palette& pal = palette();
     if (pause_visible) {
-        title_label->setText(qs(libelle_phase(moteur->phase) + " \u00b7 " + clock_text));
+        title_label->setText(qs(libelle_phase(moteur->phase()) + " \u00b7 " + clock_text));
         titre_pastille->set_couleurs(pal.bg, accent());
     } else {
         title_label->setText(APP_NAME);

@@ -6,6 +6,7 @@
 
 #include "app/korvel.h"
 #include "core/rythmes.h"
+#include "i18n/libelles.h"
 #include "i18n/strings.h"
 #include "ui/kit/peinture.h"
 #include "ui/kit/pilule.h"
@@ -41,27 +42,27 @@ void Korvel::renommer_favori(std::size_t index, const std::string& texte) {
 }
 
 void Korvel::ajuster_duree(const std::string& cle, int pas) {
-    if (!korvel::ajuster_duree(cfg, cle, pas, moteur->durees_verrouillees)) return;
+    if (!korvel::ajuster_duree(cfg, cle, pas, moteur->durees_verrouillees())) return;
     sauver_config();
-    if (!moteur->running) moteur->reset();
+    if (!moteur->running()) moteur->reset();
     refresh_durees();
     refresh_rapide();
     refresh_rythmes();
 }
 
 void Korvel::ajuster_rapide(int pas) {
-    korvel::ajuster_rapide(cfg, moteur->phase, pas);
+    korvel::ajuster_rapide(cfg, moteur->phase(), pas);
     sauver_config();
     // A running phase keeps its length; the new one applies when that phase next starts.
-    if (!moteur->running) moteur->reset();
+    if (!moteur->running()) moteur->reset();
     refresh_rapide();
     refresh_rythmes();
 }
 
 void Korvel::refresh_rapide() {
     if (!rapide_rail) return;
-    const std::string_view cible = cible_rapide(moteur ? moteur->phase : "work");
-    rapide_titre->setText(qs(titre_rapide(moteur ? moteur->phase : "work")));
+    const std::string_view cible = cible_rapide(moteur ? moteur->phase() : "work");
+    rapide_titre->setText(qs(titre_rapide(moteur ? moteur->phase() : "work")));
     rapide_rail->set_valeur(texte_rail(cfg, cible));
 }
 
@@ -87,7 +88,8 @@ void Korvel::refresh_pilules() {
     std::vector<double> largeurs;
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const Rythme& r = liste[i];
-        auto* p = new PiluleRythme(rythmes_ligne, r.nom.empty() ? t("rythme") : r.nom,
+        const std::string nom = nom_rythme(r);
+        auto* p = new PiluleRythme(rythmes_ligne, nom.empty() ? t("rythme") : nom,
                                    static_cast<int>(minutes_pilule(r.work.value_or(60))),
                                    static_cast<int>(minutes_pilule(r.short_.value_or(60))),
                                    [this, i] { appliquer_rythme(i); }, pal, actif == i ? "accent" : "neutre");
@@ -180,7 +182,7 @@ void Korvel::colorer_favoris() {
 
 void Korvel::refresh_durees() {
     const Palette& pal = palette();
-    const bool verrou = moteur && moteur->durees_verrouillees;
+    const bool verrou = moteur && moteur->durees_verrouillees();
     for (auto& [cle, legende_rail, rail] : durees_lignes) {
         rail->set_valeur(texte_rail(cfg, cle));
         encrer(legende_rail, verrou ? pal.muted : pal.text);

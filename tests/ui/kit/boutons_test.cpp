@@ -2,7 +2,7 @@
 
 #include "i18n/strings.h"
 #include "ui/kit/circle_button.h"
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 #include "ui/kit/outils_kit.h"
 #include "ui/kit/switch.h"
 #include "ui/kit/transition.h"

@@ -9,7 +9,7 @@
 #include "ui/kit/card.h"
 #include "ui/kit/case_etat.h"
 #include "ui/kit/circle_button.h"
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 #include "ui/kit/curseur.h"
 #include "ui/kit/image_arrondie.h"
 #include "ui/kit/lien_entete.h"

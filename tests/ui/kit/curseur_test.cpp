@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 #include "ui/kit/curseur.h"
 #include "ui/kit/outils_kit.h"
 

@@ -25,7 +25,7 @@
 #include "ui/kit/case_etat.h"
 #include "ui/kit/chiffres.h"
 #include "ui/kit/circle_button.h"
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 #include "ui/kit/curseur.h"
 #include "ui/kit/formes.h"
 #include "ui/kit/image_arrondie.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 #include "ui/kit/formes.h"
 #include "ui/kit/lien_entete.h"
 #include "ui/kit/outils_kit.h"

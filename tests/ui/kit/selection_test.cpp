@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/kit/case_etat.h"
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 #include "ui/kit/nuancier.h"
 #include "ui/kit/onglets_reglages.h"
 #include "ui/kit/outils_kit.h"

@@ -1,4 +1,4 @@
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ui/kit/couleurs.h"
+#include "core/couleurs.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "storage/config.h"
+#include "core/config.h"
 
 namespace korvel {
 

@@ -1,10 +1,11 @@
-#include "core/face.h"
+#include "ui/window/valeurs_face.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/identite.h"
 #include "core/moteur.h"
+#include "i18n/libelles.h"
 #include "i18n/strings.h"
 
 namespace korvel {
@@ -18,18 +19,18 @@ double etendue_arc(double remaining, double total) {
 
 ValeursFace valeurs_face(const Moteur& m, const Config& cfg, bool bureau) {
     ValeursFace f;
-    f.secondes = std::max(0.0, std::floor(std::min(m.remaining, 1e15) + 0.999));
+    f.secondes = std::max(0.0, std::floor(std::min(m.remaining(), 1e15) + 0.999));
     f.clock = format_horloge(f.secondes);
-    f.phase = libelle_phase(m.phase);
-    const bool en_pause = !m.running && m.remaining < m.total;
+    f.phase = libelle_phase(m.phase());
+    const bool en_pause = !m.running() && m.remaining() < m.total();
     f.title = f.clock + " " + APP_NAME + " - " + f.phase + (en_pause ? t("en_pause_suffixe") : "");
     if (bureau)
-        f.cycle = m.bureau_info;
-    else if (m.phase == "work")
-        f.cycle = t("session_n_sur_total", {{"n", m.session}, {"total", m.sessions_total}});
+        f.cycle = m.bureau_info();
+    else if (m.phase() == "work")
+        f.cycle = t("session_n_sur_total", {{"n", m.session()}, {"total", m.sessions_total()}});
     else
-        f.cycle = t("apres_session_n", {{"n", m.session}});
-    f.arc = etendue_arc(m.remaining, m.total);
+        f.cycle = t("apres_session_n", {{"n", m.session()}});
+    f.arc = etendue_arc(m.remaining(), m.total());
     if (bureau)
         f.long_note = t("long_note_bureau");
     else

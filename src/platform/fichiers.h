@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+namespace korvel {
+
+// The current user's home folder (HOME, else the password database;
+// USERPROFILE on Windows).
+std::filesystem::path dossier_maison();
+
+// Opens a file for reading, in binary; nothing when it cannot be opened.
+std::FILE* ouvrir_lecture(const std::filesystem::path& chemin);
+
+// Opens a file for writing, in binary, creating or emptying it with the
+// system's usual permissions.
+std::FILE* ouvrir_ecriture(const std::filesystem::path& chemin);
+
+// Creates a file that must not exist yet, for writing, in binary, with the
+// permission bits `droits` (those of the file it will replace); without
+// them, readable and writable by its owner only.
+std::FILE* creer_fichier(const std::filesystem::path& chemin, std::optional<std::filesystem::perms> droits);
+
+// Flushes a file's data to the disk.
+bool vider_sur_disque(std::FILE* f);
+
+// Makes the renames inside a folder durable (nothing where the system does
+// not need it).
+void synchroniser_dossier(const std::filesystem::path& dossier);
+
+}  // namespace korvel

@@ -1,0 +1,43 @@
+#include "platform/fichiers.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korvel {
+
+namespace fs = std::filesystem;
+
+fs::path dossier_maison() {
+    if (const char* p = std::getenv("HOME"); p && *p) return fs::path(p);
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return fs::path(pw->pw_dir);
+    return fs::current_path();
+}
+
+std::FILE* ouvrir_lecture(const fs::path& chemin) { return std::fopen(chemin.c_str(), "rb"); }
+
+std::FILE* ouvrir_ecriture(const fs::path& chemin) { return std::fopen(chemin.c_str(), "wb"); }
+
+std::FILE* creer_fichier(const fs::path& chemin, std::optional<fs::perms> droits) {
+    const mode_t mode = droits ? static_cast<mode_t>(*droits & fs::perms::mask) : S_IRUSR | S_IWUSR;
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) return nullptr;
+    // The umask may have taken bits away from the file being replaced.
+    ::fchmod(fd, mode);
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) ::close(fd);
+    return f;
+}
+
+bool vider_sur_disque(std::FILE* f) { return std::fflush(f) == 0 && ::fsync(fileno(f)) == 0; }
+
+void synchroniser_dossier(const fs::path& dossier) {
+    if (int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace korvel

@@ -1,0 +1,36 @@
+#include "platform/fichiers.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+namespace korvel {
+
+namespace fs = std::filesystem;
+
+fs::path dossier_maison() {
+    if (const wchar_t* p = _wgetenv(L"USERPROFILE"); p && *p) return fs::path(p);
+    return fs::current_path();
+}
+
+std::FILE* ouvrir_lecture(const fs::path& chemin) { return _wfopen(chemin.c_str(), L"rb"); }
+
+std::FILE* ouvrir_ecriture(const fs::path& chemin) { return _wfopen(chemin.c_str(), L"wb"); }
+
+std::FILE* creer_fichier(const fs::path& chemin, std::optional<fs::perms>) {
+    // The user's profile folder already keeps other accounts out.
+    int fd = -1;
+    if (_wsopen_s(&fd, chemin.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _SH_DENYNO, _S_IREAD | _S_IWRITE) != 0)
+        return nullptr;
+    std::FILE* f = _wfdopen(fd, L"wb");
+    if (!f) _close(fd);
+    return f;
+}
+
+bool vider_sur_disque(std::FILE* f) { return std::fflush(f) == 0 && _commit(_fileno(f)) == 0; }
+
+// Windows makes a rename durable with the file's own flush.
+void synchroniser_dossier(const fs::path&) {}
+
+}  // namespace korvel
