@@ -8,9 +8,14 @@
 #include <cstdio>
 
 #include "app/korvel.h"
+#include "core/moteur.h"
 #include "i18n/strings.h"
+#include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_temps.h"
+#include "ui/window/fenetre_principale.h"
+#include "ui/window/intention.h"
+#include "ui/window/vue_accueil.h"
 
 namespace {
 
@@ -27,22 +32,22 @@ const Situation SITUATIONS[] = {
     {"repos-accueil", true, nullptr, [](Korvel&, korvel::test::FauxTemps&) {}},
     {"repos", false, nullptr, [](Korvel&, korvel::test::FauxTemps&) {}},
     {"marche-intention", false, "Relire le rapport", [](Korvel& k, korvel::test::FauxTemps& t) {
-         k.moteur->toggle();
+         k.moteur().toggle();
          t.avancer(9 * 60 + 20.5);
      }},
     {"pause", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
-         k.moteur->toggle();
+         k.moteur().toggle();
          t.avancer(12 * 60);
-         k.moteur->toggle();
+         k.moteur().toggle();
      }},
     {"pause-courte", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
-         k.moteur->skip();
-         k.moteur->toggle();
+         k.moteur().skip();
+         k.moteur().toggle();
          t.avancer(61);
      }},
     {"fini", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
-         k.cfg.set("cycles", 1);
-         k.moteur->skip();
+         k.reglages().changer("cycles", 1);
+         k.moteur().skip();
      }},
 };
 
@@ -63,17 +68,19 @@ int main(int argc, char** argv) {
                                                 R"(, "accueil_vu": )" + (s.accueil ? "false" : "true") + "}");
                 korvel::test::FauxTemps temps;
                 Korvel k(home.chemin(), temps, temps);
+                korvel::FenetrePrincipale& fenetre = k.fenetre();
                 if (s.intention) {
-                    k.intention_focus();
-                    k.intention_entry->setText(QString::fromUtf8(s.intention));
+                    korvel::Intention& intention = fenetre.vue_accueil().intention();
+                    intention.intention_focus();
+                    intention.champ()->setText(QString::fromUtf8(s.intention));
                 }
                 s.preparer(k, temps);
                 temps.avancer(0.3);  // delayed start-up tasks and the height fit
-                k.update_display();
+                fenetre.update_display();
                 const QString nom = QStringLiteral("%1/%2-%3-%4.png")
                                         .arg(dossier, QString::fromLatin1(s.nom), QString::fromLatin1(langue),
                                              sombre ? QStringLiteral("sombre") : QStringLiteral("clair"));
-                if (k.grab().save(nom)) ++ecrits;
+                if (fenetre.grab().save(nom)) ++ecrits;
                 k.quit_app();
             }
         }

@@ -1,13 +1,21 @@
 #include "app/korvel.h"
 
 #include <QApplication>
-#include <QTest>
+#include <QCloseEvent>
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
+#include "core/moteur.h"
 #include "i18n/strings.h"
+#include "storage/config.h"
+#include "storage/journal.h"
+#include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_temps.h"
+#include "ui/window/face.h"
+#include "ui/window/fenetre_principale.h"
+#include "ui/window/vue_accueil.h"
 
 namespace korvel {
 namespace {
@@ -20,34 +28,35 @@ protected:
 
     void touche(Qt::Key cle, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repetition = false) {
         QKeyEvent e(QEvent::KeyPress, cle, mods, QString(), repetition);
-        QApplication::sendEvent(k.get(), &e);
+        QApplication::sendEvent(&k->fenetre(), &e);
     }
+    const Moteur& moteur() { return k->moteur(); }
 };
 
 TEST_F(KorvelTest, KeysDriveTheTimer) {
-    EXPECT_FALSE(k->moteur->running());
+    EXPECT_FALSE(moteur().running());
     touche(Qt::Key_Space);
-    EXPECT_TRUE(k->moteur->running());
+    EXPECT_TRUE(moteur().running());
     touche(Qt::Key_Space, Qt::NoModifier, true);
-    EXPECT_TRUE(k->moteur->running()) << "a held key does not toggle again";
+    EXPECT_TRUE(moteur().running()) << "a held key does not toggle again";
     touche(Qt::Key_S, Qt::ShiftModifier);
-    EXPECT_EQ(k->moteur->phase(), "short");
+    EXPECT_EQ(moteur().phase(), "short");
     touche(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(k->moteur->phase(), "short") << "Ctrl+S is not S";
+    EXPECT_EQ(moteur().phase(), "short") << "Ctrl+S is not S";
     touche(Qt::Key_R);
-    EXPECT_EQ(k->moteur->phase(), "work");
-    EXPECT_FALSE(k->moteur->running());
-    EXPECT_EQ(k->windowTitle(), "Korvel");
+    EXPECT_EQ(moteur().phase(), "work");
+    EXPECT_FALSE(moteur().running());
+    EXPECT_EQ(k->fenetre().windowTitle(), "Korvel");
 }
 
 TEST_F(KorvelTest, TitleFollowsTheCountdown) {
     set_langue("fr");
     touche(Qt::Key_Space);
     temps.avancer(1.0);
-    EXPECT_EQ(k->windowTitle(), "24:59 Korvel - Travail");
-    EXPECT_EQ(k->clock_text, "24:59");
+    EXPECT_EQ(k->fenetre().windowTitle(), "24:59 Korvel - Travail");
+    EXPECT_EQ(k->fenetre().vue_accueil().face().clock_text(), "24:59");
     touche(Qt::Key_Space);
-    EXPECT_EQ(k->windowTitle(), "24:59 Korvel - Travail (en pause)");
+    EXPECT_EQ(k->fenetre().windowTitle(), "24:59 Korvel - Travail (en pause)");
 }
 
 TEST_F(KorvelTest, WatcherAnswersAShowRequest) {
@@ -61,25 +70,32 @@ TEST_F(KorvelTest, WatcherAnswersAShowRequest) {
 }
 
 TEST_F(KorvelTest, QuitSavesAndStopsEveryTimer) {
-    k->cfg.set("cycles", 6);
+    k->reglages().changer("cycles", 6);
     touche(Qt::Key_Space);
     k->quit_app();
-    EXPECT_TRUE(home.existe(".korvel.json"));
+    EXPECT_TRUE(home.existe(".korvel.json")) << "a pending change is written at once";
     EXPECT_NE(home.lire(".korvel.json").find(R"("cycles": 6)"), std::string::npos);
     temps.avancer(1.0);  // the delayed start-up tasks run out
     EXPECT_EQ(temps.en_attente(), 0u);
     k->quit_app();  // a second request (signal after Quit) is harmless
 }
 
+TEST_F(KorvelTest, ChangesAreWrittenEvenWithoutAQuit) {
+    touche(Qt::Key_D);
+    EXPECT_FALSE(home.existe(".korvel.json")) << "written a moment later, with what follows";
+    k.reset();
+    EXPECT_TRUE(load_config(home.chemin()).booleen("dark"));
+}
+
 TEST_F(KorvelTest, PhasesReachTheJournal) {
     touche(Qt::Key_Space);
     temps.avancer(2.0);
     touche(Qt::Key_S);  // a phase of two seconds leaves nothing
-    EXPECT_TRUE(k->journal->historique().empty());
+    EXPECT_TRUE(k->journal().historique().empty());
     temps.avancer(4.0);
     touche(Qt::Key_S);  // the break, skipped after four seconds
-    ASSERT_EQ(k->journal->historique().size(), 1u);
-    const auto& e = k->journal->historique()[0];
+    ASSERT_EQ(k->journal().historique().size(), 1u);
+    const auto& e = k->journal().historique()[0];
     EXPECT_EQ(e.type, "short");
     EXPECT_EQ(e.duree_reelle, 4);
     EXPECT_TRUE(e.sautee);
@@ -103,7 +119,7 @@ TEST_F(KorvelTest, QuitWhileRunningClosesThePhase) {
 
 TEST_F(KorvelTest, ClosingTheWindowQuits) {
     QCloseEvent e;
-    QApplication::sendEvent(k.get(), &e);
+    QApplication::sendEvent(&k->fenetre(), &e);
     EXPECT_TRUE(k->quitte());
     EXPECT_TRUE(home.existe(".korvel.json"));
 }

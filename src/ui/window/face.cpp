@@ -1,93 +1,177 @@
-// The timer face: what the window shows of the engine's state, written
-// through a cache so that a refresh that changes nothing writes nothing.
+#include "ui/window/face.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QShowEvent>
+#include <QVBoxLayout>
 
-#include <cmath>
+#include <array>
+#include <cstdio>
 
-#include "app/korvel.h"
-#include "ui/window/valeurs_face.h"
 #include "core/identite.h"
 #include "core/texte.h"
+#include "i18n/libelles.h"
 #include "i18n/strings.h"
 #include "ui/kit/circle_button.h"
 #include "ui/kit/peinture.h"
 #include "ui/window/cadran.h"
+#include "ui/window/outils.h"
+#include "ui/window/pastille.h"
+#include "ui/window/valeurs_face.h"
 
 namespace korvel {
 
-void Korvel::draw(const std::string& slot, const std::string& valeur,
-                  const std::function<void(const std::string&)>& ecrire) {
-    auto it = _cache.find(slot);
-    if (it != _cache.end() && it->second == valeur) return;
-    _cache[slot] = valeur;
+namespace {
+
+constexpr std::array<const char*, 4> PHASES_LEGENDE = {"work", "short", "long", "dej"};
+
+}  // namespace
+
+Face::Face(QWidget* colonne_g, QWidget* colonne_d, QWidget* vue, const Moteur& moteur, const Config& cfg,
+           const Habillage& h)
+    : QObject(vue), moteur_(moteur), cfg_(cfg) {
+    ligne_phase_ = new QWidget(colonne_g);
+    auto* lp = new QHBoxLayout(ligne_phase_);
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->setSpacing(7);
+    phase_pastille_ = new Pastille(ligne_phase_, 8);
+    phase_label_ = etiquette(ligne_phase_, texte(13, "bold"), Qt::AlignLeft | Qt::AlignVCenter);
+    phase_label_->setObjectName("phase_label");
+    lp->addWidget(phase_pastille_, 0, Qt::AlignVCenter);
+    lp->addWidget(phase_label_, 0, Qt::AlignVCenter);
+
+    canvas_ = new Cadran(colonne_g);
+    canvas_->setObjectName("canvas");
+
+    legende_ligne_ = new QWidget(colonne_g);
+    auto* grille = new QGridLayout(legende_ligne_);
+    grille->setContentsMargins(0, 0, 0, 0);
+    grille->setHorizontalSpacing(0);
+    grille->setVerticalSpacing(0);
+    for (int i = 0; i < 4; ++i) {
+        auto* cellule = new QWidget(legende_ligne_);
+        auto* cl = new QHBoxLayout(cellule);
+        cl->setContentsMargins(0, 3, 12, 3);
+        cl->setSpacing(5);
+        auto* point = new Pastille(cellule, 7);
+        auto* nom = etiquette(cellule, texte(11), Qt::AlignLeft | Qt::AlignVCenter);
+        nom->setText(qs(libelle_phase(PHASES_LEGENDE[static_cast<std::size_t>(i)])));
+        cl->addWidget(point, 0, Qt::AlignVCenter);
+        cl->addWidget(nom, 0, Qt::AlignVCenter);
+        cl->addStretch(1);
+        grille->addWidget(cellule, i / 2, i % 2, Qt::AlignLeft);
+        legende_.emplace_back(point, nom);
+    }
+
+    buttons_ = new QWidget(colonne_d);
+    auto* rangee = new QHBoxLayout(buttons_);
+    rangee->setContentsMargins(0, 0, 0, 0);
+    rangee->setSpacing(0);
+    struct Def {
+        CircleButton** membre;
+        const char* nom;
+        const char* picto;
+        int diametre;
+        bool primaire;
+        const char* cle;
+        void (Face::*signal)();
+    };
+    CircleButton* reset_btn = nullptr;
+    CircleButton* skip_btn = nullptr;
+    const Def defs[] = {
+        {&reset_btn, "reset_btn", "reset", 44, false, "bouton_reset", &Face::reset_demande},
+        {&start_btn_, "start_btn", "lecture", 60, true, "bouton_demarrer", &Face::toggle_demande},
+        {&skip_btn, "skip_btn", "suivant", 44, false, "bouton_passer", &Face::skip_demande},
+    };
+    for (const auto& d : defs) {
+        auto* cellule = new QWidget(buttons_);
+        auto* cl = new QVBoxLayout(cellule);
+        cl->setContentsMargins(8, 0, 8, 0);
+        cl->setSpacing(6);
+        *d.membre = new CircleButton(cellule, d.picto, [this, s = d.signal] { emit(this->*s)(); }, h.pal, d.primaire,
+                                     d.diametre);
+        (*d.membre)->setObjectName(d.nom);
+        auto* legende_btn = etiquette(cellule, texte(10));
+        legende_btn->setText(qs(t(d.cle)));
+        cl->addWidget(*d.membre, 0, Qt::AlignHCenter);
+        cl->addWidget(legende_btn, 0, Qt::AlignHCenter);
+        rangee->addWidget(cellule, 0, Qt::AlignBottom);
+        boutons_ronds_.emplace_back(*d.membre, legende_btn);
+    }
+    start_btn_label_ = boutons_ronds_[1].second;
+    start_btn_label_->setObjectName("start_btn_label");
+
+    long_note_ = etiquette(vue, texte(10));
+    long_note_->setObjectName("long_note");
+}
+
+void Face::draw(std::string_view slot, const std::string& valeur,
+                const std::function<void(const std::string&)>& ecrire) {
+    auto it = cache_.find(slot);
+    if (it != cache_.end() && it->second == valeur) return;
+    cache_.insert_or_assign(std::string(slot), valeur);
     ecrire(valeur);
 }
 
-void Korvel::update_display() {
-    if (!moteur || !canvas) return;
-    const ValeursFace f = valeurs_face(*moteur, cfg, moteur->bureau_actif());
-    clock_text = f.clock;
-    if (!moteur->finished()) draw("title", f.title, [this](const std::string& v) { setWindowTitle(qs(v)); });
-    if (pause_visible) maj_entete();
-    if (!isVisible()) return;
+void Face::update_display() {
+    const ValeursFace f = valeurs_face(moteur_, cfg_, moteur_.bureau_actif());
+    clock_text_ = f.clock;
+    QWidget* fenetre = canvas_->window();
+    if (!moteur_.finished())
+        draw("title", f.title, [fenetre](const std::string& v) { fenetre->setWindowTitle(qs(v)); });
+    if (!fenetre->isVisible()) return;
     draw("clock", f.clock, [this](const std::string& v) { dessine_horloge(v); });
-    if (!moteur->finished()) {
-        draw("phase", f.phase, [this](const std::string& v) { phase_label->setText(qs(v)); });
-        draw("cycle", f.cycle, [this](const std::string& v) { canvas->set_cycle(v); });
+    if (!moteur_.finished()) {
+        draw("phase", f.phase, [this](const std::string& v) { phase_label_->setText(qs(v)); });
+        draw("cycle", f.cycle, [this](const std::string& v) { canvas_->set_cycle(v); });
         char arc[32];
         std::snprintf(arc, sizeof arc, "%.1f", f.arc);
-        draw("arc", arc, [this, e = f.arc](const std::string&) { canvas->set_arc(e); });
+        draw("arc", arc, [this, e = f.arc](const std::string&) { canvas_->set_arc(e); });
     }
-    draw("long_note", f.long_note, [this](const std::string& v) { long_note->setText(qs(v)); });
+    draw("long_note", f.long_note, [this](const std::string& v) { long_note_->setText(qs(v)); });
 }
 
-void Korvel::vider_cache_affichage() { _cache.clear(); }
+void Face::dessine_horloge(const std::string& texte_horloge) { canvas_->set_horloge(texte_horloge); }
 
-void Korvel::dessine_horloge(const std::string& texte) {
-    if (canvas) canvas->set_horloge(texte);
+void Face::set_bouton_principal(Glyphe glyphe, std::string_view cle) {
+    start_btn_->set_glyphe(glyphe == Glyphe::Lecture ? "lecture" : "pause");
+    start_btn_label_->setText(qs(t(cle)));
 }
 
-void Korvel::set_bouton_principal(Glyphe glyphe, std::string_view cle) {
-    if (!start_btn) return;
-    start_btn->set_glyphe(glyphe == Glyphe::Lecture ? "lecture" : "pause");
-    start_btn_label->setText(qs(t(cle)));
-}
-
-void Korvel::afficher_fin(bool bureau) {
+void Face::afficher_fin(bool bureau) {
     set_titre(std::string(APP_NAME) + " - " + minuscules(t("phase_terminee")));
-    if (!canvas) return;
     dessine_horloge("00:00");
-    canvas->set_cycle(t(bureau ? "a_demain" : "toutes_sessions_faites"));
-    canvas->set_arc(0);
-    phase_label->setText(qs(t(bureau ? "phase_journee_terminee" : "phase_terminee")));
+    canvas_->set_cycle(t(bureau ? "a_demain" : "toutes_sessions_faites"));
+    canvas_->set_arc(0);
+    phase_label_->setText(qs(t(bureau ? "phase_journee_terminee" : "phase_terminee")));
 }
 
-void Korvel::set_titre(const std::string& titre) {
-    _cache["title"] = titre;
-    win->setWindowTitle(qs(titre));
+void Face::set_titre(const std::string& titre) {
+    cache_.insert_or_assign("title", titre);
+    canvas_->window()->setWindowTitle(qs(titre));
 }
 
-void Korvel::first_paint() {
-    // A window built while the screen sleeps may never get a paint pass.
-    if (isVisible()) {
-        hide();
-        QCoreApplication::processEvents();
-        show();
-        raise();
+void Face::on_shown() {
+    for (const char* slot : {"clock", "phase", "cycle", "arc"}) {
+        if (auto it = cache_.find(slot); it != cache_.end()) cache_.erase(it);
     }
-    vider_cache_affichage();
     update_display();
 }
 
-void Korvel::on_shown() {
-    for (const char* slot : {"clock", "phase", "cycle", "arc"}) _cache.erase(slot);
-    update_display();
-}
-
-void Korvel::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    on_shown();
+void Face::apply_theme(const Habillage& h, bool reduce_motion) {
+    phase_pastille_->set_couleurs(h.pal.bg, h.accent);
+    encrer(phase_label_, h.accent);
+    canvas_->set_couleurs(h.pal.bg, h.pal.track, h.accent, h.pal.text, h.pal.muted);
+    for (std::size_t i = 0; i < legende_.size(); ++i) {
+        legende_[i].first->set_couleurs(h.pal.bg, h.couleur(PHASES_LEGENDE[i]));
+        encrer(legende_[i].second, h.pal.muted);
+    }
+    for (auto& [bouton, legende_btn] : boutons_ronds_) {
+        bouton->reduce_motion = reduce_motion;
+        bouton->apply_theme(h.pal, h.accent);
+        encrer(legende_btn, h.pal.muted);
+    }
+    encrer(long_note_, h.pal.muted);
 }
 
 }  // namespace korvel

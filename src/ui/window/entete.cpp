@@ -1,0 +1,65 @@
+#include "ui/window/entete.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/identite.h"
+#include "i18n/strings.h"
+#include "ui/kit/lien_entete.h"
+#include "ui/kit/peinture.h"
+#include "ui/window/lien_texte.h"
+#include "ui/window/outils.h"
+#include "ui/window/pastille.h"
+
+namespace korvel {
+
+Entete::Entete(QWidget* parent, const Habillage& habillage) : QWidget(parent), h_(habillage) {
+    setObjectName("header");
+    auto* ligne = new QHBoxLayout(this);
+    ligne->setContentsMargins(0, 0, 0, 0);
+    ligne->setSpacing(0);
+    titre_pastille_ = new Pastille(this, 8);
+    title_label_ = etiquette(this, texte(13, "bold"), Qt::AlignLeft | Qt::AlignVCenter);
+    title_label_->setObjectName("title_label");
+    title_label_->setText(APP_NAME);
+    ligne->addWidget(titre_pastille_, 0, Qt::AlignVCenter);
+    ligne->addSpacing(7);
+    ligne->addWidget(title_label_, 0, Qt::AlignVCenter);
+    ligne->addStretch(1);
+    reglages_btn_ = new LienEntete(this, t("reglages"), "roue", [this] { emit reglages_demandes(); }, h_.pal);
+    reduire_btn_ = new LienTexte(this, [this] { emit reduire_demande(); });
+    quit_btn_ = new LienTexte(this, [this] { emit quitter_demande(); });
+    reglages_btn_->setObjectName("reglages_btn");
+    reduire_btn_->setObjectName("reduire_btn");
+    quit_btn_->setObjectName("quit_btn");
+    for (LienTexte* l : {reduire_btn_, quit_btn_}) l->setFont(texte(11));
+    reduire_btn_->setText(qs(t("reduire")));
+    quit_btn_->setText(qs(t("quitter")));
+    ligne->addWidget(reglages_btn_, 0, Qt::AlignVCenter);
+    ligne->addSpacing(12);
+    ligne->addWidget(reduire_btn_, 0, Qt::AlignVCenter);
+    ligne->addSpacing(12);
+    ligne->addWidget(quit_btn_, 0, Qt::AlignVCenter);
+}
+
+void Entete::apply_theme(const Habillage& h) {
+    h_ = h;
+    encrer(title_label_, h.pal.text);
+    encrer(quit_btn_, h.pal.muted);
+    encrer(reduire_btn_, h.pal.muted);
+    reglages_btn_->apply_theme(h.pal, h.accent, h.pal.bg);
+    maj_entete(titre_pause_);
+}
+
+void Entete::maj_entete(const std::string& titre_pause) {
+    titre_pause_ = titre_pause;
+    if (!titre_pause.empty()) {
+        title_label_->setText(qs(titre_pause));
+        titre_pastille_->set_couleurs(h_.pal.bg, h_.accent);
+    } else {
+        title_label_->setText(APP_NAME);
+        titre_pastille_->set_couleurs(h_.pal.bg, "");
+    }
+}
+
+}  // namespace korvel

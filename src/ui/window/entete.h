@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+#include "ui/window/habillage.h"
+
+class QLabel;
+
+namespace korvel {
+
+class LienEntete;
+class LienTexte;
+class Pastille;
+
+// The window's header: the title with its dot, the settings link, "Réduire"
+// and "Quitter". During a break shown on the panel, the title becomes the
+// phase and its countdown, with the dot in the accent.
+class Entete : public QWidget {
+    Q_OBJECT
+public:
+    Entete(QWidget* parent, const Habillage& habillage);
+
+    void apply_theme(const Habillage& h);
+    // `titre_pause`: the phase and its clock while a break is on the panel, else empty.
+    void maj_entete(const std::string& titre_pause);
+
+signals:
+    void reglages_demandes();
+    void reduire_demande();
+    void quitter_demande();
+
+private:
+    Habillage h_;
+    std::string titre_pause_;
+    Pastille* titre_pastille_ = nullptr;
+    QLabel* title_label_ = nullptr;
+    LienEntete* reglages_btn_ = nullptr;
+    LienTexte* reduire_btn_ = nullptr;
+    LienTexte* quit_btn_ = nullptr;
+};
+
+}  // namespace korvel

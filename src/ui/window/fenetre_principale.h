@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/horloge.h"
+#include "core/moteur.h"
+#include "ui/window/habillage.h"
+#include "ui/window/raccourcis.h"
+
+namespace korvel {
+
+class Entete;
+class Reglages;
+class VueAccueil;
+
+// The main window: the header, the home view and, below, the settings
+// cards. It is 680 pixels wide and as tall as what it shows, fitted once per
+// turn of the event loop however many elements appeared or went. It shows
+// the engine's state and hands the user's commands out as signals.
+class FenetrePrincipale : public QWidget {
+    Q_OBJECT
+public:
+    FenetrePrincipale(Reglages& reglages, const Moteur& moteur, Planificateur& planificateur);
+    ~FenetrePrincipale() override;
+
+    Entete& entete() const { return *entete_; }
+    VueAccueil& vue_accueil() const { return *vue_accueil_; }
+
+    // The colours of the moment: the theme of the settings and the accent of the current phase.
+    Habillage habillage() const;
+    void apply_theme();
+    void toggle_theme();
+    bool reduce_motion = false;
+
+    // The height fit: any number of requests in a turn give one fit.
+    void ajuster_hauteur();
+    void _ajuster_maintenant();
+    int ajustements() const { return ajustements_; }
+
+    // What the engine shows.
+    void update_display();
+    void vider_cache_affichage();
+    void set_bouton_principal(Glyphe glyphe, std::string_view cle);
+    void afficher_fin(bool bureau);
+    void set_titre(const std::string& titre);
+    void refresh_durees();
+    // A forced repaint and full refresh, for a window built while the screen slept.
+    void first_paint();
+    void on_shown();
+    // The session's intention, for the journal.
+    std::string intention_texte() const;
+
+signals:
+    void toggle_demande();
+    void reset_demande();
+    void skip_demande();
+    // "Réduire" in the header.
+    void reduire_demande();
+    // The window manager's close button.
+    void fermeture_demandee();
+    void quitter_demande();
+    // A window key whose action belongs to another part of the program.
+    void raccourci(ActionClavier action);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+
+private:
+    Reglages& reglages_;
+    const Moteur& moteur_;
+    Planificateur& planificateur_;
+    Entete* entete_ = nullptr;
+    VueAccueil* vue_accueil_ = nullptr;
+    QWidget* reglages_vue_ = nullptr;
+    std::optional<Planificateur::Id> _ajust_en_attente;
+    int ajustements_ = 0;
+
+    void agir(ActionClavier action);
+};
+
+}  // namespace korvel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/config.h"
+#include "core/couleurs.h"
+
+namespace korvel {
+
+// What the window's elements are coloured with: the theme, its palette, the
+// accent of the current phase, and the settings for the colours the user
+// gave the phases.
+struct Habillage {
+    std::string theme = "light";
+    Palette pal = palette_du_theme("light");
+    std::string accent;
+    const Config* cfg = nullptr;
+
+    std::string couleur(std::string_view phase) const { return couleur_phase(theme, phase, cfg); }
+};
+
+}  // namespace korvel

@@ -1,0 +1,46 @@
+#include "ui/window/outils.h"
+
+#include <QVBoxLayout>
+
+#include "ui/kit/peinture.h"
+#include "ui/kit/polices.h"
+
+namespace korvel {
+
+QFont texte(int taille, std::string_view style) { return police(FAMILLES_TEXTE, taille, style); }
+
+QLabel* etiquette(QWidget* parent, const QFont& f, Qt::Alignment align) {
+    auto* l = new QLabel(parent);
+    l->setFont(f);
+    l->setAlignment(align);
+    return l;
+}
+
+QWidget* avec_ecart(QWidget* parent, QWidget* w, int ecart, Qt::Alignment align) {
+    auto* cadre = new QWidget(parent);
+    auto* l = new QVBoxLayout(cadre);
+    l->setContentsMargins(0, ecart, 0, 0);
+    l->setSpacing(0);
+    w->setParent(cadre);
+    l->addWidget(w, 0, align);
+    return cadre;
+}
+
+void caler_etiquette(QLabel* etiquette, int largeur) {
+    etiquette->setFixedWidth(largeur);
+    etiquette->setFixedHeight(etiquette->heightForWidth(largeur));
+}
+
+void encrer(QWidget* w, const std::string& encre, const std::string& fond) {
+    if (!w) return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, qcouleur(encre));
+    pal.setColor(QPalette::Text, qcouleur(encre));
+    if (!fond.empty()) {
+        pal.setColor(QPalette::Window, qcouleur(fond));
+        pal.setColor(QPalette::Base, qcouleur(fond));
+    }
+    w->setPalette(pal);
+}
+
+}  // namespace korvel

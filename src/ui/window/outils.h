@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace korvel {
+
+// Window sizes, in pixels.
+inline constexpr int LARGEUR_FENETRE = 680;
+inline constexpr int MARGE_FENETRE = 24;
+inline constexpr int LARGEUR_CONTENU = LARGEUR_FENETRE - 2 * MARGE_FENETRE;
+inline constexpr int LARGEUR_COLONNE_G = 236;
+inline constexpr int ECART_COLONNES = 28;
+inline constexpr int LARGEUR_COLONNE_D = LARGEUR_CONTENU - LARGEUR_COLONNE_G - ECART_COLONNES;
+
+// The text face at a size and style.
+QFont texte(int taille, std::string_view style = "normal");
+// A label in a font, centred unless told otherwise.
+QLabel* etiquette(QWidget* parent, const QFont& f, Qt::Alignment align = Qt::AlignHCenter);
+// Wraps `w` in a frame with an empty band above it, so that hiding the frame
+// hides the gap too.
+QWidget* avec_ecart(QWidget* parent, QWidget* w, int ecart, Qt::Alignment align = {});
+// The frame that avec_ecart put around `w`.
+inline QWidget* cadre_de(QWidget* w) { return w ? w->parentWidget() : nullptr; }
+// Gives a wrapped label the width it wraps at and the height its text then takes.
+void caler_etiquette(QLabel* etiquette, int largeur);
+// Sets a widget's ink and, when given, its background.
+void encrer(QWidget* w, const std::string& encre, const std::string& fond = {});
+
+}  // namespace korvel

@@ -1,0 +1,89 @@
+#include "ui/window/vue_accueil.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/moteur.h"
+#include "i18n/strings.h"
+#include "storage/reglages.h"
+#include "ui/kit/peinture.h"
+#include "ui/kit/switch.h"
+#include "ui/window/cadran.h"
+#include "ui/window/carte_accueil.h"
+#include "ui/window/face.h"
+#include "ui/window/fond_arrondi.h"
+#include "ui/window/intention.h"
+#include "ui/window/outils.h"
+#include "ui/window/zone_rythmes.h"
+
+namespace korvel {
+
+VueAccueil::VueAccueil(QWidget* parent, QWidget* reglages, Reglages& r, const Moteur& moteur, const Habillage& h)
+    : QWidget(parent), reglages_(r) {
+    setObjectName("vue_accueil");
+    auto* pile = new QVBoxLayout(this);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->setSpacing(0);
+
+    accueil_ = new CarteAccueil(this, r, h);
+    pile->addWidget(accueil_);
+
+    colonnes_ = new QWidget(this);
+    auto* deux = new QHBoxLayout(colonnes_);
+    deux->setContentsMargins(0, 0, 0, 0);
+    deux->setSpacing(ECART_COLONNES);
+    colonne_g_ = new QWidget(colonnes_);
+    colonne_d_ = new QWidget(colonnes_);
+    // Neither column gets narrower than its width, whatever it shows.
+    colonne_g_->setMinimumWidth(LARGEUR_COLONNE_G);
+    colonne_d_->setMinimumWidth(LARGEUR_COLONNE_D);
+    deux->addWidget(colonne_g_, 0, Qt::AlignTop);
+    deux->addWidget(colonne_d_, 0, Qt::AlignTop);
+    pile->addWidget(avec_ecart(this, colonnes_, 14, Qt::AlignHCenter));
+
+    face_ = new Face(colonne_g_, colonne_d_, this, moteur, r.cfg(), h);
+    intention_ = new Intention(colonne_d_, colonne_g_, h);
+    rythmes_ = new ZoneRythmes(colonne_d_, reglages, r, moteur, h);
+
+    auto* gauche = new QVBoxLayout(colonne_g_);
+    gauche->setContentsMargins(0, 0, 0, 0);
+    gauche->setSpacing(0);
+    gauche->addWidget(face_->ligne_phase(), 0, Qt::AlignHCenter);
+    gauche->addSpacing(12);
+    gauche->addWidget(face_->canvas(), 0, Qt::AlignHCenter);
+    gauche->addWidget(avec_ecart(colonne_g_, face_->legende_ligne(), 12, Qt::AlignHCenter));
+    gauche->addWidget(intention_->cadre_rappel());
+
+    auto* droite = new QVBoxLayout(colonne_d_);
+    droite->setContentsMargins(0, 0, 0, 0);
+    droite->setSpacing(0);
+    droite->addWidget(intention_->zone());
+    droite->addWidget(avec_ecart(colonne_d_, face_->buttons(), 18, Qt::AlignHCenter));
+    droite->addWidget(avec_ecart(colonne_d_, rythmes_->rythmes_zone(), 18));
+    droite->addWidget(avec_ecart(colonne_d_, rythmes_->rapide_zone(), 18));
+
+    bureau_row_ = new FondArrondi(colonne_d_, LARGEUR_COLONNE_D, 40, 12);
+    bureau_nom_ = etiquette(bureau_row_, texte(12), Qt::AlignLeft | Qt::AlignVCenter);
+    bureau_nom_->setText(qs(t("journee_bureau")));
+    bureau_nom_->move(72, 11);
+    bureau_nom_->adjustSize();
+    bureau_switch_ = new Switch(bureau_row_, r.cfg().booleen("bureau"),
+                                [this](bool etat) { reglages_.changer("bureau", etat); }, h.pal);
+    bureau_switch_->move(LARGEUR_COLONNE_D - 53, 7);
+    droite->addWidget(avec_ecart(colonne_d_, bureau_row_, 18));
+
+    pile->addWidget(avec_ecart(this, face_->long_note(), 2));
+}
+
+void VueAccueil::apply_theme(const Habillage& h, bool reduce_motion) {
+    face_->apply_theme(h, reduce_motion);
+    intention_->apply_theme(h);
+    rythmes_->apply_theme(h);
+    static_cast<FondArrondi*>(bureau_row_)->set_couleurs(h.pal.bg, h.pal.card);
+    encrer(bureau_nom_, h.pal.text);
+    bureau_switch_->apply_theme(h.pal);
+    accueil_->apply_theme(h);
+}
+
+}  // namespace korvel

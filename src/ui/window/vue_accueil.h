@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include "ui/window/habillage.h"
+
+class QLabel;
+
+namespace korvel {
+
+class CarteAccueil;
+class Face;
+class Intention;
+class Moteur;
+class Reglages;
+class Switch;
+class ZoneRythmes;
+
+// The home view: the welcome card above two columns. The left column holds
+// the face (phase, clock, legend) and the intention's reminder; the right
+// one the intention field, the round buttons, the rhythms, the quick rail and
+// the office-day row. The long-break note closes the view.
+class VueAccueil : public QWidget {
+    Q_OBJECT
+public:
+    // The settings' rhythm cards are built in `reglages`.
+    VueAccueil(QWidget* parent, QWidget* reglages, Reglages& r, const Moteur& moteur, const Habillage& habillage);
+
+    CarteAccueil& accueil() const { return *accueil_; }
+    Face& face() const { return *face_; }
+    Intention& intention() const { return *intention_; }
+    ZoneRythmes& rythmes() const { return *rythmes_; }
+
+    void apply_theme(const Habillage& h, bool reduce_motion);
+
+private:
+    Reglages& reglages_;
+    CarteAccueil* accueil_ = nullptr;
+    Face* face_ = nullptr;
+    Intention* intention_ = nullptr;
+    ZoneRythmes* rythmes_ = nullptr;
+    QWidget* colonnes_ = nullptr;
+    QWidget* colonne_g_ = nullptr;
+    QWidget* colonne_d_ = nullptr;
+    QWidget* bureau_row_ = nullptr;
+    QLabel* bureau_nom_ = nullptr;
+    Switch* bureau_switch_ = nullptr;
+};
+
+}  // namespace korvel
