@@ -15,16 +15,16 @@
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_temps.h"
+#include "ui/kit/cadran.h"
 #include "ui/kit/card.h"
 #include "ui/kit/circle_button.h"
+#include "ui/kit/lien_texte.h"
 #include "ui/kit/pilule.h"
 #include "ui/kit/pilule_rythme.h"
-#include "ui/window/cadran.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/face.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/intention.h"
-#include "ui/window/lien_texte.h"
 #include "ui/window/outils.h"
 #include "ui/window/raccourcis.h"
 #include "ui/window/vue_accueil.h"
@@ -170,7 +170,8 @@ TEST_F(FenetreTest, TheIntentionOutlivesResetAndTheSeries) {
     fenetre().show();
     entrer_dans_le_champ();
     // Letters beyond ASCII arrive as key events that carry only their text.
-    for (const QChar c : QString::fromUtf8("Écrire la synthèse ☕")) touche(intention().champ(), Qt::Key_unknown, QString(c));
+    for (const QChar c : QString::fromUtf8("Écrire la synthèse ☕"))
+        touche(intention().champ(), Qt::Key_unknown, QString(c));
     quitter_le_champ();
     moteur().reset();
     moteur().finish();
@@ -295,8 +296,8 @@ TEST_F(FenetreTest, FaceFollowsTheTimerThroughTheCache) {
 TEST_F(FenetreTest, HeaderAndKeysInEnglish) {
     home.ecrire(".korvel.json", R"({"en_secondes": true, "langue": "en", "accueil_vu": true})");
     demarrer();
-    EXPECT_EQ(element<LienTexte>("quit_btn")->text(), "Quit");
-    EXPECT_EQ(element<LienTexte>("reduire_btn")->text(), "Minimize");
+    EXPECT_EQ(element<LienTexte>("quit_btn")->texte(), "Quit");
+    EXPECT_EQ(element<LienTexte>("reduire_btn")->texte(), "Minimize");
     EXPECT_EQ(element<QLabel>("title_label")->text(), "Korvel");
     std::vector<std::string> libelles;
     for (const auto& r : RACCOURCIS()) libelles.push_back(t(r.libelle));

@@ -14,7 +14,7 @@ constexpr int PLUS_PETIT = 4;
 
 }  // namespace
 
-Card::Card(QWidget* master, const Palette& theme) : QWidget(master), theme_(theme) {
+Card::Card(QWidget* master, const Palette& theme) : WidgetKit(master), theme_(theme) {
     auto* cadre = new QVBoxLayout(this);
     cadre->setContentsMargins(1, 1, 1, 1);
     cadre->setSpacing(0);
@@ -67,11 +67,6 @@ QWidget* Card::cale(int hauteur) {
     c->setFixedHeight(hauteur);
     lignes()->addWidget(c);
     return c;
-}
-
-void Card::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
 }
 
 void Card::peindre(QPainter& p) const {

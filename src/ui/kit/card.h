@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QWidget>
-
 #include <vector>
 
 #include "core/couleurs.h"
 
 class QVBoxLayout;
 
+#include "ui/kit/widget_kit.h"
+
 namespace korvel {
 
 // Rounded card: paints its own rounded background and carries its rows in
 // `contenu`, one pixel in from each edge. The content and its spacers are
 // see-through, so nothing squares the corners off.
-class Card : public QWidget {
+class Card : public WidgetKit {
 public:
     static constexpr double RAYON = 18;
     static constexpr int MARGE_SEPARATEUR = 14;
@@ -30,11 +30,9 @@ public:
     // Blank space across the whole width.
     QWidget* cale(int hauteur);
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
     Palette theme_;
     std::vector<QWidget*> separateurs_;

@@ -1,6 +1,5 @@
 #include "ui/kit/case_etat.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/kit/formes.h"
@@ -19,7 +18,7 @@ const QPointF DEBUT_LIBELLE(48, 31);
 
 CaseEtat::CaseEtat(QWidget* master, std::string cle, std::string libelle, std::string icone,
                    std::function<void(const std::string&)> choisir, const Palette& theme, int largeur)
-    : QWidget(master),
+    : BoutonKit(master),
       cle_(std::move(cle)),
       libelle_(std::move(libelle)),
       icone_(std::move(icone)),
@@ -27,8 +26,6 @@ CaseEtat::CaseEtat(QWidget* master, std::string cle, std::string libelle, std::s
       theme_(theme),
       accent_(theme.text),
       police_(police(FAMILLES_TEXTE, 14)) {
-    installer_accessibilite();
-    setFocusPolicy(Qt::NoFocus);
     setFixedSize(largeur, HAUTEUR);
 }
 
@@ -54,27 +51,6 @@ void CaseEtat::apply_theme(const Palette& theme, std::optional<std::string> acce
     theme_ = theme;
     accent_ = std::move(a);
     update();
-}
-
-void CaseEtat::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && choisir_) choisir_(cle_);
-}
-
-void CaseEtat::enterEvent(QEnterEvent*) {
-    if (survole_) return;
-    survole_ = true;
-    update();
-}
-
-void CaseEtat::leaveEvent(QEvent*) {
-    if (!survole_) return;
-    survole_ = false;
-    update();
-}
-
-void CaseEtat::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
 }
 
 void CaseEtat::peindre(QPainter& p) const {

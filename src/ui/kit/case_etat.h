@@ -1,20 +1,19 @@
 #pragma once
 
 #include <QFont>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "ui/kit/accessible.h"
 #include "core/couleurs.h"
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // Body-zone tile: icon and label, filled with the accent when chosen. A
 // press reports the zone; the caller keeps the single choice with `marquer`.
-class CaseEtat : public QWidget, public ControleAccessible {
+class CaseEtat : public BoutonKit {
 public:
     static constexpr int HAUTEUR = 62;
     static constexpr double RAYON = 14;
@@ -30,21 +29,14 @@ public:
     const std::string& cle() const { return cle_; }
     const std::string& libelle() const { return libelle_; }
     bool choisie() const { return choisie_; }
-    bool survole() const { return survole_; }
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
     QAccessible::Role role_accessible() const override { return QAccessible::RadioButton; }
     QString nom_accessible() const override;
     void etat_accessible(QAccessible::State& s) const override;
     bool activable() const override { return static_cast<bool>(choisir_); }
     void activer_accessible() override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void enterEvent(QEnterEvent*) override;
-    void leaveEvent(QEvent*) override;
 
 private:
     std::string cle_;
@@ -54,7 +46,6 @@ private:
     Palette theme_;
     std::string accent_;
     bool choisie_ = false;
-    bool survole_ = false;
     QFont police_;
 };
 

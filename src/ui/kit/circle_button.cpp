@@ -17,7 +17,7 @@ constexpr double SEUIL_CLIC = 0.2;
 
 CircleButton::CircleButton(QWidget* master, std::string glyphe, std::function<void()> command, const Palette& theme,
                            bool primary, int diametre)
-    : QWidget(master),
+    : WidgetKit(master),
       glyphe_(std::move(glyphe)),
       command_(std::move(command)),
       theme_(theme),
@@ -25,7 +25,6 @@ CircleButton::CircleButton(QWidget* master, std::string glyphe, std::function<vo
       d_(diametre) {
     installer_accessibilite();
     setFixedSize(d_, d_);
-    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -78,17 +77,12 @@ void CircleButton::enterEvent(QEnterEvent*) { vers(1.0, std::nullopt); }
 
 void CircleButton::leaveEvent(QEvent*) { vers(0.0, 0.0); }
 
-void CircleButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
-}
-
 void CircleButton::peindre(QPainter& p) const {
     if (!pret_) return;
     p.fillRect(QRectF(0, 0, d_, d_), qcouleur(theme_.bg));
     const std::string& base = primary_ ? accent_ : theme_.elevated;
-    std::string fond = melange_hex(base, "#ffffff", 0.12 * melange_);
-    fond = melange_hex(fond, "#000000", 0.2 * appui_);
+    std::string fond = melange_hex(base, LUMIERE_SURVOL, 0.12 * melange_);
+    fond = melange_hex(fond, OMBRE_APPUI, 0.2 * appui_);
     const std::string encre = primary_ ? encre_sur(fond) : theme_.text;
     const double marge = 1 + 2 * appui_;
     p.save();

@@ -1,22 +1,28 @@
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 #include <string>
+#include <string_view>
 
-#include "ui/kit/accessible.h"
 #include "core/couleurs.h"
+#include "ui/kit/accessible.h"
 #include "ui/kit/transition.h"
+
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // Round pictogram button: lightens while hovered, darkens and shrinks while
 // pressed, both eased. A release counts as a click only once the press has
 // visibly begun (more than 0.2 of the way), and only over the button.
-class CircleButton : public QWidget, public ControleAccessible {
+class CircleButton : public WidgetKit, public ControleAccessible {
 public:
     static constexpr double DUREE = 0.13;
+    // Until the first theme: the work accent of the dark theme.
+    static constexpr std::string_view ACCENT_DEFAUT = "#ff7d63";
+    // Hovering mixes the fill toward white, pressing toward black.
+    static constexpr std::string_view LUMIERE_SURVOL = "#ffffff";
+    static constexpr std::string_view OMBRE_APPUI = "#000000";
 
     CircleButton(QWidget* master, std::string glyphe, std::function<void()> command, const Palette& theme,
                  bool primary = false, int diametre = 56);
@@ -34,7 +40,7 @@ public:
     double appui() const { return appui_; }
     bool anim() const { return transition_.en_cours(); }
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
     QAccessible::Role role_accessible() const override { return QAccessible::Button; }
     QString nom_accessible() const override;
@@ -42,7 +48,6 @@ public:
     void activer_accessible() override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -55,7 +60,7 @@ private:
     Palette theme_;
     bool primary_ = false;
     int d_ = 56;
-    std::string accent_ = "#ff7d63";
+    std::string accent_{ACCENT_DEFAUT};
     double melange_ = 0;
     double appui_ = 0;
     // Nothing is painted until the first theme or state change.

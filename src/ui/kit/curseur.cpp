@@ -19,7 +19,7 @@ constexpr double CY = Curseur::HAUTEUR / 2.0;
 
 Curseur::Curseur(QWidget* master, int mini, int maxi, double valeur, std::function<void(int)> command,
                  const Palette& theme, int largeur, int pas)
-    : QWidget(master),
+    : WidgetKit(master),
       mini_(mini),
       maxi_(std::max(mini, maxi)),
       pas_(std::max(1, pas)),
@@ -30,7 +30,6 @@ Curseur::Curseur(QWidget* master, int mini, int maxi, double valeur, std::functi
       accent_(theme.text),
       fond_(theme.bg) {
     installer_accessibilite();
-    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     setFixedHeight(HAUTEUR);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -83,11 +82,6 @@ void Curseur::resizeEvent(QResizeEvent*) {
         largeur_ = width();
         update();
     }
-}
-
-void Curseur::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
 }
 
 void Curseur::peindre(QPainter& p) const {

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "ui/kit/accessible.h"
 #include "core/couleurs.h"
+#include "ui/kit/accessible.h"
+
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // Slider: a thin rail, its filled part in the accent and a round knob.
 // Press or drag sets the value in steps counted from 0; the width follows
 // the layout.
-class Curseur : public QWidget, public ControleAccessible {
+class Curseur : public WidgetKit, public ControleAccessible {
 public:
     static constexpr int HAUTEUR = 20;
     static constexpr int RAIL = 4;
@@ -35,7 +35,7 @@ public:
     // The value a press at x gives.
     int valeur_a(double x) const;
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
     QSize sizeHint() const override { return {largeur_, HAUTEUR}; }
 
     QAccessible::Role role_accessible() const override { return QAccessible::Slider; }
@@ -44,7 +44,6 @@ public:
     void regler_accessible(double valeur) override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

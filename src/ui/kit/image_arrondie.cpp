@@ -9,7 +9,7 @@
 
 namespace korvel {
 
-ImageArrondie::ImageArrondie(QWidget* master, std::string fond) : QWidget(master), fond_(std::move(fond)) {}
+ImageArrondie::ImageArrondie(QWidget* master, std::string fond) : WidgetKit(master), fond_(std::move(fond)) {}
 
 void ImageArrondie::montrer(const QPixmap& image) {
     image_ = image;
@@ -26,11 +26,6 @@ void ImageArrondie::apply_fond(const std::string& fond) {
 int ImageArrondie::rayon() const {
     const int r = std::min({RAYON, width() / 2, height() / 2});
     return r < 2 ? 0 : r;
-}
-
-void ImageArrondie::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
 }
 
 void ImageArrondie::peindre(QPainter& p) const {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QPixmap>
-#include <QWidget>
 
 #include <string>
+
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // One illustration with rounded corners, on a flat surface of colour `fond`
 // (the card behind it). The widget takes the image's size.
-class ImageArrondie : public QWidget {
+class ImageArrondie : public WidgetKit {
 public:
     static constexpr int RAYON = 14;
 
@@ -22,11 +23,9 @@ public:
     // Corner radius for the current size: 0 when too small to round.
     int rayon() const;
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-
 private:
     std::string fond_;
     QPixmap image_;

@@ -1,6 +1,5 @@
 #include "ui/kit/lien_entete.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/kit/formes.h"
@@ -19,7 +18,7 @@ constexpr double X_TEXTE = 32;
 
 LienEntete::LienEntete(QWidget* master, std::string texte, std::string icone, std::function<void()> command,
                        const Palette& theme)
-    : QWidget(master),
+    : BoutonKit(master),
       texte_(std::move(texte)),
       icone_(std::move(icone)),
       command_(std::move(command)),
@@ -27,8 +26,6 @@ LienEntete::LienEntete(QWidget* master, std::string texte, std::string icone, st
       accent_(theme.text),
       fond_parent_(theme.bg),
       police_(police(FAMILLES_TEXTE, 11, "bold")) {
-    installer_accessibilite();
-    setFocusPolicy(Qt::NoFocus);
     setCursor(CURSEUR_MAIN);
     mesurer();
 }
@@ -61,27 +58,6 @@ void LienEntete::apply_theme(const Palette& theme, std::optional<std::string> ac
     accent_ = std::move(a);
     fond_parent_ = std::move(f);
     update();
-}
-
-void LienEntete::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && command_) command_();
-}
-
-void LienEntete::enterEvent(QEnterEvent*) {
-    if (survole_) return;
-    survole_ = true;
-    update();
-}
-
-void LienEntete::leaveEvent(QEvent*) {
-    if (!survole_) return;
-    survole_ = false;
-    update();
-}
-
-void LienEntete::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
 }
 
 void LienEntete::peindre(QPainter& p) const {

@@ -1,20 +1,19 @@
 #pragma once
 
 #include <QFont>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "ui/kit/accessible.h"
 #include "core/couleurs.h"
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // The header's link pill: a small glyph ("roue" or "maison") and a text in
 // the accent colour, on the card colour. Calls back on press.
-class LienEntete : public QWidget, public ControleAccessible {
+class LienEntete : public BoutonKit {
 public:
     static constexpr int HAUTEUR = 26;
     static constexpr int MARGE = 12;
@@ -30,20 +29,13 @@ public:
     const std::string& texte() const { return texte_; }
     const std::string& icone() const { return icone_; }
     int largeur() const { return largeur_; }
-    bool survole() const { return survole_; }
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
     QAccessible::Role role_accessible() const override { return QAccessible::Link; }
     QString nom_accessible() const override;
     bool activable() const override { return static_cast<bool>(command_); }
     void activer_accessible() override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void enterEvent(QEnterEvent*) override;
-    void leaveEvent(QEvent*) override;
 
 private:
     std::string texte_;
@@ -54,7 +46,6 @@ private:
     std::string fond_parent_;
     int largeur_ = 0;
     QFont police_;
-    bool survole_ = false;
 
     void mesurer();
 };

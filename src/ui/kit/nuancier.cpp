@@ -17,9 +17,8 @@ constexpr double EPAISSEUR_ANNEAU = 2;
 
 Nuancier::Nuancier(QWidget* master, std::function<void(const std::string&)> choisir, const Palette& theme,
                    std::optional<std::string> choix)
-    : QWidget(master), choisir_(std::move(choisir)), theme_(theme), choix_(std::move(choix)) {
+    : WidgetKit(master), choisir_(std::move(choisir)), theme_(theme), choix_(std::move(choix)) {
     installer_accessibilite();
-    setFocusPolicy(Qt::NoFocus);
     setFixedSize(LARGEUR, HAUTEUR);
 }
 
@@ -53,11 +52,6 @@ void Nuancier::apply_theme(const Palette& theme) {
 void Nuancier::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     if (const auto teinte = teinte_a(e->position()); teinte && choisir_) choisir_(*teinte);
-}
-
-void Nuancier::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
 }
 
 void Nuancier::peindre(QPainter& p) const {

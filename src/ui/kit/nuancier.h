@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "ui/kit/accessible.h"
 #include "core/couleurs.h"
+#include "ui/kit/accessible.h"
+
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // The fourteen swatches of NUANCIER, seven to a row. A press on a swatch
 // reports its colour; the caller answers with `marquer`.
-class Nuancier : public QWidget, public ControleAccessible {
+class Nuancier : public WidgetKit, public ControleAccessible {
 public:
     static constexpr int TAILLE = 26;
     static constexpr int ECART = 8;
@@ -33,14 +33,13 @@ public:
     static QPointF coin(std::size_t i);
     std::optional<std::string> teinte_a(QPointF point) const;
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
     QAccessible::Role role_accessible() const override { return QAccessible::List; }
     QString nom_accessible() const override;
     QString valeur_accessible() const override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:

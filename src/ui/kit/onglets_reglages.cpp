@@ -11,14 +11,13 @@ namespace korvel {
 
 OngletsReglages::OngletsReglages(QWidget* master, Sections sections, std::function<void(const std::string&)> choisir,
                                  const Palette& theme, int largeur)
-    : QWidget(master),
+    : WidgetKit(master),
       sections_(std::move(sections)),
       choisir_(std::move(choisir)),
       theme_(theme),
       police_(police(FAMILLES_TEXTE, 12, "bold")) {
     installer_accessibilite();
     if (!sections_.empty()) actif_ = sections_.front().first;
-    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setFixedSize(largeur, HAUTEUR);
 }
@@ -74,11 +73,6 @@ void OngletsReglages::survoler(std::optional<std::string> cle) {
 void OngletsReglages::mouseMoveEvent(QMouseEvent* e) { survoler(onglet_a(e->position())); }
 
 void OngletsReglages::leaveEvent(QEvent*) { survoler(std::nullopt); }
-
-void OngletsReglages::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
-}
 
 void OngletsReglages::peindre(QPainter& p) const {
     const QColor carte = qcouleur(theme_.card);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -9,14 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "ui/kit/accessible.h"
 #include "core/couleurs.h"
+#include "ui/kit/accessible.h"
+
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // Segmented bar of the settings sections. Pressing a tab other than the
 // active one reports its key; the caller answers with `marquer`.
-class OngletsReglages : public QWidget, public ControleAccessible {
+class OngletsReglages : public WidgetKit, public ControleAccessible {
 public:
     static constexpr int HAUTEUR = 36;
     static constexpr int MARGE = 3;
@@ -38,14 +39,13 @@ public:
     // The tab under a point: only within the tabs' band, the left tab on a shared edge.
     std::optional<std::string> onglet_a(QPointF point) const;
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
     QAccessible::Role role_accessible() const override { return QAccessible::PageTabList; }
     QString nom_accessible() const override;
     QString valeur_accessible() const override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent*) override;

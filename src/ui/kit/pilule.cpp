@@ -1,6 +1,5 @@
 #include "ui/kit/pilule.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,7 +12,7 @@ namespace korvel {
 
 Pilule::Pilule(QWidget* master, std::string texte, std::function<void()> command, const Palette& theme, std::string ton,
                int taille, int hauteur)
-    : QWidget(master),
+    : BoutonKit(master),
       texte_(std::move(texte)),
       command_(std::move(command)),
       theme_(theme),
@@ -22,8 +21,6 @@ Pilule::Pilule(QWidget* master, std::string texte, std::function<void()> command
       fond_parent_(theme.bg),
       hauteur_(hauteur),
       police_(korvel::police(FAMILLES_TEXTE, taille)) {
-    installer_accessibilite();
-    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     mesurer();
 }
@@ -76,27 +73,6 @@ std::pair<std::string, std::string> Pilule::teintes() const {
     const std::string& encre = ton_ == "discret" ? theme_.muted : theme_.text;
     if (survole_) fond = melange_hex(fond, theme_.text, 0.12);
     return {fond, encre};
-}
-
-void Pilule::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && command_) command_();
-}
-
-void Pilule::enterEvent(QEnterEvent*) {
-    if (survole_) return;
-    survole_ = true;
-    update();
-}
-
-void Pilule::leaveEvent(QEvent*) {
-    if (!survole_) return;
-    survole_ = false;
-    update();
-}
-
-void Pilule::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
 }
 
 void Pilule::peindre(QPainter& p) const {

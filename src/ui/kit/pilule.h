@@ -1,21 +1,20 @@
 #pragma once
 
 #include <QFont>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "ui/kit/accessible.h"
 #include "core/couleurs.h"
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // Pill-shaped text button, as wide as its text plus two margins. Tones:
 // "accent" (filled with the accent), "discret" (card colour, muted ink),
 // anything else neutral. Calls back on press.
-class Pilule : public QWidget, public ControleAccessible {
+class Pilule : public BoutonKit {
 public:
     static constexpr int HAUTEUR = 30;
     static constexpr int MARGE = 16;
@@ -37,9 +36,8 @@ public:
     int hauteur() const { return hauteur_; }
     int largeur() const { return largeur_; }
     const QFont& police() const { return police_; }
-    bool survole() const { return survole_; }
 
-    virtual void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
     QAccessible::Role role_accessible() const override { return QAccessible::Button; }
     QString nom_accessible() const override;
@@ -47,11 +45,6 @@ public:
     void activer_accessible() override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void enterEvent(QEnterEvent*) override;
-    void leaveEvent(QEvent*) override;
-
     // Width for the current content; resizes the widget.
     virtual int largeur_voulue() const;
     void mesurer();
@@ -67,7 +60,6 @@ protected:
     int hauteur_ = HAUTEUR;
     int largeur_ = 0;
     QFont police_;
-    bool survole_ = false;
 };
 
 }  // namespace korvel

@@ -20,7 +20,7 @@ constexpr int ECART_BOITES = 2;
 
 RailRapide::RailRapide(QWidget* master, std::vector<int> pas, std::function<void(int)> ajuster, const Palette& theme,
                        int largeur, std::optional<int> hauteur, std::optional<std::string> fond, int corps)
-    : QWidget(master),
+    : WidgetKit(master),
       pas_(std::move(pas)),
       ajuster_(std::move(ajuster)),
       theme_(theme),
@@ -35,7 +35,6 @@ RailRapide::RailRapide(QWidget* master, std::vector<int> pas, std::function<void
         rayon_ = 11;
         marge_ = 5;
     }
-    setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     setFixedSize(largeur, hauteur_);
 }
@@ -96,11 +95,6 @@ void RailRapide::survoler(std::optional<int> pas) {
 void RailRapide::mouseMoveEvent(QMouseEvent* e) { survoler(pas_a(e->position())); }
 
 void RailRapide::leaveEvent(QEvent*) { survoler(std::nullopt); }
-
-void RailRapide::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
-}
 
 void RailRapide::peindre(QPainter& p) const {
     // On a card the rail is hollowed in the window colour; on the window it is raised.

@@ -1,22 +1,23 @@
 #pragma once
 
 #include <QFont>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "ui/kit/accessible.h"
 #include "core/couleurs.h"
+#include "ui/kit/accessible.h"
+
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // Adjust rail: two step boxes on the left, the rest on the right, a value
 // text in the middle. Pressing a box reports its step; the caller answers
 // with `set_valeur`.
-class RailRapide : public QWidget, public ControleAccessible {
+class RailRapide : public WidgetKit, public ControleAccessible {
 public:
     // The default geometry; a given height switches to a compact one.
     static constexpr int HAUTEUR = 38;
@@ -48,13 +49,12 @@ public:
     // "−5" with the typographic minus, "+5".
     static QString libelle(int pas);
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
     QAccessible::Role role_accessible() const override { return QAccessible::SpinBox; }
     QString valeur_accessible() const override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent*) override;

@@ -1,6 +1,5 @@
 #include "ui/kit/switch.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/kit/formes.h"
@@ -16,11 +15,9 @@ const QColor BOUTON(0xff, 0xff, 0xff);
 
 Switch::Switch(QWidget* master, bool initial, std::function<void(bool)> command, const Palette& theme,
                std::optional<std::string> accent)
-    : QWidget(master), command_(std::move(command)), theme_(theme), etat_(initial), position_(initial ? 1 : 0) {
-    installer_accessibilite();
+    : BoutonKit(master), command_(std::move(command)), theme_(theme), etat_(initial), position_(initial ? 1 : 0) {
     if (accent) accent_ = *accent;
     setFixedSize(L, H);
-    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -42,15 +39,6 @@ void Switch::apply_theme(const Palette& theme, std::optional<std::string> accent
 void Switch::basculer() {
     set(!etat_);
     if (command_) command_(etat_);
-}
-
-void Switch::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) basculer();
-}
-
-void Switch::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    peindre(p);
 }
 
 void Switch::peindre(QPainter& p) const {

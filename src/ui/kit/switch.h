@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "ui/kit/accessible.h"
 #include "core/couleurs.h"
 #include "ui/kit/transition.h"
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // On/off toggle whose knob slides and whose rail colour follows the knob.
 // A press flips it and then reports the new state.
-class Switch : public QWidget, public ControleAccessible {
+class Switch : public BoutonKit {
 public:
     static constexpr int L = 46;
     static constexpr int H = 27;
@@ -34,7 +32,7 @@ public:
     double position() const { return position_; }
     bool anim() const { return transition_.en_cours(); }
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
     QAccessible::Role role_accessible() const override { return QAccessible::CheckBox; }
     void etat_accessible(QAccessible::State& s) const override;
@@ -42,8 +40,7 @@ public:
     void activer_accessible() override { basculer(); }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
+    bool eclaire_au_survol() const override { return false; }
 
 private:
     std::function<void(bool)> command_;

@@ -6,10 +6,10 @@
 #include "core/identite.h"
 #include "i18n/strings.h"
 #include "ui/kit/lien_entete.h"
+#include "ui/kit/lien_texte.h"
+#include "ui/kit/pastille.h"
 #include "ui/kit/peinture.h"
-#include "ui/window/lien_texte.h"
 #include "ui/window/outils.h"
-#include "ui/window/pastille.h"
 
 namespace korvel {
 
@@ -26,15 +26,17 @@ Entete::Entete(QWidget* parent, const Habillage& habillage) : QWidget(parent), h
     ligne->addSpacing(7);
     ligne->addWidget(title_label_, 0, Qt::AlignVCenter);
     ligne->addStretch(1);
-    reglages_btn_ = new LienEntete(this, t("reglages"), "roue", [this] { emit reglages_demandes(); }, h_.pal);
-    reduire_btn_ = new LienTexte(this, [this] { emit reduire_demande(); });
-    quit_btn_ = new LienTexte(this, [this] { emit quitter_demande(); });
+    reglages_btn_ = new LienEntete(
+        this, t("reglages"), "roue", [this] { emit reglages_demandes(); }, h_.pal);
+    reduire_btn_ = new LienTexte(
+        this, [this] { emit reduire_demande(); }, texte(11), h_.pal);
+    quit_btn_ = new LienTexte(
+        this, [this] { emit quitter_demande(); }, texte(11), h_.pal);
     reglages_btn_->setObjectName("reglages_btn");
     reduire_btn_->setObjectName("reduire_btn");
     quit_btn_->setObjectName("quit_btn");
-    for (LienTexte* l : {reduire_btn_, quit_btn_}) l->setFont(texte(11));
-    reduire_btn_->setText(qs(t("reduire")));
-    quit_btn_->setText(qs(t("quitter")));
+    reduire_btn_->set_texte(t("reduire"));
+    quit_btn_->set_texte(t("quitter"));
     ligne->addWidget(reglages_btn_, 0, Qt::AlignVCenter);
     ligne->addSpacing(12);
     ligne->addWidget(reduire_btn_, 0, Qt::AlignVCenter);
@@ -45,8 +47,8 @@ Entete::Entete(QWidget* parent, const Habillage& habillage) : QWidget(parent), h
 void Entete::apply_theme(const Habillage& h) {
     h_ = h;
     encrer(title_label_, h.pal.text);
-    encrer(quit_btn_, h.pal.muted);
-    encrer(reduire_btn_, h.pal.muted);
+    quit_btn_->set_encre(h.pal.muted);
+    reduire_btn_->set_encre(h.pal.muted);
     reglages_btn_->apply_theme(h.pal, h.accent, h.pal.bg);
     maj_entete(titre_pause_);
 }

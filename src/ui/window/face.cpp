@@ -12,11 +12,11 @@
 #include "core/texte.h"
 #include "i18n/libelles.h"
 #include "i18n/strings.h"
+#include "ui/kit/cadran.h"
 #include "ui/kit/circle_button.h"
+#include "ui/kit/pastille.h"
 #include "ui/kit/peinture.h"
-#include "ui/window/cadran.h"
 #include "ui/window/outils.h"
-#include "ui/window/pastille.h"
 #include "ui/window/valeurs_face.h"
 
 namespace korvel {
@@ -40,7 +40,7 @@ Face::Face(QWidget* colonne_g, QWidget* colonne_d, QWidget* vue, const Moteur& m
     lp->addWidget(phase_pastille_, 0, Qt::AlignVCenter);
     lp->addWidget(phase_label_, 0, Qt::AlignVCenter);
 
-    canvas_ = new Cadran(colonne_g);
+    canvas_ = new Cadran(colonne_g, h.pal);
     canvas_->setObjectName("canvas");
 
     legende_ligne_ = new QWidget(colonne_g);
@@ -88,8 +88,8 @@ Face::Face(QWidget* colonne_g, QWidget* colonne_d, QWidget* vue, const Moteur& m
         auto* cl = new QVBoxLayout(cellule);
         cl->setContentsMargins(8, 0, 8, 0);
         cl->setSpacing(6);
-        *d.membre = new CircleButton(cellule, d.picto, [this, s = d.signal] { emit(this->*s)(); }, h.pal, d.primaire,
-                                     d.diametre);
+        *d.membre = new CircleButton(
+            cellule, d.picto, [this, s = d.signal] { emit(this->*s)(); }, h.pal, d.primaire, d.diametre);
         (*d.membre)->setObjectName(d.nom);
         auto* legende_btn = etiquette(cellule, texte(10));
         legende_btn->setText(qs(t(d.cle)));

@@ -7,12 +7,12 @@
 #include "core/moteur.h"
 #include "i18n/strings.h"
 #include "storage/reglages.h"
+#include "ui/kit/cadran.h"
+#include "ui/kit/fond_arrondi.h"
 #include "ui/kit/peinture.h"
 #include "ui/kit/switch.h"
-#include "ui/window/cadran.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/face.h"
-#include "ui/window/fond_arrondi.h"
 #include "ui/window/intention.h"
 #include "ui/window/outils.h"
 #include "ui/window/zone_rythmes.h"
@@ -63,13 +63,13 @@ VueAccueil::VueAccueil(QWidget* parent, QWidget* reglages, Reglages& r, const Mo
     droite->addWidget(avec_ecart(colonne_d_, rythmes_->rythmes_zone(), 18));
     droite->addWidget(avec_ecart(colonne_d_, rythmes_->rapide_zone(), 18));
 
-    bureau_row_ = new FondArrondi(colonne_d_, LARGEUR_COLONNE_D, 40, 12);
+    bureau_row_ = new FondArrondi(colonne_d_, LARGEUR_COLONNE_D, 40, 12, h.pal);
     bureau_nom_ = etiquette(bureau_row_, texte(12), Qt::AlignLeft | Qt::AlignVCenter);
     bureau_nom_->setText(qs(t("journee_bureau")));
     bureau_nom_->move(72, 11);
     bureau_nom_->adjustSize();
-    bureau_switch_ = new Switch(bureau_row_, r.cfg().booleen("bureau"),
-                                [this](bool etat) { reglages_.changer("bureau", etat); }, h.pal);
+    bureau_switch_ = new Switch(
+        bureau_row_, r.cfg().booleen("bureau"), [this](bool etat) { reglages_.changer("bureau", etat); }, h.pal);
     bureau_switch_->move(LARGEUR_COLONNE_D - 53, 7);
     droite->addWidget(avec_ecart(colonne_d_, bureau_row_, 18));
 
@@ -80,7 +80,7 @@ void VueAccueil::apply_theme(const Habillage& h, bool reduce_motion) {
     face_->apply_theme(h, reduce_motion);
     intention_->apply_theme(h);
     rythmes_->apply_theme(h);
-    static_cast<FondArrondi*>(bureau_row_)->set_couleurs(h.pal.bg, h.pal.card);
+    bureau_row_->set_couleurs(h.pal.bg, h.pal.card);
     encrer(bureau_nom_, h.pal.text);
     bureau_switch_->apply_theme(h.pal);
     accueil_->apply_theme(h);

@@ -10,6 +10,7 @@ namespace korvel {
 
 class CarteAccueil;
 class Face;
+class FondArrondi;
 class Intention;
 class Moteur;
 class Reglages;
@@ -42,7 +43,7 @@ private:
     QWidget* colonnes_ = nullptr;
     QWidget* colonne_g_ = nullptr;
     QWidget* colonne_d_ = nullptr;
-    QWidget* bureau_row_ = nullptr;
+    FondArrondi* bureau_row_ = nullptr;
     QLabel* bureau_nom_ = nullptr;
     Switch* bureau_switch_ = nullptr;
 };

@@ -20,18 +20,22 @@
 #include <string>
 #include <vector>
 
+#include "core/couleurs.h"
 #include "i18n/strings.h"
+#include "ui/kit/cadran.h"
 #include "ui/kit/card.h"
 #include "ui/kit/case_etat.h"
 #include "ui/kit/chiffres.h"
 #include "ui/kit/circle_button.h"
-#include "core/couleurs.h"
 #include "ui/kit/curseur.h"
+#include "ui/kit/fond_arrondi.h"
 #include "ui/kit/formes.h"
 #include "ui/kit/image_arrondie.h"
 #include "ui/kit/lien_entete.h"
+#include "ui/kit/lien_texte.h"
 #include "ui/kit/nuancier.h"
 #include "ui/kit/onglets_reglages.h"
+#include "ui/kit/pastille.h"
 #include "ui/kit/peinture.h"
 #include "ui/kit/pictos.h"
 #include "ui/kit/pilule.h"
@@ -349,6 +353,41 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
                                         p.setPen(qcouleur(pal.separator));
                                         p.drawLine(QPointF(100 - l / 2, 66), QPointF(100 + l / 2, 66));
                                     }});
+        toutes.push_back(std::move(pl));
+    }
+    {
+        Planche pl{"surfaces", {}};
+        for (const std::string& couleur : {accent, std::string()}) {
+            auto* w = new Pastille(hote, 8);
+            w->set_couleurs(pal.bg, couleur);
+            pl.vignettes.push_back(vue(couleur.empty() ? QString("pastille, no colour") : QString("pastille"), w));
+        }
+        auto* rangee = new FondArrondi(hote, 368, 40, 12, pal);
+        rangee->set_couleurs(pal.bg, pal.card);
+        pl.vignettes.push_back(vue("fond_arrondi r=12", rangee));
+        for (const char* cle : {"reduire", "quitter"}) {
+            auto* w = new LienTexte(
+                hote, [] {}, police(FAMILLES_TEXTE, 11), pal);
+            w->set_texte(t(cle));
+            w->set_encre(pal.muted);
+            pl.vignettes.push_back(vue(QString("lien_texte %1").arg(cle), w));
+        }
+        const struct {
+            const char* horloge;
+            const char* cycle;
+            double arc;
+        } cadrans[] = {{"25:00", "Session 1 / 4", 0},
+                       {"12:30", "Session 1 / 4", -180},
+                       {"1:05:00", "Session 2 / 4", -37.5},
+                       {"00:00", "Toutes les sessions sont faites", 0}};
+        for (const auto& c : cadrans) {
+            auto* w = new Cadran(hote, pal);
+            w->set_couleurs(pal.bg, pal.track, accent, pal.text, pal.muted);
+            w->set_horloge(c.horloge);
+            w->set_cycle(c.cycle);
+            w->set_arc(c.arc);
+            pl.vignettes.push_back(vue(QString("cadran %1 arc %2").arg(c.horloge).arg(c.arc), w));
+        }
         toutes.push_back(std::move(pl));
     }
     {

@@ -1,19 +1,20 @@
 #pragma once
 
-#include <QWidget>
-
 #include <string>
+
+#include "core/couleurs.h"
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // The clock face: a track ring, the progress arc growing clockwise from
 // twelve o'clock, the digits and the session line.
-class Cadran : public QWidget {
+class Cadran : public WidgetKit {
 public:
     static constexpr int RAYON_ANNEAU = 110;
     static constexpr int EPAISSEUR_ANNEAU = 10;
 
-    explicit Cadran(QWidget* parent);
+    Cadran(QWidget* parent, const Palette& theme);
 
     void set_horloge(const std::string& texte);
     void set_cycle(const std::string& texte);
@@ -27,7 +28,7 @@ public:
     double arc() const { return arc_; }
     int repeintures() const { return repeintures_; }
 
-    void peindre(QPainter& p) const;
+    void peindre(QPainter& p) const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -36,8 +37,7 @@ private:
     std::string horloge_ = "00:00";
     std::string cycle_;
     double arc_ = 0;
-    std::string fond_ = "#ffffff", piste_ = "#dddddd", accent_ = "#d0312a", texte_ = "#000000",
-                attenue_ = "#777777";
+    std::string fond_, piste_, accent_, texte_, attenue_;
     int repeintures_ = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/window/fond_arrondi.h"
+#include "ui/kit/fond_arrondi.h"
 
 #include <QPainter>
 
@@ -7,7 +7,8 @@
 
 namespace korvel {
 
-FondArrondi::FondArrondi(QWidget* parent, int largeur, int hauteur, double rayon) : QWidget(parent), rayon_(rayon) {
+FondArrondi::FondArrondi(QWidget* parent, int largeur, int hauteur, double rayon, const Palette& theme)
+    : WidgetKit(parent), rayon_(rayon), fond_(theme.bg), couleur_(theme.card) {
     setFixedSize(largeur, hauteur);
 }
 
@@ -18,8 +19,7 @@ void FondArrondi::set_couleurs(const std::string& fond, const std::string& coule
     update();
 }
 
-void FondArrondi::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void FondArrondi::peindre(QPainter& p) const {
     forme_arrondie(p, QPointF(0, 0), width(), height(), rayon_, qcouleur(fond_), qcouleur(couleur_));
 }
 

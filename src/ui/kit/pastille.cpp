@@ -1,4 +1,4 @@
-#include "ui/window/pastille.h"
+#include "ui/kit/pastille.h"
 
 #include <QPainter>
 
@@ -6,7 +6,7 @@
 
 namespace korvel {
 
-Pastille::Pastille(QWidget* parent, int cote) : QWidget(parent), cote_(cote) { setFixedSize(cote, cote); }
+Pastille::Pastille(QWidget* parent, int cote) : WidgetKit(parent), cote_(cote) { setFixedSize(cote, cote); }
 
 void Pastille::set_couleurs(const std::string& fond, const std::string& couleur) {
     if (fond == fond_ && couleur == couleur_) return;
@@ -15,10 +15,9 @@ void Pastille::set_couleurs(const std::string& fond, const std::string& couleur)
     update();
 }
 
-void Pastille::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void Pastille::peindre(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
-    if (!fond_.empty()) p.fillRect(rect(), qcouleur(fond_));
+    if (!fond_.empty()) p.fillRect(QRectF(0, 0, cote_, cote_), qcouleur(fond_));
     if (couleur_.empty()) return;
     p.setPen(Qt::NoPen);
     p.setBrush(qcouleur(couleur_));

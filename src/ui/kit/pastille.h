@@ -1,21 +1,23 @@
 #pragma once
 
-#include <QWidget>
-
 #include <string>
+
+#include "core/couleurs.h"
+#include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
-// A small round dot on a square of the background colour; empty when it has no colour.
-class Pastille : public QWidget {
+// A small round dot on a square of the background colour; only the square
+// when it has no colour (the header's title before a break).
+class Pastille : public WidgetKit {
 public:
     Pastille(QWidget* parent, int cote);
 
     void set_couleurs(const std::string& fond, const std::string& couleur);
     const std::string& couleur() const { return couleur_; }
+    int cote() const { return cote_; }
 
-protected:
-    void paintEvent(QPaintEvent*) override;
+    void peindre(QPainter& p) const override;
 
 private:
     int cote_;

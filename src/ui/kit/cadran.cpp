@@ -1,4 +1,4 @@
-#include "ui/window/cadran.h"
+#include "ui/kit/cadran.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,7 +9,13 @@
 
 namespace korvel {
 
-Cadran::Cadran(QWidget* parent) : QWidget(parent) {
+Cadran::Cadran(QWidget* parent, const Palette& theme)
+    : WidgetKit(parent),
+      fond_(theme.bg),
+      piste_(theme.track),
+      accent_(theme.text),
+      texte_(theme.text),
+      attenue_(theme.muted) {
     setFixedSize(2 * RAYON_ANNEAU, 2 * RAYON_ANNEAU);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -59,17 +65,16 @@ void Cadran::peindre(QPainter& p) const {
         // Qt counts sixteenths of a degree, counter-clockwise from three o'clock.
         p.drawArc(boite, 90 * 16, static_cast<int>(std::lround(arc_ * 16)));
     }
-    dessiner_chiffres(p, QPointF(RAYON_ANNEAU, RAYON_ANNEAU - 12), qs(horloge_),
-                      police(FAMILLES_CHIFFRES, 52, "bold"), qcouleur(texte_));
+    dessiner_chiffres(p, QPointF(RAYON_ANNEAU, RAYON_ANNEAU - 12), qs(horloge_), police(FAMILLES_CHIFFRES, 52, "bold"),
+                      qcouleur(texte_));
     p.setFont(police(FAMILLES_TEXTE, 11));
     p.setPen(qcouleur(attenue_));
     texte_centre(p, QPointF(RAYON_ANNEAU, RAYON_ANNEAU + 24), qs(cycle_));
 }
 
-void Cadran::paintEvent(QPaintEvent*) {
+void Cadran::paintEvent(QPaintEvent* e) {
     ++repeintures_;
-    QPainter p(this);
-    peindre(p);
+    WidgetKit::paintEvent(e);
 }
 
 }  // namespace korvel

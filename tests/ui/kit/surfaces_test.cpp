@@ -1,0 +1,129 @@
+// The window's small surfaces: the dot, the rounded row, the clock face and the text link.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "core/couleurs.h"
+#include "ui/kit/cadran.h"
+#include "ui/kit/fond_arrondi.h"
+#include "ui/kit/lien_texte.h"
+#include "ui/kit/outils_kit.h"
+#include "ui/kit/pastille.h"
+#include "ui/kit/polices.h"
+
+namespace korvel {
+namespace {
+
+using namespace korvel::test;
+
+const Palette& CLAIR = THEMES().at("light");
+const Palette& SOMBRE = THEMES().at("dark");
+
+QColor c(const std::string& hex) { return QColor(hex.c_str()); }
+
+TEST(Pastille, DotOnItsSquareOrTheSquareAlone) {
+    Pastille p(nullptr, 8);
+    p.set_couleurs(SOMBRE.bg, "#ff7d63");
+    QImage img = rendu(p);
+    EXPECT_EQ(img.pixelColor(4, 4), QColor("#ff7d63"));
+    EXPECT_EQ(img.pixelColor(0, 0), c(SOMBRE.bg)) << "the corners show the background";
+    p.set_couleurs(SOMBRE.bg, "");
+    img = rendu(p);
+    EXPECT_EQ(img.pixelColor(4, 4), c(SOMBRE.bg));
+}
+
+TEST(FondArrondi, RoundedSurfaceOnItsBackground) {
+    FondArrondi f(nullptr, 368, 40, 12, CLAIR);
+    EXPECT_EQ(f.size(), QSize(368, 40));
+    QImage img = rendu(f);
+    EXPECT_EQ(img.pixelColor(0, 0), c(CLAIR.bg));
+    EXPECT_EQ(img.pixelColor(184, 20), c(CLAIR.card));
+    EXPECT_EQ(img.pixelColor(184, 0), c(CLAIR.card)) << "only the corners are rounded";
+    f.set_couleurs(SOMBRE.bg, SOMBRE.card);
+    img = rendu(f);
+    EXPECT_EQ(img.pixelColor(0, 0), c(SOMBRE.bg));
+    EXPECT_EQ(img.pixelColor(184, 20), c(SOMBRE.card));
+}
+
+// The arc grows clockwise from twelve o'clock over the track.
+TEST(Cadran, ArcGrowsClockwiseFromTwelve) {
+    Cadran cadran(nullptr, SOMBRE);
+    cadran.set_couleurs(SOMBRE.bg, SOMBRE.track, "#ff7d63", SOMBRE.text, SOMBRE.muted);
+    // A point in the middle of the band, at an angle clockwise from twelve o'clock.
+    const auto sur_la_bande = [](double degres) {
+        const double a = degres * std::numbers::pi / 180, r = Cadran::RAYON_ANNEAU - Cadran::EPAISSEUR_ANNEAU / 2.0;
+        return QPoint(static_cast<int>(std::lround(110 + r * std::sin(a))),
+                      static_cast<int>(std::lround(110 - r * std::cos(a))));
+    };
+    const struct {
+        double etendue;
+        double angle;
+        bool allume;
+    } cas[] = {{0, 10, false},    {-90, 10, true},   {-90, 80, true},  {-90, 100, false},
+               {-90, 350, false}, {-180, 170, true}, {-360, 350, true}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(::testing::Message() << k.etendue << " at " << k.angle);
+        cadran.set_arc(k.etendue);
+        const QImage img = rendu(cadran);
+        EXPECT_EQ(img.pixelColor(sur_la_bande(k.angle)), k.allume ? QColor("#ff7d63") : c(SOMBRE.track));
+    }
+}
+
+TEST(Cadran, ASetterThatChangesNothingRepaintsNothing) {
+    Cadran cadran(nullptr, CLAIR);
+    cadran.set_horloge("25:00");
+    cadran.set_cycle("Session 1 / 4");
+    CompteurPeintures compte(&cadran);
+    cadran.set_horloge("25:00");
+    cadran.set_cycle("Session 1 / 4");
+    cadran.set_arc(0);
+    cadran.set_couleurs(CLAIR.bg, CLAIR.track, CLAIR.text, CLAIR.text, CLAIR.muted);
+    EXPECT_EQ(compte.apres_evenements(), 0);
+    cadran.set_horloge("24:59");
+    EXPECT_EQ(compte.apres_evenements(), 1);
+}
+
+TEST(LienTexte, AReleaseOverTheTextActs) {
+    int clics = 0;
+    LienTexte lien(
+        nullptr, [&] { ++clics; }, police(FAMILLES_TEXTE, 11), CLAIR);
+    lien.set_texte("Quitter");
+    const QSize petit = lien.size();
+    lien.set_texte("Quitter maintenant");
+    EXPECT_GT(lien.width(), petit.width()) << "as wide as its text";
+    EXPECT_EQ(lien.height(), petit.height());
+
+    appuyer(&lien, {3, 3});
+    EXPECT_EQ(clics, 0) << "a press alone does nothing";
+    relacher(&lien, {3, 3});
+    EXPECT_EQ(clics, 1);
+    appuyer(&lien, {3, 3});
+    relacher(&lien, {-20, 3});
+    EXPECT_EQ(clics, 1) << "released away: a change of mind";
+
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&lien);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), "Quitter maintenant");
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clics, 2);
+}
+
+TEST(LienTexte, TextInItsInk) {
+    LienTexte lien(nullptr, {}, police(FAMILLES_TEXTE, 11), SOMBRE);
+    lien.set_texte("IIII");
+    lien.set_encre("#ff0000");
+    const QImage img = rendu(lien);
+    bool encre = false;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) encre = encre || proche(img.pixelColor(x, y), QColor("#ff0000"), 60);
+    EXPECT_TRUE(encre);
+    EXPECT_EQ(img.pixelColor(0, 0).alpha(), 0) << "no fill behind the text";
+}
+
+}  // namespace
+}  // namespace korvel
