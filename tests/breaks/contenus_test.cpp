@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -137,8 +138,9 @@ TEST_P(Langue, BreaksAreUniqueValidAndUsable) {
         EXPECT_FALSE(p.title.empty());
         EXPECT_GE(p.steps.size(), 3u);
         EXPECT_LE(p.steps.size(), 7u);
-        EXPECT_GE(p.duration, 30);
-        EXPECT_LE(p.duration, 300);
+        // Long enough to do something, short enough to fit a short break.
+        EXPECT_GE(p.duration, 40);
+        EXPECT_LE(p.duration, 240);
     }
     EXPECT_GE(c.pauses.size(), 30u);
     EXPECT_EQ(categories, CATEGORIES);
@@ -160,6 +162,34 @@ TEST_P(Langue, EveryTipCanBeChosen) {
         ASSERT_TRUE(t.signal);
         EXPECT_TRUE(signaux.count(*t.signal)) << "no zone, context or category leads to " << *t.signal;
         EXPECT_FALSE(t.title.empty() || t.texte.empty() || t.geste.empty());
+    }
+}
+
+// Contexts serve only to find the tips shown with a break: one that no tip
+// carries is a misspelling or a promise of tips that do not exist.
+TEST_P(Langue, EveryContextLeadsToATip) {
+    std::set<std::string> signaux;
+    for (const auto& t : c.conseils)
+        if (t.signal) signaux.insert(*t.signal);
+    for (const auto& p : c.pauses) {
+        SCOPED_TRACE(p.id.value_or("?"));
+        for (const auto& contexte : p.contexts) EXPECT_TRUE(signaux.count(contexte)) << contexte;
+    }
+}
+
+// A tip is read during a break: it cannot send the reader to "the next break".
+TEST_P(Langue, TipsSpeakToSomeoneAlreadyOnABreak) {
+    const std::map<std::string, std::vector<std::string>> ailleurs{
+        {"fr", {"prochaine pause", "à la pause"}}, {"en", {"next break", "at the break", "at your break"}}};
+    auto minuscules = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        return s;
+    };
+    for (const auto& t : c.conseils) {
+        SCOPED_TRACE(t.title);
+        for (const auto& texte : {t.title, t.texte, t.geste})
+            for (const auto& tournure : ailleurs.at(GetParam()))
+                EXPECT_EQ(minuscules(texte).find(tournure), std::string::npos) << texte;
     }
 }
 
