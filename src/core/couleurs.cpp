@@ -1,5 +1,7 @@
 #include "core/couleurs.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -98,12 +100,14 @@ double luminance(std::string_view couleur) {
     return 0.2126 * lineaire(c.r) + 0.7152 * lineaire(c.g) + 0.0722 * lineaire(c.b);
 }
 
+double contraste(std::string_view a, std::string_view b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 std::string encre_sur(std::string_view fond) {
-    const double l = luminance(fond);
-    const double d = luminance(ENCRE_SOMBRE);
-    const double clair = 1.05 / (l + 0.05);
-    const double sombre = (l + 0.05) / (d + 0.05);
-    return std::string(clair >= sombre ? ENCRE_CLAIRE : ENCRE_SOMBRE);
+    return std::string(contraste(fond, ENCRE_CLAIRE) >= contraste(fond, ENCRE_SOMBRE) ? ENCRE_CLAIRE : ENCRE_SOMBRE);
 }
 
 std::string melange_hex(std::string_view a, std::string_view b, double t) {

@@ -51,6 +51,8 @@ inline constexpr std::string_view ENCRE_SOMBRE = "#1c1f24";
 
 // WCAG 2 relative luminance, 0 to 1.
 double luminance(std::string_view couleur);
+// WCAG 2 contrast ratio of two colours, 1 to 21.
+double contraste(std::string_view a, std::string_view b);
 // ENCRE_CLAIRE or ENCRE_SOMBRE, whichever contrasts more with `fond`; a tie gives white.
 std::string encre_sur(std::string_view fond);
 // a + (b - a) * t per channel, rounded half to even; t is not clamped.

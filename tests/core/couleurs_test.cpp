@@ -31,16 +31,19 @@ TEST(Couleurs, InkOnEverySwatch) {
 }
 
 TEST(Couleurs, NearTieOnTheGreenSwatchGoesToWhite) {
-    const double d = luminance(ENCRE_SOMBRE);
     const struct {
         std::string_view fond;
         double clair, sombre;
-    } cas[] = {{"#3f8f1f", 4.07, 4.06}, {"#0d8fa8", 3.81, 4.34}};
+        std::string_view encre;
+    } cas[] = {{"#3f8f1f", 4.07, 4.06, ENCRE_CLAIRE}, {"#0d8fa8", 3.81, 4.34, ENCRE_SOMBRE}};
     for (const auto& c : cas) {
-        const double l = luminance(c.fond);
-        EXPECT_NEAR(1.05 / (l + 0.05), c.clair, 0.006) << c.fond;
-        EXPECT_NEAR((l + 0.05) / (d + 0.05), c.sombre, 0.006) << c.fond;
+        SCOPED_TRACE(c.fond);
+        EXPECT_NEAR(contraste(c.fond, ENCRE_CLAIRE), c.clair, 0.006);
+        EXPECT_NEAR(contraste(c.fond, ENCRE_SOMBRE), c.sombre, 0.006);
+        EXPECT_EQ(encre_sur(c.fond), c.encre);
     }
+    EXPECT_DOUBLE_EQ(contraste("#000000", "#ffffff"), 21.0);
+    EXPECT_DOUBLE_EQ(contraste("#ffffff", "#000000"), 21.0) << "the order does not matter";
 }
 
 TEST(Couleurs, Luminance) {

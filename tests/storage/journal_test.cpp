@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "support/dossier_temporaire.h"
+#include "support/fuseau.h"
 
 namespace korvel {
 namespace {
@@ -17,10 +18,7 @@ constexpr double T0 = 1781000000.0;  // 2026-06-09 10:13:20 UTC
 
 class JournalTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        setenv("TZ", "UTC", 1);
-        tzset();
-    }
+    test::Fuseau utc{"UTC0"};
     DossierTemporaire home;
 };
 
