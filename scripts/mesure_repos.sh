@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Measures what a running timer costs: CPU time of the process and its
-# wake-ups (voluntary context switches of all its threads) over a period,
-# with the timer started by the Space key under Xvfb and a fresh home folder.
-# Usage: scripts/mesure_repos.sh [seconds]   (default 60)
+# Measures what a running timer costs: CPU time of the process (all its
+# threads, to the microsecond) and its wake-ups (voluntary context switches of
+# all its threads) over a period, with the timer started by the Space key
+# under Xvfb and a fresh home folder.
+# Usage: scripts/mesure_repos.sh [seconds] [visible|cachee]   (default 60 visible)
+#   cachee: the window is unmapped once the timer runs, as when it is folded away.
 set -euo pipefail
 DUREE=${1:-60}
+MODE=${2:-visible}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
 HOME_TMP=$(mktemp -d)
 DPY=:$((90 + RANDOM % 100))
@@ -17,20 +20,22 @@ KPID=$!
 sleep 2
 W=$(DISPLAY=$DPY xdotool search --onlyvisible --name Korvel | head -1)
 DISPLAY=$DPY xdotool key --window "$W" space
+[[ $MODE == cachee ]] && DISPLAY=$DPY xdotool windowunmap "$W"
 sleep 3
 
 echec() { echo "$1" >&2; exit 1; }
 [[ -d /proc/$KPID ]] || echec "korvel is not running"
-tic=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' /proc/$KPID/stat; }
+# schedstat: nanoseconds on the CPU, per thread.
+cpu() { cat /proc/$KPID/task/*/schedstat | awk '{s += $1} END {print s}'; }
 reveils() { cat /proc/$KPID/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}'; }
-par_fil() { for t in /proc/$KPID/task/*; do echo "$(cat $t/comm) $(awk '/^voluntary_ctxt_switches/ {print $2}' $t/status)"; done; }
+par_fil() { for t in /proc/$KPID/task/*; do echo "$(tr ' ' _ <$t/comm) $(awk '/^voluntary_ctxt_switches/ {print $2}' $t/status)"; done; }
 c0=$(cpu); r0=$(reveils); f0=$(par_fil)
 sleep "$DUREE"
 c1=$(cpu); r1=$(reveils); f1=$(par_fil)
+echo "window $MODE, $DUREE s of a running timer"
 echo "wake-ups per thread:"
 join <(echo "$f0" | sort) <(echo "$f1" | sort) | awk -v d="$DUREE" '{printf "  %-18s %.2f per second\n", $1, ($3 - $2) / d}'
 echo "window title: $(DISPLAY=$DPY xdotool getwindowname "$W")"
-awk -v c="$((c1 - c0))" -v t="$tic" -v d="$DUREE" -v r="$((r1 - r0))" 'BEGIN {
-  printf "CPU time over %d s: %.2f s (%.3f %% of one core)\n", d, c / t, 100 * c / t / d;
+awk -v c="$((c1 - c0))" -v d="$DUREE" -v r="$((r1 - r0))" 'BEGIN {
+  printf "CPU time: %.1f ms per minute (%.1f ms over %d s, %.3f %% of one core)\n", c / 1e6 * 60 / d, c / 1e6, d, 100 * c / 1e9 / d;
   printf "wake-ups: %d in %d s, %.2f per second\n", r, d, r / d }'

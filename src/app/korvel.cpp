@@ -74,7 +74,7 @@ void Korvel::brancher() {
     connect(w, &FenetrePrincipale::toggle_demande, this, [m] { m->toggle(); });
     connect(w, &FenetrePrincipale::reset_demande, this, [m] { m->reset(); });
     connect(w, &FenetrePrincipale::skip_demande, this, [m] { m->skip(); });
-    connect(w, &FenetrePrincipale::reduire_demande, this, &Korvel::on_close);
+    connect(w, &FenetrePrincipale::reduire_demande, this, &Korvel::reduire);
     connect(w, &FenetrePrincipale::fermeture_demandee, this, &Korvel::on_close);
     connect(w, &FenetrePrincipale::quitter_demande, this, &Korvel::quit_app);
 }
@@ -102,6 +102,8 @@ void Korvel::on_close() {
     // Without a floating timer there is nothing left to keep the timer in view.
     quit_app();
 }
+
+void Korvel::reduire() { win_->showMinimized(); }
 
 void Korvel::quit_app() {
     if (quitte_) return;

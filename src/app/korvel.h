@@ -29,8 +29,12 @@ public:
 
     // The one-second watcher: answers a second launch's show request.
     void veille_signal();
-    // Folds the main window away, or quits when nothing else keeps the timer in view.
+    // The window manager's close button: folds the main window away, or quits
+    // when nothing else keeps the timer in view.
     void on_close();
+    // "Réduire": never ends the program. With nothing else to find the window
+    // again by, it goes to the task bar (or the Dock).
+    void reduire();
     // Closes the running phase in the journal, saves, stops every timer and ends the event loop.
     void quit_app();
     // Brings the main window to the front.

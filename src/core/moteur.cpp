@@ -93,6 +93,8 @@ void Moteur::start_phase(const std::string& p, int s, double duree) {
     remaining_ = total_;
     if (running_) journal_.note_phase(phase_, now(), total_);
     deadline_ = running_ ? std::optional<double>(now() + remaining_) : std::nullopt;
+    // A phase not started yet is started, not resumed, even after a pause in the last one.
+    if (!running_) affichage_.set_bouton_principal(Glyphe::Lecture, "bouton_demarrer");
     affichage_.apply_theme();
     affichage_.update_display();
     affichage_.maj_panneau_pause();

@@ -13,6 +13,7 @@
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_temps.h"
+#include "ui/window/carte_accueil.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/intention.h"
 #include "ui/window/vue_accueil.h"
@@ -30,6 +31,11 @@ struct Situation {
 
 const Situation SITUATIONS[] = {
     {"repos-accueil", true, nullptr, [](Korvel&, korvel::test::FauxTemps&) {}},
+    {"repos-accueil-3", true, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
+         korvel::CarteAccueil& carte = k.fenetre().vue_accueil().accueil();
+         carte.accueil_avancer();
+         carte.accueil_avancer();
+     }},
     {"repos", false, nullptr, [](Korvel&, korvel::test::FauxTemps&) {}},
     {"marche-intention", false, "Relire le rapport", [](Korvel& k, korvel::test::FauxTemps& t) {
          k.moteur().toggle();
@@ -77,6 +83,8 @@ int main(int argc, char** argv) {
                 s.preparer(k, temps);
                 temps.avancer(0.3);  // delayed start-up tasks and the height fit
                 fenetre.update_display();
+                // Texts that changed length relaid out, as the event loop would before a paint.
+                fenetre._ajuster_maintenant();
                 const QString nom = QStringLiteral("%1/%2-%3-%4.png")
                                         .arg(dossier, QString::fromLatin1(s.nom), QString::fromLatin1(langue),
                                              sombre ? QStringLiteral("sombre") : QStringLiteral("clair"));

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -21,6 +22,7 @@
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/pilule.h"
 #include "ui/kit/pilule_rythme.h"
+#include "ui/kit/switch.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/face.h"
 #include "ui/window/fenetre_principale.h"
@@ -115,6 +117,38 @@ TEST_F(FenetreTest, WelcomeCardPagesAndHeight) {
     k.reset();
     demarrer();
     EXPECT_FALSE(visible(&accueil())) << "never again once seen";
+}
+
+// Each page keeps the same gap between its text and the row of buttons, and
+// its text uses the card's width.
+TEST_F(FenetreTest, WelcomePagesKeepTheirGap) {
+    for (const char* langue : {"fr", "en"}) {
+        SCOPED_TRACE(langue);
+        home.ecrire(".korvel.json", std::string(R"({"en_secondes": true, "langue": ")") + langue + R"("})");
+        demarrer();
+        fenetre().show();
+        auto* texte_page = element<QLabel>("accueil_texte");
+        auto* etape = element<QLabel>("accueil_etape_label");
+        std::vector<int> ecarts;
+        for (int page = 0; page < CarteAccueil::NB_PAGES; ++page) {
+            if (page > 0) accueil().accueil_avancer();
+            temps.avancer(0.1);
+            // Where the text's ink ends, not its box.
+            const QImage rendu = texte_page->grab().toImage();
+            const QRgb fond = rendu.pixel(0, rendu.height() - 1);
+            int derniere = 0;
+            for (int y = 0; y < rendu.height(); ++y)
+                for (int x = 0; x < rendu.width(); ++x)
+                    if (rendu.pixel(x, y) != fond) derniere = y;
+            const int bas_texte = texte_page->mapTo(&fenetre(), QPoint(0, derniere)).y();
+            const int haut_rangee = etape->parentWidget()->mapTo(&fenetre(), QPoint(0, 0)).y();
+            ecarts.push_back(haut_rangee - bas_texte);
+            EXPECT_GT(texte_page->width(), LARGEUR_CONTENU / 2) << "the text uses the card's width";
+            EXPECT_LE(texte_page->width(), LARGEUR_CONTENU - 28);
+        }
+        EXPECT_EQ(ecarts, std::vector<int>(CarteAccueil::NB_PAGES, ecarts[0]));
+        k.reset();
+    }
 }
 
 TEST_F(FenetreTest, SkippingTheWelcomeInEnglish) {
@@ -291,6 +325,35 @@ TEST_F(FenetreTest, FaceFollowsTheTimerThroughTheCache) {
     EXPECT_EQ(phase->text(), "Terminé");
     EXPECT_EQ(canvas->cycle(), "Toutes les sessions sont faites");
     EXPECT_EQ(fenetre().windowTitle(), "Korvel - terminé");
+}
+
+// A screen reader names every control by the label or caption the user sees.
+TEST_F(FenetreTest, EveryControlHasAName) {
+    for (const char* langue : {"fr", "en"}) {
+        SCOPED_TRACE(langue);
+        home.ecrire(".korvel.json", std::string(R"({"en_secondes": true, "langue": ")") + langue + R"("})");
+        demarrer();
+        k->reglages().modifier().set("work", 2700);
+        rythmes().enregistrer_favori();  // a saved rhythm's row too
+        int controles = 0;
+        for (QWidget* w : fenetre().findChildren<QWidget*>()) {
+            if (!dynamic_cast<ControleAccessible*>(w) && !qobject_cast<QLineEdit*>(w)) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_TRUE(a);
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+                << w->objectName().toStdString() << " " << typeid(*w).name() << " role " << a->role();
+            ++controles;
+        }
+        EXPECT_GT(controles, 15);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(element<Switch>("bureau_switch"))->text(QAccessible::Name),
+                  QString::fromStdString(t("journee_bureau")));
+        moteur().toggle();
+        moteur().toggle();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(element<CircleButton>("start_btn"))->text(QAccessible::Name),
+                  QString::fromStdString(t("bouton_reprendre")))
+            << "the main button is named by its caption";
+        k.reset();
+    }
 }
 
 TEST_F(FenetreTest, HeaderAndKeysInEnglish) {

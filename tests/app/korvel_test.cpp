@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,16 @@ TEST_F(KorvelTest, QuitWhileRunningClosesThePhase) {
     EXPECT_EQ(lu[0].type, "work");
     EXPECT_EQ(lu[0].duree_reelle, 7);
     EXPECT_FALSE(lu[0].terminee);
+}
+
+TEST_F(KorvelTest, MinimizeNeverQuits) {
+    touche(Qt::Key_Space);
+    auto* reduire = k->fenetre().findChild<QWidget*>("reduire_btn");
+    ASSERT_TRUE(reduire);
+    QTest::mouseClick(reduire, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(k->quitte());
+    EXPECT_TRUE(k->fenetre().isMinimized());
+    EXPECT_TRUE(moteur().running()) << "the timer goes on";
 }
 
 TEST_F(KorvelTest, ClosingTheWindowQuits) {

@@ -123,7 +123,8 @@ TEST_F(MoteurTest, TimeRunningOutMovesOnAndAlertsOnce) {
     EXPECT_TRUE(hote.ouvert && hote.ouvert->first == "short") << "the break's record opens at once";
 }
 
-// Each command in each state: what the state becomes and what the journal receives.
+// Each command in each state: what the state becomes, what the main button
+// reads and what the journal receives.
 TEST_F(MoteurTest, StateTable) {
     enum class Depart { Repos, Marche, Pause, Fini };
     enum class Action { Toggle, Skip, Reset };
@@ -133,22 +134,23 @@ TEST_F(MoteurTest, StateTable) {
         std::string phase;
         Action action;
         std::string apres;
+        std::string bouton;
         std::vector<std::string> journal;
     } cas[] = {
-        {"rest, start", Depart::Repos, "work", Action::Toggle, "work 1 running", {}},
-        {"rest, skip", Depart::Repos, "work", Action::Skip, "short 1", {}},
-        {"rest, reset", Depart::Repos, "work", Action::Reset, "work 1", {}},
-        {"running, pause", Depart::Marche, "work", Action::Toggle, "work 1", {}},
-        {"running work, skip", Depart::Marche, "work", Action::Skip, "short 1 running", {"work:5"}},
-        {"running break, skip", Depart::Marche, "short", Action::Skip, "work 2 running", {"short:5:sautee"}},
-        {"running, reset", Depart::Marche, "short", Action::Reset, "work 1", {"short:5"}},
-        {"paused work, resume", Depart::Pause, "work", Action::Toggle, "work 1 running", {}},
-        {"paused work, skip", Depart::Pause, "work", Action::Skip, "short 1", {"work:10"}},
-        {"paused break, skip", Depart::Pause, "short", Action::Skip, "work 2", {"short:10:sautee"}},
-        {"paused, reset", Depart::Pause, "work", Action::Reset, "work 1", {"work:10"}},
-        {"finished, toggle resets", Depart::Fini, "", Action::Toggle, "work 1", {}},
-        {"finished, skip", Depart::Fini, "", Action::Skip, "finished", {}},
-        {"finished, reset", Depart::Fini, "", Action::Reset, "work 1", {}},
+        {"rest, start", Depart::Repos, "work", Action::Toggle, "work 1 running", "Pause", {}},
+        {"rest, skip", Depart::Repos, "work", Action::Skip, "short 1", "Démarrer", {}},
+        {"rest, reset", Depart::Repos, "work", Action::Reset, "work 1", "Démarrer", {}},
+        {"running, pause", Depart::Marche, "work", Action::Toggle, "work 1", "Reprendre", {}},
+        {"running work, skip", Depart::Marche, "work", Action::Skip, "short 1 running", "Pause", {"work:5"}},
+        {"running break, skip", Depart::Marche, "short", Action::Skip, "work 2 running", "Pause", {"short:5:sautee"}},
+        {"running, reset", Depart::Marche, "short", Action::Reset, "work 1", "Démarrer", {"short:5"}},
+        {"paused work, resume", Depart::Pause, "work", Action::Toggle, "work 1 running", "Pause", {}},
+        {"paused work, skip", Depart::Pause, "work", Action::Skip, "short 1", "Démarrer", {"work:10"}},
+        {"paused break, skip", Depart::Pause, "short", Action::Skip, "work 2", "Démarrer", {"short:10:sautee"}},
+        {"paused, reset", Depart::Pause, "work", Action::Reset, "work 1", "Démarrer", {"work:10"}},
+        {"finished, toggle resets", Depart::Fini, "", Action::Toggle, "work 1", "Démarrer", {}},
+        {"finished, skip", Depart::Fini, "", Action::Skip, "finished", "Démarrer", {}},
+        {"finished, reset", Depart::Fini, "", Action::Reset, "work 1", "Démarrer", {}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -178,6 +180,7 @@ TEST_F(MoteurTest, StateTable) {
         }
         EXPECT_EQ(etat(), c.apres);
         EXPECT_EQ(hote.resume(), c.journal);
+        EXPECT_EQ(hote.bouton, c.bouton);
         EXPECT_EQ(temps.en_attente(), moteur.running() ? 1u : 0u);
         if (!moteur.running() && !moteur.finished()) {
             EXPECT_FALSE(moteur.deadline());

@@ -21,6 +21,10 @@ struct Page {
     const char* titre;
     const char* texte;
 };
+// The card's content is one pixel in from its edges, the text 14 further.
+constexpr int MARGE_TEXTE = 14;
+constexpr int LARGEUR_TEXTE = LARGEUR_CONTENU - 2 - 2 * MARGE_TEXTE;
+
 constexpr std::array<Page, CarteAccueil::NB_PAGES> ACCUEIL{{
     {"accueil_1_titre", "accueil_1_texte"},
     {"accueil_2_titre", "accueil_2_texte"},
@@ -41,16 +45,17 @@ CarteAccueil::CarteAccueil(QWidget* parent, Reglages& reglages, const Habillage&
     accueil_titre_ = etiquette(accueil_card_->contenu, texte(13, "bold"), Qt::AlignLeft);
     accueil_texte_ = etiquette(accueil_card_->contenu, texte(11), Qt::AlignLeft);
     accueil_texte_->setWordWrap(true);
+    accueil_texte_->setObjectName("accueil_texte");
     auto* titre_cadre = new QWidget(accueil_card_->contenu);
     auto* tl = new QVBoxLayout(titre_cadre);
-    tl->setContentsMargins(14, 12, 14, 4);
+    tl->setContentsMargins(MARGE_TEXTE, 12, MARGE_TEXTE, 4);
     tl->addWidget(accueil_titre_);
     tl->addWidget(accueil_texte_);
     lignes->addWidget(titre_cadre);
 
     auto* ligne = new QWidget(accueil_card_->contenu);
     auto* ll = new QHBoxLayout(ligne);
-    ll->setContentsMargins(14, 10, 14, 12);
+    ll->setContentsMargins(MARGE_TEXTE, 10, MARGE_TEXTE, 12);
     ll->setSpacing(0);
     accueil_etape_label_ = etiquette(ligne, texte(10), Qt::AlignLeft | Qt::AlignVCenter);
     accueil_etape_label_->setObjectName("accueil_etape_label");
@@ -79,8 +84,8 @@ void CarteAccueil::refresh_accueil() {
     const Page& page = ACCUEIL[static_cast<std::size_t>(etape_)];
     accueil_titre_->setText(qs(t(page.titre)));
     accueil_texte_->setText(qs(t(page.texte)));
-    // Lines wrap at 290 pixels, whatever the card's width.
-    caler_etiquette(accueil_texte_, 290);
+    // Lines wrap at the card's inner width: the card spans the content's width.
+    caler_etiquette(accueil_texte_, LARGEUR_TEXTE);
     accueil_etape_label_->setText(qs(t("accueil_etape", {{"n", etape_ + 1}, {"total", NB_PAGES}})));
     const bool derniere = etape_ + 1 == NB_PAGES;
     accueil_suite_->set_texte(t(derniere ? "cest_parti" : "bouton_suivant"));

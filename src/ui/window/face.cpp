@@ -24,12 +24,13 @@ namespace korvel {
 namespace {
 
 constexpr std::array<const char*, 4> PHASES_LEGENDE = {"work", "short", "long", "dej"};
+constexpr int ECART_LEGENDE = 12;
 
 }  // namespace
 
-Face::Face(QWidget* colonne_g, QWidget* colonne_d, QWidget* vue, const Moteur& moteur, const Config& cfg,
+Face::Face(QWidget* colonne_g, QWidget* colonne_d, const Moteur& moteur, const Config& cfg,
            const Habillage& h)
-    : QObject(vue), moteur_(moteur), cfg_(cfg) {
+    : QObject(colonne_g), moteur_(moteur), cfg_(cfg) {
     ligne_phase_ = new QWidget(colonne_g);
     auto* lp = new QHBoxLayout(ligne_phase_);
     lp->setContentsMargins(0, 0, 0, 0);
@@ -45,13 +46,14 @@ Face::Face(QWidget* colonne_g, QWidget* colonne_d, QWidget* vue, const Moteur& m
 
     legende_ligne_ = new QWidget(colonne_g);
     auto* grille = new QGridLayout(legende_ligne_);
-    grille->setContentsMargins(0, 0, 0, 0);
+    // Each cell keeps 12 to its right; as much on the left centres the legend on the clock.
+    grille->setContentsMargins(ECART_LEGENDE, 0, 0, 0);
     grille->setHorizontalSpacing(0);
     grille->setVerticalSpacing(0);
     for (int i = 0; i < 4; ++i) {
         auto* cellule = new QWidget(legende_ligne_);
         auto* cl = new QHBoxLayout(cellule);
-        cl->setContentsMargins(0, 3, 12, 3);
+        cl->setContentsMargins(0, 3, ECART_LEGENDE, 3);
         cl->setSpacing(5);
         auto* point = new Pastille(cellule, 7);
         auto* nom = etiquette(cellule, texte(11), Qt::AlignLeft | Qt::AlignVCenter);
@@ -93,6 +95,8 @@ Face::Face(QWidget* colonne_g, QWidget* colonne_d, QWidget* vue, const Moteur& m
         (*d.membre)->setObjectName(d.nom);
         auto* legende_btn = etiquette(cellule, texte(10));
         legende_btn->setText(qs(t(d.cle)));
+        // A screen reader says what the caption says.
+        (*d.membre)->setAccessibleName(legende_btn->text());
         cl->addWidget(*d.membre, 0, Qt::AlignHCenter);
         cl->addWidget(legende_btn, 0, Qt::AlignHCenter);
         rangee->addWidget(cellule, 0, Qt::AlignBottom);
@@ -101,7 +105,7 @@ Face::Face(QWidget* colonne_g, QWidget* colonne_d, QWidget* vue, const Moteur& m
     start_btn_label_ = boutons_ronds_[1].second;
     start_btn_label_->setObjectName("start_btn_label");
 
-    long_note_ = etiquette(vue, texte(10));
+    long_note_ = etiquette(colonne_d, texte(10));
     long_note_->setObjectName("long_note");
 }
 
@@ -136,6 +140,7 @@ void Face::dessine_horloge(const std::string& texte_horloge) { canvas_->set_horl
 void Face::set_bouton_principal(Glyphe glyphe, std::string_view cle) {
     start_btn_->set_glyphe(glyphe == Glyphe::Lecture ? "lecture" : "pause");
     start_btn_label_->setText(qs(t(cle)));
+    start_btn_->setAccessibleName(start_btn_label_->text());
 }
 
 void Face::afficher_fin(bool bureau) {

@@ -28,9 +28,9 @@ class Pastille;
 class Face : public QObject {
     Q_OBJECT
 public:
-    // The left column's elements are built in `colonne_g`, the buttons in
-    // `colonne_d`, the note in `vue`; the home view places them.
-    Face(QWidget* colonne_g, QWidget* colonne_d, QWidget* vue, const Moteur& moteur, const Config& cfg,
+    // The left column's elements are built in `colonne_g`, the buttons and
+    // the note in `colonne_d`; the home view places them.
+    Face(QWidget* colonne_g, QWidget* colonne_d, const Moteur& moteur, const Config& cfg,
          const Habillage& habillage);
 
     QWidget* ligne_phase() const { return ligne_phase_; }

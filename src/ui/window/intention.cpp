@@ -9,6 +9,7 @@
 
 #include "core/texte.h"
 #include "i18n/strings.h"
+#include "ui/kit/fond_arrondi.h"
 #include "ui/kit/peinture.h"
 #include "ui/window/outils.h"
 
@@ -27,9 +28,7 @@ Intention::Intention(QWidget* colonne_champ, QWidget* colonne_rappel, const Habi
     iz->setSpacing(7);
     intention_caption_ = etiquette(intention_zone_, texte(10, "bold"));
     intention_caption_->setText(qs(t("objectif_session")));
-    intention_carte_ = new QWidget(intention_zone_);
-    intention_carte_->setFixedHeight(40);
-    intention_carte_->setAutoFillBackground(true);
+    intention_carte_ = new FondArrondi(intention_zone_, LARGEUR_COLONNE_D, HAUTEUR_CHAMP, RAYON_CHAMP, h_.pal);
     auto* ic = new QHBoxLayout(intention_carte_);
     ic->setContentsMargins(12, 0, 12, 0);
     intention_entry_ = new QLineEdit(intention_carte_);
@@ -102,7 +101,8 @@ void Intention::refresh_rappel_intention() {
         return;
     }
     intention_rappel_->setText(qs(texte_rappel));
-    caler_etiquette(intention_rappel_, 250);
+    // As wide as the column, so that it is centred on the clock and never cut.
+    caler_etiquette(intention_rappel_, LARGEUR_COLONNE_G);
     if (cadre->isHidden()) cadre->show();
     emit hauteur_changee();
 }
@@ -116,7 +116,7 @@ void Intention::apply_theme(const Habillage& h) {
     h_ = h;
     encrer(intention_rappel_, h.accent);
     encrer(intention_caption_, h.pal.muted);
-    encrer(intention_carte_, h.pal.text, h.pal.card);
+    intention_carte_->set_couleurs(h.pal.bg, h.pal.card);
     encrer_intention();
 }
 

@@ -12,6 +12,8 @@ class QWidget;
 
 namespace korvel {
 
+class FondArrondi;
+
 // The intention field's placeholder, the same in both languages.
 inline constexpr const char* INVITE_INTENTION = "Facultatif : écris-le, ou laisse vide";
 
@@ -21,6 +23,10 @@ inline constexpr const char* INVITE_INTENTION = "Facultatif : écris-le, ou lais
 class Intention : public QObject {
     Q_OBJECT
 public:
+    // The field's rounded card: as high as a rhythm pill row, as round as the office-day row.
+    static constexpr int HAUTEUR_CHAMP = 40;
+    static constexpr double RAYON_CHAMP = 12;
+
     // The field is built in `colonne_champ`, the reminder in `colonne_rappel`.
     Intention(QWidget* colonne_champ, QWidget* colonne_rappel, const Habillage& habillage);
 
@@ -51,7 +57,7 @@ private:
     bool intention_vide_ = true;
     QWidget* intention_zone_ = nullptr;
     QLabel* intention_caption_ = nullptr;
-    QWidget* intention_carte_ = nullptr;
+    FondArrondi* intention_carte_ = nullptr;
     QLineEdit* intention_entry_ = nullptr;
     QLabel* intention_rappel_ = nullptr;
 

@@ -1,5 +1,6 @@
 #include "ui/window/outils.h"
 
+#include <QFontMetrics>
 #include <QVBoxLayout>
 
 #include "ui/kit/peinture.h"
@@ -28,7 +29,13 @@ QWidget* avec_ecart(QWidget* parent, QWidget* w, int ecart, Qt::Alignment align)
 
 void caler_etiquette(QLabel* etiquette, int largeur) {
     etiquette->setFixedWidth(largeur);
-    etiquette->setFixedHeight(etiquette->heightForWidth(largeur));
+    // The height of the lines as the label breaks them at this width: its own
+    // heightForWidth may count a line more than it then paints.
+    const QRect boite = QFontMetrics(etiquette->font())
+                            .boundingRect(QRect(0, 0, largeur, 100000),
+                                          static_cast<int>(etiquette->alignment()) | Qt::TextWordWrap,
+                                          etiquette->text());
+    etiquette->setFixedHeight(boite.height());
 }
 
 void encrer(QWidget* w, const std::string& encre, const std::string& fond) {

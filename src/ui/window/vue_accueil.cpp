@@ -42,7 +42,7 @@ VueAccueil::VueAccueil(QWidget* parent, QWidget* reglages, Reglages& r, const Mo
     deux->addWidget(colonne_d_, 0, Qt::AlignTop);
     pile->addWidget(avec_ecart(this, colonnes_, 14, Qt::AlignHCenter));
 
-    face_ = new Face(colonne_g_, colonne_d_, this, moteur, r.cfg(), h);
+    face_ = new Face(colonne_g_, colonne_d_, moteur, r.cfg(), h);
     intention_ = new Intention(colonne_d_, colonne_g_, h);
     rythmes_ = new ZoneRythmes(colonne_d_, reglages, r, moteur, h);
 
@@ -71,9 +71,11 @@ VueAccueil::VueAccueil(QWidget* parent, QWidget* reglages, Reglages& r, const Mo
     bureau_switch_ = new Switch(
         bureau_row_, r.cfg().booleen("bureau"), [this](bool etat) { reglages_.changer("bureau", etat); }, h.pal);
     bureau_switch_->move(LARGEUR_COLONNE_D - 53, 7);
+    bureau_switch_->setObjectName("bureau_switch");
+    bureau_switch_->setAccessibleName(qs(t("journee_bureau")));
     droite->addWidget(avec_ecart(colonne_d_, bureau_row_, 18));
-
-    pile->addWidget(avec_ecart(this, face_->long_note(), 2));
+    // Under the office-day row, centred in the column whose rhythms it describes.
+    droite->addWidget(avec_ecart(colonne_d_, face_->long_note(), 2));
 }
 
 void VueAccueil::apply_theme(const Habillage& h, bool reduce_motion) {

@@ -19,8 +19,8 @@ class ZoneRythmes;
 
 // The home view: the welcome card above two columns. The left column holds
 // the face (phase, clock, legend) and the intention's reminder; the right
-// one the intention field, the round buttons, the rhythms, the quick rail and
-// the office-day row. The long-break note closes the view.
+// one the intention field, the round buttons, the rhythms, the quick rail,
+// the office-day row and the long-break note.
 class VueAccueil : public QWidget {
     Q_OBJECT
 public:

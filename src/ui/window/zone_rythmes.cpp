@@ -78,6 +78,7 @@ void ZoneRythmes::construire_cartes(QWidget* reglages) {
             const std::string c = cle;
             auto* rail = new RailRapide(corps, {-5, -1, 1, 5}, [this, c](int pas) { ajuster_duree(c, pas); }, h_.pal,
                                         210, 32, std::string("card"), 12);
+            rail->setAccessibleName(legende_rail->text());
             rang->addWidget(legende_rail);
             rang->addWidget(rail);
             rang->addStretch(1);
@@ -168,6 +169,7 @@ void ZoneRythmes::ajuster_rapide(int pas) {
 
 void ZoneRythmes::refresh_rapide() {
     rapide_titre_->setText(qs(titre_rapide(moteur_.phase())));
+    rapide_rail_->setAccessibleName(rapide_titre_->text());
     rapide_rail_->set_valeur(texte_rail(reglages_.cfg(), cible_rapide(moteur_.phase())));
 }
 
