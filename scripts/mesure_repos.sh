@@ -10,11 +10,12 @@ DUREE=${1:-60}
 MODE=${2:-visible}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
 HOME_TMP=$(mktemp -d)
-DPY=:$((90 + RANDOM % 100))
-Xvfb $DPY -screen 0 1280x800x24 >/dev/null 2>&1 &
-XPID=$!
+# Xvfb picks a free display itself and tells its number.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 2>/dev/null)
+read -r -u 3 NUM
+DPY=:$NUM
+XPID=$(pgrep -n -f "Xvfb -displayfd 1")
 trap 'kill $KPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
-sleep 1
 DISPLAY=$DPY HOME=$HOME_TMP "$BIN" >/dev/null 2>&1 &
 KPID=$!
 sleep 2

@@ -17,6 +17,9 @@ namespace korvel {
 namespace {
 
 constexpr int PERIODE_VEILLE_MS = 1000;
+// Runs closer together than this are not worth a look at the disk.
+constexpr double ECART_MIN_VEILLE = 0.25;
+constexpr int RETARD_VEILLE_MS = 100;
 
 }  // namespace
 
@@ -62,6 +65,7 @@ void Korvel::brancher() {
     FenetrePrincipale* w = win_.get();
     PontMoteur* p = pont_.get();
     connect(p, &PontMoteur::update_display_demande, w, &FenetrePrincipale::update_display);
+    connect(p, &PontMoteur::update_display_demande, this, &Korvel::veille_au_passage);
     connect(p, &PontMoteur::vider_cache_demande, w, &FenetrePrincipale::vider_cache_affichage);
     connect(p, &PontMoteur::bouton_principal_demande, w,
             [w](Glyphe g, const std::string& cle) { w->set_bouton_principal(g, cle); });
@@ -82,13 +86,26 @@ void Korvel::brancher() {
 void Korvel::taches_differees() {
     differes_.push_back(planificateur_.apres(150, [this] { win_->first_paint(); }));
     differes_.push_back(planificateur_.apres(220, [this] { win_->ajuster_hauteur(); }));
+    derniere_veille_ = horloge_.monotone();
     veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS, [this] { veille_signal(); });
 }
 
-void Korvel::veille_signal() {
+void Korvel::veille_signal() { veiller(PERIODE_VEILLE_MS); }
+
+void Korvel::veille_au_passage() {
+    // A running timer wakes the program every second for its tick; the
+    // watcher takes that wake-up, and its own comes a little after the next
+    // tick, so that it is not needed while the ticks go on.
+    if (!veille_id_) return;  // not started yet, or stopped
+    if (horloge_.monotone() - derniere_veille_ >= ECART_MIN_VEILLE) veiller(PERIODE_VEILLE_MS + RETARD_VEILLE_MS);
+}
+
+void Korvel::veiller(int prochaine_ms) {
+    if (veille_id_) planificateur_.annuler(*veille_id_);
     veille_id_.reset();
+    derniere_veille_ = horloge_.monotone();
     if (consommer_signal(home_)) show_main();
-    if (!quitte_) veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS, [this] { veille_signal(); });
+    if (!quitte_) veille_id_ = planificateur_.apres(prochaine_ms, [this] { veille_signal(); });
 }
 
 void Korvel::show_main() {

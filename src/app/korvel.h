@@ -29,6 +29,8 @@ public:
 
     // The one-second watcher: answers a second launch's show request.
     void veille_signal();
+    // Runs the watcher with the tick, so that they share one wake-up.
+    void veille_au_passage();
     // The window manager's close button: folds the main window away, or quits
     // when nothing else keeps the timer in view.
     void on_close();
@@ -53,6 +55,7 @@ private:
     Planificateur& planificateur_;
     bool quitte_ = false;
     std::optional<Planificateur::Id> veille_id_;
+    double derniere_veille_ = 0;
     std::vector<Planificateur::Id> differes_;
 
     std::unique_ptr<Reglages> reglages_;
@@ -64,6 +67,7 @@ private:
     std::unique_ptr<FenetrePrincipale> win_;
 
     void brancher();
+    void veiller(int prochaine_ms);
     void taches_differees();
 };
 

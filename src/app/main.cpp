@@ -8,6 +8,7 @@
 #include "app/korvel.h"
 #include "app/temps_systeme.h"
 #include "platform/arret.h"
+#include "platform/demarrage.h"
 #include "platform/fichiers.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
 
     int code = 0;
     try {
+        korvel::preparer_affichage();
         QApplication app(argc, argv);
         // Closing the window may only fold it away; quitting is explicit.
         QApplication::setQuitOnLastWindowClosed(false);

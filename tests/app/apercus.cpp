@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QTest>
 
 #include <cstdio>
 
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
                 korvel::test::FauxTemps temps;
                 Korvel k(home.chemin(), temps, temps);
                 korvel::FenetrePrincipale& fenetre = k.fenetre();
+                if (!QTest::qWaitForWindowExposed(&fenetre)) std::fprintf(stderr, "the window was never shown\n");
                 if (s.intention) {
                     korvel::Intention& intention = fenetre.vue_accueil().intention();
                     intention.intention_focus();

@@ -45,6 +45,11 @@ protected:
     std::unique_ptr<Korvel> k;
 
     void demarrer() { k = std::make_unique<Korvel>(home.chemin(), temps, temps); }
+    // The window on screen, as the user sees it.
+    void montrer() {
+        fenetre().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre()));
+    }
 
     FenetrePrincipale& fenetre() { return k->fenetre(); }
     Moteur& moteur() { return k->moteur(); }
@@ -126,7 +131,7 @@ TEST_F(FenetreTest, WelcomePagesKeepTheirGap) {
         SCOPED_TRACE(langue);
         home.ecrire(".korvel.json", std::string(R"({"en_secondes": true, "langue": ")") + langue + R"("})");
         demarrer();
-        fenetre().show();
+        montrer();
         auto* texte_page = element<QLabel>("accueil_texte");
         auto* etape = element<QLabel>("accueil_etape_label");
         std::vector<int> ecarts;
@@ -164,7 +169,7 @@ TEST_F(FenetreTest, SkippingTheWelcomeInEnglish) {
 
 TEST_F(FenetreTest, TypingAnIntentionNeverTouchesTheTimer) {
     demarrer();
-    fenetre().show();
+    montrer();
     QLineEdit* champ = intention().champ();
     auto* rappel = element<QLabel>("intention_rappel");
     EXPECT_EQ(champ->text(), INVITE_INTENTION);
@@ -201,7 +206,7 @@ TEST_F(FenetreTest, TypingAnIntentionNeverTouchesTheTimer) {
 
 TEST_F(FenetreTest, TheIntentionOutlivesResetAndTheSeries) {
     demarrer();
-    fenetre().show();
+    montrer();
     entrer_dans_le_champ();
     // Letters beyond ASCII arrive as key events that carry only their text.
     for (const QChar c : QString::fromUtf8("Écrire la synthèse ☕"))
@@ -237,7 +242,7 @@ TEST_F(FenetreTest, RhythmPillsAndQuickRail) {
 
 TEST_F(FenetreTest, ClickingPillsThatRebuildThemselves) {
     demarrer();
-    fenetre().show();
+    montrer();
     // The clicked pill is replaced while its own click is handled.
     QTest::mouseClick(rythmes().pilules_rythmes()[2], Qt::LeftButton, {}, QPoint(10, 10));
     QApplication::processEvents();
@@ -292,8 +297,8 @@ TEST_F(FenetreTest, DurationRailsFollowTheLock) {
 
 TEST_F(FenetreTest, FaceFollowsTheTimerThroughTheCache) {
     demarrer();
-    fenetre().show();
-    temps.avancer(1.0);
+    temps.avancer(1.0);  // past the first paint, which shows the window again
+    montrer();
     auto* canvas = element<Cadran>("canvas");
     auto* phase = element<QLabel>("phase_label");
     auto* bouton = element<CircleButton>("start_btn");
@@ -354,6 +359,34 @@ TEST_F(FenetreTest, EveryControlHasAName) {
             << "the main button is named by its caption";
         k.reset();
     }
+}
+
+// Off screen the face draws nothing but the title; back on screen it shows
+// where the timer is.
+TEST_F(FenetreTest, AHiddenWindowCatchesUpWhenShown) {
+    demarrer();
+    temps.avancer(1.0);
+    montrer();
+    auto* canvas = element<Cadran>("canvas");
+    moteur().toggle();
+    temps.avancer(2.0);
+    EXPECT_EQ(canvas->horloge(), "24:58");
+    fenetre().hide();
+    QApplication::processEvents();
+    const int avant = canvas->repeintures();
+    temps.avancer(10.0);
+    QApplication::processEvents();
+    EXPECT_EQ(canvas->horloge(), "24:58");
+    EXPECT_EQ(canvas->repeintures(), avant);
+    EXPECT_EQ(fenetre().windowTitle(), "24:58 Korvel - Travail") << "nothing shows the title of a withdrawn window";
+    montrer();
+    EXPECT_EQ(canvas->horloge(), "24:48");
+    EXPECT_EQ(fenetre().windowTitle(), "24:48 Korvel - Travail");
+
+    fenetre().showMinimized();
+    QApplication::processEvents();
+    temps.avancer(5.0);
+    EXPECT_EQ(fenetre().windowTitle(), "24:43 Korvel - Travail") << "the task bar shows a minimised window's title";
 }
 
 TEST_F(FenetreTest, HeaderAndKeysInEnglish) {

@@ -27,6 +27,13 @@ protected:
     test::FauxTemps temps;
     std::unique_ptr<Korvel> k = std::make_unique<Korvel>(home.chemin(), temps, temps);
 
+    // Past the start-up's first paint, which shows the window again, and with
+    // the window on screen, as the user has it.
+    void SetUp() override {
+        temps.avancer(0.3);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&k->fenetre()));
+    }
+
     void touche(Qt::Key cle, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repetition = false) {
         QKeyEvent e(QEvent::KeyPress, cle, mods, QString(), repetition);
         QApplication::sendEvent(&k->fenetre(), &e);
@@ -68,6 +75,24 @@ TEST_F(KorvelTest, WatcherAnswersAShowRequest) {
     home.ecrire(".korvel.show", "");
     temps.avancer(1.0);
     EXPECT_FALSE(home.existe(".korvel.show")) << "the watcher keeps running";
+}
+
+// A running timer wakes the program once a second: the watcher shares the
+// tick's wake-up, and still answers a second launch within a second.
+TEST_F(KorvelTest, ARunningTimerWakesOnceASecond) {
+    temps.avancer(1.0);
+    touche(Qt::Key_Space);
+    temps.avancer(0.5);
+    const int avant = temps.reveils();
+    temps.avancer(60.0);
+    EXPECT_LE(temps.reveils() - avant, 61);
+    home.ecrire(".korvel.show", "");
+    temps.avancer(1.0);
+    EXPECT_FALSE(home.existe(".korvel.show"));
+    touche(Qt::Key_Space);  // paused: the watcher goes on by itself
+    home.ecrire(".korvel.show", "");
+    temps.avancer(1.2);
+    EXPECT_FALSE(home.existe(".korvel.show"));
 }
 
 TEST_F(KorvelTest, QuitSavesAndStopsEveryTimer) {

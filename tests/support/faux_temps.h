@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 #include <utility>
 
@@ -37,6 +38,9 @@ public:
             if (pas > 0) deplacer(pas);
             auto action = std::move(prochain->second.action);
             file_.erase(prochain);
+            // Timers due at the same instant share one wake-up of the program.
+            if (!dernier_reveil_ || *dernier_reveil_ != mono_) ++reveils_;
+            dernier_reveil_ = mono_;
             action();
         }
         deplacer(fin - mono_);
@@ -49,6 +53,8 @@ public:
     }
 
     std::size_t en_attente() const { return file_.size(); }
+    // How many times timers woke the program (distinct instants at which some fired).
+    int reveils() const { return reveils_; }
     // Delay of the next timer due, in ms, or -1.
     double prochain_delai_ms() const {
         double best = -1;
@@ -66,6 +72,8 @@ private:
     double mono_ = 1000.0;
     Id dernier_ = 0;
     std::map<Id, Minuteur> file_;
+    int reveils_ = 0;
+    std::optional<double> dernier_reveil_;
 
     void deplacer(double s) {
         mur_ += s;

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QFont>
+#include <QColor>
+#include <QPointF>
+
+#include <array>
 #include <string>
+#include <utility>
 
 #include "core/couleurs.h"
+#include "ui/kit/chiffres.h"
 #include "ui/kit/widget_kit.h"
 
 namespace korvel {
@@ -13,6 +20,13 @@ class Cadran : public WidgetKit {
 public:
     static constexpr int RAYON_ANNEAU = 110;
     static constexpr int EPAISSEUR_ANNEAU = 10;
+    // The digits sit 12 above the centre, the session line 24 below it.
+    static constexpr int ECART_CHIFFRES = 12;
+    static constexpr int ECART_CYCLE = 24;
+    static constexpr int TAILLE_CHIFFRES = 52;
+    static constexpr int TAILLE_CYCLE = 11;
+    // Texts stay inside the ring's band.
+    static constexpr int INTERIEUR = EPAISSEUR_ANNEAU;
 
     Cadran(QWidget* parent, const Palette& theme);
 
@@ -27,6 +41,10 @@ public:
     const std::string& cycle() const { return cycle_; }
     double arc() const { return arc_; }
     int repeintures() const { return repeintures_; }
+    // What each change repaints: the digits, the session line, the ring between two extents.
+    QRect zone_horloge(const std::string& texte) const;
+    QRect zone_cycle() const;
+    QRect zone_arc(double de, double a) const;
 
     void peindre(QPainter& p) const override;
 
@@ -38,6 +56,23 @@ private:
     std::string cycle_;
     double arc_ = 0;
     std::string fond_, piste_, accent_, texte_, attenue_;
+    QFont police_chiffres_;
+    QFont police_cycle_;
+    JeuChiffres jeu_chiffres_;
+    double cellule_max_ = 0;  // the widest character of the clock
+    int haut_chiffres_ = 0;  // the digits' ink, from the centre of their box
+    int bas_chiffres_ = 0;
+    int demi_haut_cycle_ = 0;
+
+    bool dans_le_disque(const QRectF& zone) const;
+    static constexpr int PAS_PAR_TOUR = 720;
+    // The band's two edges, a corner every half degree from three o'clock.
+    std::array<QPointF, PAS_PAR_TOUR> exterieur_;
+    std::array<QPointF, PAS_PAR_TOUR> interieur_;
+    // Start and extent, in degrees, of the ring's sector that covers a zone; 360 for all of it.
+    std::pair<double, double> secteur(const QRectF& zone) const;
+    // Fills the ring's band from angle `de` to `a`, in degrees.
+    void tracer(QPainter& p, double de, double a, const QColor& couleur) const;
     int repeintures_ = 0;
 };
 

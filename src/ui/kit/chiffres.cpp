@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -37,6 +38,14 @@ std::optional<PasChiffres> pas_des_chiffres(const QFont& police) {
     return PasChiffres{maxi, m.horizontalAdvance(QChar(':'))};
 }
 
+double largeur_chiffres(const QString& texte, const QFont& police) {
+    const auto pas = pas_des_chiffres(police);
+    if (!pas) return QFontMetricsF(police).horizontalAdvance(texte);
+    double total = 0;
+    for (QChar c : texte) total += c == ':' ? pas->deux_points : pas->chiffre;
+    return total;
+}
+
 double dessiner_chiffres(QPainter& p, QPointF centre, const QString& texte, const QFont& police, const QColor& couleur,
                          bool ombre) {
     p.save();
@@ -66,6 +75,75 @@ double dessiner_chiffres(QPainter& p, QPointF centre, const QString& texte, cons
             x += cellule;
         }
     }
+    p.restore();
+    return total;
+}
+
+JeuChiffres::JeuChiffres(const QFont& police) : police_(police), pas_(pas_des_chiffres(police)) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    brute_ = QRawFont::fromFont(police_);
+    if (!brute_.isValid()) return;
+    const QString jeu = QStringLiteral("0123456789:");
+    const QList<quint32> indices = brute_.glyphIndexesForString(jeu);
+    if (indices.size() != jeu.size()) return;
+    const QList<QPointF> avances = brute_.advancesForGlyphIndexes(indices, QRawFont::KernedAdvances);
+    for (int i = 0; i < jeu.size(); ++i) {
+        if (indices[i] == 0) return;  // a character the font lacks
+        glyphes_[static_cast<std::size_t>(i)] = indices[i];
+        avances_[static_cast<std::size_t>(i)] = avances[i];
+    }
+    const QFontMetricsF m(police_);
+    ascent_ = m.ascent();
+    descent_ = m.descent();
+    pret_ = true;
+}
+
+int JeuChiffres::rang(QChar c) {
+    if (c >= QChar('0') && c <= QChar('9')) return c.unicode() - '0';
+    return c == QChar(':') ? 10 : -1;
+}
+
+double JeuChiffres::largeur(const QString& texte) const {
+    if (!pret_) return QFontMetricsF(police_).horizontalAdvance(texte);
+    double total = 0;
+    for (QChar c : texte) {
+        const int r = rang(c);
+        if (r < 0) return QFontMetricsF(police_).horizontalAdvance(texte);
+        total += pas_ ? (r == 10 ? pas_->deux_points : pas_->chiffre) : avances_[static_cast<std::size_t>(r)].x();
+    }
+    return total;
+}
+
+double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur,
+                             bool ombre) const {
+    for (QChar c : texte)
+        if (!pret_ || rang(c) < 0) return dessiner_chiffres(p, centre, texte, police_, couleur, ombre);
+    // Each glyph at the pen position a text layout would give it: the digits
+    // one after the other, or each centred in its cell.
+    const double total = largeur(texte);
+    const double base = centre.y() - (ascent_ + descent_) / 2 + ascent_;
+    QList<quint32> indices;
+    QList<QPointF> positions;
+    double x = centre.x() - total / 2;
+    for (QChar c : texte) {
+        const auto r = static_cast<std::size_t>(rang(c));
+        const double avance = avances_[r].x();
+        const double cellule = pas_ ? (r == 10 ? pas_->deux_points : pas_->chiffre) : avance;
+        indices.append(glyphes_[r]);
+        positions.append(QPointF(pas_ ? x + (cellule - avance) / 2 : x, 0));
+        x += cellule;
+    }
+    QGlyphRun run;
+    run.setRawFont(brute_);
+    run.setGlyphIndexes(indices);
+    run.setPositions(positions);
+    p.save();
+    if (ombre) {
+        p.setPen(OMBRE);
+        p.drawGlyphRun(QPointF(0, base) + DECALAGE_OMBRE, run);
+    }
+    p.setPen(couleur);
+    p.drawGlyphRun(QPointF(0, base), run);
     p.restore();
     return total;
 }

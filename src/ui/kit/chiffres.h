@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRawFont>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class QPainter;
@@ -22,9 +24,36 @@ struct PasChiffres {
 // set normally); else the cells that keep a running counter from jittering.
 std::optional<PasChiffres> pas_des_chiffres(const QFont& police);
 
+// The width dessiner_chiffres gives `texte`.
+double largeur_chiffres(const QString& texte, const QFont& police);
+
 // Sets `texte` centred on `centre`, in fixed cells when the font needs them,
 // with a drop shadow in black offset by (1, 2) when `ombre`. Returns the width.
 double dessiner_chiffres(QPainter& p, QPointF centre, const QString& texte, const QFont& police, const QColor& couleur,
                          bool ombre = false);
+
+// The clock's characters in one font, made ready once: drawing a counter
+// then costs no text layout, only the glyphs. Draws what dessiner_chiffres
+// draws; a character outside the digits and the colon is left to it.
+class JeuChiffres {
+public:
+    explicit JeuChiffres(const QFont& police);
+
+    double largeur(const QString& texte) const;
+    double dessiner(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur, bool ombre = false) const;
+
+private:
+    QFont police_;
+    std::optional<PasChiffres> pas_;
+    QRawFont brute_;
+    std::array<quint32, 11> glyphes_{};
+    std::array<QPointF, 11> avances_{};
+    double ascent_ = 0;
+    double descent_ = 0;
+    bool pret_ = false;
+
+    // Index in "0123456789:", or -1.
+    static int rang(QChar c);
+};
 
 }  // namespace korvel

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <array>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "core/texte.h"
 #include "i18n/libelles.h"
 #include "i18n/strings.h"
+#include "platform/titre_natif.h"
 #include "ui/kit/cadran.h"
 #include "ui/kit/circle_button.h"
 #include "ui/kit/pastille.h"
@@ -109,6 +111,8 @@ Face::Face(QWidget* colonne_g, QWidget* colonne_d, const Moteur& moteur, const C
     long_note_->setObjectName("long_note");
 }
 
+Face::~Face() = default;
+
 void Face::draw(std::string_view slot, const std::string& valeur,
                 const std::function<void(const std::string&)>& ecrire) {
     auto it = cache_.find(slot);
@@ -121,9 +125,15 @@ void Face::update_display() {
     const ValeursFace f = valeurs_face(moteur_, cfg_, moteur_.bureau_actif());
     clock_text_ = f.clock;
     QWidget* fenetre = canvas_->window();
-    if (!moteur_.finished())
-        draw("title", f.title, [fenetre](const std::string& v) { fenetre->setWindowTitle(qs(v)); });
-    if (!fenetre->isVisible()) return;
+    const QWindow* natif = fenetre->windowHandle();
+    const bool a_l_ecran = fenetre->isVisible() && natif && natif->isExposed();
+    // The title is written while something shows it: the window, or the task
+    // bar of a minimised window. A withdrawn window gets it back in on_shown.
+    if (!moteur_.finished() && (a_l_ecran || fenetre->isMinimized() || !natif))
+        draw("title", f.title, [this](const std::string& v) { titre_natif().poser(qs(v)); });
+    // Nothing else is drawn for a window that is not on screen: on_shown
+    // catches up when it comes back.
+    if (!a_l_ecran) return;
     draw("clock", f.clock, [this](const std::string& v) { dessine_horloge(v); });
     if (!moteur_.finished()) {
         draw("phase", f.phase, [this](const std::string& v) { phase_label_->setText(qs(v)); });
@@ -153,11 +163,19 @@ void Face::afficher_fin(bool bureau) {
 
 void Face::set_titre(const std::string& titre) {
     cache_.insert_or_assign("title", titre);
-    canvas_->window()->setWindowTitle(qs(titre));
+    titre_natif().poser(qs(titre));
+}
+
+QString Face::titre() const { return titre_natif_ ? titre_natif_->titre() : QString(); }
+
+TitreNatif& Face::titre_natif() {
+    // Made on first use: by then the face sits in its window.
+    if (!titre_natif_) titre_natif_ = std::make_unique<TitreNatif>(canvas_->window());
+    return *titre_natif_;
 }
 
 void Face::on_shown() {
-    for (const char* slot : {"clock", "phase", "cycle", "arc"}) {
+    for (const char* slot : {"title", "clock", "phase", "cycle", "arc"}) {
         if (auto it = cache_.find(slot); it != cache_.end()) cache_.erase(it);
     }
     update_display();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,7 @@ namespace korvel {
 class Cadran;
 class CircleButton;
 class Pastille;
+class TitreNatif;
 
 // The timer face: the phase line, the clock ring, the legend, the three
 // round buttons with their captions, the long-break note and the window
@@ -32,6 +34,7 @@ public:
     // the note in `colonne_d`; the home view places them.
     Face(QWidget* colonne_g, QWidget* colonne_d, const Moteur& moteur, const Config& cfg,
          const Habillage& habillage);
+    ~Face() override;
 
     QWidget* ligne_phase() const { return ligne_phase_; }
     Cadran* canvas() const { return canvas_; }
@@ -52,6 +55,8 @@ public:
 
     // The clock as last shown ("24:59"), read by the other views of the timer.
     const std::string& clock_text() const { return clock_text_; }
+    // The window title as last written.
+    QString titre() const;
 
 signals:
     void toggle_demande();
@@ -77,6 +82,9 @@ private:
     std::vector<std::pair<CircleButton*, QLabel*>> boutons_ronds_;
     QLabel* long_note_ = nullptr;
 
+    std::unique_ptr<TitreNatif> titre_natif_;
+
+    TitreNatif& titre_natif();
     void draw(std::string_view slot, const std::string& valeur, const std::function<void(const std::string&)>& ecrire);
 };
 

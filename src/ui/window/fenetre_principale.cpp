@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -134,6 +135,11 @@ void FenetrePrincipale::on_shown() { vue_accueil_->face().on_shown(); }
 
 void FenetrePrincipale::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The native window exists from the first show: its exposure tells when it is really on screen.
+    if (QWindow* natif = windowHandle(); natif && !expose_suivie_) {
+        natif->installEventFilter(this);
+        expose_suivie_ = true;
+    }
     on_shown();
 }
 
@@ -166,6 +172,13 @@ void FenetrePrincipale::agir(ActionClavier action) {
 }
 
 bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* event) {
+    if (event->type() == QEvent::Expose && objet == windowHandle()) {
+        // Back on screen after being minimised or unmapped: show what changed meanwhile.
+        const bool expose = windowHandle()->isExposed();
+        if (expose && !exposee_) on_shown();
+        exposee_ = expose;
+        return false;
+    }
     QLineEdit* champ = vue_accueil_->intention().champ();
     if (event->type() == QEvent::MouseButtonPress && champ->hasFocus()) {
         auto* w = qobject_cast<QWidget*>(objet);

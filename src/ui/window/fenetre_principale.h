@@ -81,6 +81,8 @@ private:
     QWidget* reglages_vue_ = nullptr;
     std::optional<Planificateur::Id> _ajust_en_attente;
     int ajustements_ = 0;
+    bool expose_suivie_ = false;
+    bool exposee_ = false;
 
     void agir(ActionClavier action);
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -85,6 +86,53 @@ TEST(Cadran, ASetterThatChangesNothingRepaintsNothing) {
     EXPECT_EQ(compte.apres_evenements(), 0);
     cadran.set_horloge("24:59");
     EXPECT_EQ(compte.apres_evenements(), 1);
+}
+
+// A change repaints only its part of the face, and that part painted over the
+// old face gives what the whole face painted anew gives there. (Outside it,
+// the ring's antialiased rim may differ by a few levels between two extents:
+// Qt cuts arcs of other lengths into other curves.)
+TEST(Cadran, APartialRepaintMatchesAWholeOne) {
+    Cadran cadran(nullptr, SOMBRE);
+    cadran.set_couleurs(SOMBRE.bg, SOMBRE.track, "#ff7d63", SOMBRE.text, SOMBRE.muted);
+    const struct {
+        const char* avant;
+        const char* apres;
+        double arc_avant, arc_apres;
+    } cas[] = {{"25:00", "24:59", 0, 0},        {"24:59", "24:58", -0.5, -1},      {"12:31", "12:30", -179.5, -180},
+               {"00:01", "00:00", -359.5, -360}, {"1:00:00", "59:59", -20, -20.5}, {"10:00", "09:59", -90, -270},
+               {"03:00", "02:59", -300, -300.5}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(::testing::Message() << c.avant << " " << c.arc_avant << " -> " << c.apres << " " << c.arc_apres);
+        cadran.set_horloge(c.avant);
+        cadran.set_arc(c.arc_avant);
+        const QImage avant = rendu(cadran);
+        QImage partiel = avant;
+        const QRegion zone = QRegion(cadran.zone_horloge(c.avant)) | cadran.zone_horloge(c.apres) |
+                             (c.arc_avant != c.arc_apres ? QRegion(cadran.zone_arc(c.arc_avant, c.arc_apres)) : QRegion());
+        cadran.set_horloge(c.apres);
+        cadran.set_arc(c.arc_apres);
+        {
+            QPainter p(&partiel);
+            p.setClipRegion(zone);
+            cadran.peindre(p);
+        }
+        const QImage entier = rendu(cadran);
+        int ecart = 0, oublis = 0;
+        for (int y = 0; y < entier.height(); ++y)
+            for (int x = 0; x < entier.width(); ++x) {
+                // What really changed lies in the zone repainted.
+                if (!zone.contains(QPoint(x, y))) {
+                    oublis += !proche(entier.pixelColor(x, y), avant.pixelColor(x, y), 40);
+                    continue;
+                }
+                const QColor a = entier.pixelColor(x, y), b = partiel.pixelColor(x, y);
+                ecart = std::max({ecart, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                  std::abs(a.blue() - b.blue())});
+            }
+        EXPECT_LE(ecart, 3);
+        EXPECT_EQ(oublis, 0);
+    }
 }
 
 TEST(LienTexte, AReleaseOverTheTextActs) {

@@ -1,0 +1,8 @@
+#include "platform/demarrage.h"
+
+namespace korvel {
+
+// Nothing to settle on macOS and Windows.
+void preparer_affichage() {}
+
+}  // namespace korvel
