@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
         while (!recue && !limite.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         reponses.push_back(recue ? t_reponse : 3000);
     }
-    std::printf("%s source, %d probes; last answer: %s\n", bus ? "desktop-bus" : qPrintable(QGuiApplication::platformName()),
-                n, derniere ? std::to_string(*derniere).append(" s").c_str() : "nothing");
+    std::printf("%s source, %d probes; last answer: %s\n",
+                bus ? "desktop-bus" : qPrintable(QGuiApplication::platformName()), n,
+                derniere ? std::to_string(*derniere).append(" s").c_str() : "nothing");
     resumer("call returns after", appels);
     resumer("answer comes after", reponses);
     return 0;

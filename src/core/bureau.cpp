@@ -94,9 +94,12 @@ std::optional<std::int64_t> parse_duree(std::string_view texte) {
     const auto n = nombres(s, 3);
     if (!n || n->empty()) return std::nullopt;
     switch (n->size()) {
-    case 1: return (*n)[0] * 60;
-    case 2: return (*n)[0] * 60 + (*n)[1];
-    default: return (*n)[0] * 3600 + (*n)[1] * 60 + (*n)[2];
+        case 1:
+            return (*n)[0] * 60;
+        case 2:
+            return (*n)[0] * 60 + (*n)[1];
+        default:
+            return (*n)[0] * 3600 + (*n)[1] * 60 + (*n)[2];
     }
 }
 
@@ -159,9 +162,8 @@ std::optional<PlanJour> plan_bureau(const Config& cfg, double instant) {
 
 std::optional<PositionPlan> position_dans_plan(const PlanJour& plan, double instant, std::string_view debut_texte) {
     if (plan.empty()) return std::nullopt;
-    const auto travail = static_cast<int>(std::count_if(plan.begin(), plan.end(), [](const BlocPlan& b) {
-        return est_travail(b.phase);
-    }));
+    const auto travail = static_cast<int>(
+        std::count_if(plan.begin(), plan.end(), [](const BlocPlan& b) { return est_travail(b.phase); }));
     PositionPlan p;
     p.sessions_total = travail;
     if (instant < plan.front().debut) {

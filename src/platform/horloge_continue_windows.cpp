@@ -1,6 +1,8 @@
 #include "platform/horloge_continue.h"
 
+// windows.h first: the API set header relies on its types.
 #include <windows.h>
+
 #include <realtimeapiset.h>
 
 namespace korvel {

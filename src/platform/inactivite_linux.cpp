@@ -1,9 +1,9 @@
+#include <QtGui/qguiapplication_platform.h>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QGuiApplication>
 #include <QObject>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <array>
 #include <cstdlib>
@@ -30,8 +30,8 @@ struct Moniteur {
 constexpr std::array<Moniteur, 2> MONITEURS = {{
     {"org.gnome.Mutter.IdleMonitor", "/org/gnome/Mutter/IdleMonitor/Core", "org.gnome.Mutter.IdleMonitor",
      "GetIdletime", true},
-    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
-     "GetSessionIdleTime", false},
+    {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "GetSessionIdleTime",
+     false},
 }};
 
 // Asks without waiting: the answer comes back on the event loop. The monitor

@@ -88,7 +88,8 @@ TEST_F(BureauUiTest, EverySwitchOfTheModeStaysInStep) {
     demarrer();
     BureauUi& b = bureau();
     // The settings card's switch, once it exists, registers the same way.
-    auto* carte = new Switch(&fenetre(), true, [&b](bool etat) { b.on_switch_bureau(etat); }, THEMES().at("light"));
+    auto* carte = new Switch(
+        &fenetre(), true, [&b](bool etat) { b.on_switch_bureau(etat); }, THEMES().at("light"));
     b.ajouter_switch(carte);
     EXPECT_FALSE(carte->etat()) << "set from the settings at once";
     auto* rang = element<Switch>("bureau_switch");

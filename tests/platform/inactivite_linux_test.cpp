@@ -1,12 +1,12 @@
 // The Linux idle-time sources against a real X server and a private session
 // bus (run by ctest under Xvfb and dbus-run-session).
+#include <QtGui/qguiapplication_platform.h>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QObject>
 #include <QTest>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <gtest/gtest.h>
 

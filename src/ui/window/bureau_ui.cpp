@@ -38,7 +38,8 @@ BureauUi::BureauUi(QWidget* colonne, Reglages& reglages, const Moteur& moteur, c
     bureau_nom_->setText(qs(t("journee_bureau")));
     bureau_nom_->move(72, 11);
     bureau_nom_->adjustSize();
-    bureau_switch_ = new Switch(bureau_row_, actif(), [this](bool etat) { on_switch_bureau(etat); }, h.pal);
+    bureau_switch_ = new Switch(
+        bureau_row_, actif(), [this](bool etat) { on_switch_bureau(etat); }, h.pal);
     bureau_switch_->setObjectName("bureau_switch");
     bureau_switch_->move(LARGEUR_COLONNE_D - 53, 7);
     switches_.push_back(bureau_switch_);
@@ -65,11 +66,11 @@ BureauUi::BureauUi(QWidget* colonne, Reglages& reglages, const Moteur& moteur, c
     auto* rl = new QHBoxLayout(rang);
     rl->setContentsMargins(12, 0, 12, 10);
     rl->setSpacing(8);
-    bandeau_horaires_ = new Pilule(rang, t("modifier_horaires"), [this] { ouvrir_horaires_bureau(); }, h.pal, "accent",
-                                   10, 26);
+    bandeau_horaires_ = new Pilule(
+        rang, t("modifier_horaires"), [this] { ouvrir_horaires_bureau(); }, h.pal, "accent", 10, 26);
     bandeau_horaires_->setObjectName("bureau_bandeau_horaires");
-    bandeau_lien_ = new Pilule(rang, t("revenir_minuteur_libre"), [this] { quitter_mode_bureau(); }, h.pal, "neutre",
-                               10, 26);
+    bandeau_lien_ = new Pilule(
+        rang, t("revenir_minuteur_libre"), [this] { quitter_mode_bureau(); }, h.pal, "neutre", 10, 26);
     bandeau_lien_->setObjectName("bureau_bandeau_lien");
     rl->addWidget(bandeau_horaires_);
     rl->addWidget(bandeau_lien_);
