@@ -72,9 +72,10 @@ void BM_append_and_save(benchmark::State& state) {
     korvel::Journal journal(home);
     double t = 1'700'000'000.0;
     for (auto _ : state) {
-        journal.note_phase("work", t, 1500);
+        journal.note_phase("work", {t, t}, 1500);
         t += 1500;
-        benchmark::DoNotOptimize(journal.log_phase(t, true, false, {.intention = "Écrire la section méthodologie"}));
+        benchmark::DoNotOptimize(
+            journal.log_phase({t, t}, true, false, {.intention = "Écrire la section méthodologie"}));
     }
     fs::remove_all(home);
 }

@@ -7,6 +7,11 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev
   rapidjson-dev
+  # Idle time on X11 (the screen-saver extension's headers; the program loads
+  # libXss at run time) and on Wayland desktops (D-Bus, in qt6-base-dev).
+  libxss-dev
+  # The idle-time tests ask a private session bus.
+  dbus-daemon
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
   fonts-lato fonts-roboto
@@ -15,7 +20,8 @@ PACKAGES=(
 if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then
   cat >&2 <<MSG
 This set-up script only knows Debian and Ubuntu.
-Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets),
+Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets,
+and D-Bus on Linux), the X11 screen-saver extension's headers (libXss) on Linux,
 RapidJSON, GoogleTest, Google Benchmark; for the window tests also Xvfb, xauth
 and xdotool; and the Lato and Roboto fonts. Then run: make build
 MSG

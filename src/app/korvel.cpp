@@ -4,6 +4,8 @@
 
 #include "app/instance.h"
 #include "app/pont_moteur.h"
+#include "core/absence.h"
+#include "core/bureau.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
 #include "storage/journal.h"
@@ -23,22 +25,28 @@ constexpr int RETARD_VEILLE_MS = 100;
 
 }  // namespace
 
-Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur)
+Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur,
+               SourceInactivite* inactivite)
     : home_(std::move(home)), horloge_(horloge), planificateur_(planificateur) {
     // Settings and language.
     reglages_ = std::make_unique<Reglages>(home_, planificateur_);
     set_langue(reglages_->cfg().texte("langue"));
-    // The journal and the content; the engine, heard by the journal and the window.
+    // The journal with the absence measured during each phase, and the
+    // content; the engine, heard by the journal and the window, follows the
+    // office-day plan of the settings.
     journal_ = std::make_unique<Journal>(home_);
+    absence_ = std::make_unique<Absence>(inactivite);
     contenus_ = load_contenus();
-    pont_ = std::make_unique<PontMoteur>(*journal_, [this] {
+    pont_ = std::make_unique<PontMoteur>(*journal_, *absence_, [this] {
         ContexteEntree ctx;
         ctx.bureau = moteur_->bureau_actif();
         ctx.intention = win_->intention_texte();
         return ctx;
     });
-    moteur_ = std::make_unique<Moteur>(reglages_->cfg(), horloge_, planificateur_,
-                                       EcouteursMoteur{.journal = pont_.get(), .affichage = pont_.get()});
+    suivi_bureau_ = std::make_unique<SuiviBureau>(reglages_->cfg());
+    moteur_ = std::make_unique<Moteur>(
+        reglages_->cfg(), horloge_, planificateur_,
+        EcouteursMoteur{.journal = pont_.get(), .affichage = pont_.get(), .bureau = suivi_bureau_.get()});
     // The window, hidden until it is whole.
     win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_);
     brancher();
@@ -104,6 +112,8 @@ void Korvel::veiller(int prochaine_ms) {
     if (veille_id_) planificateur_.annuler(*veille_id_);
     veille_id_.reset();
     derniere_veille_ = horloge_.monotone();
+    absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen("absences"));
+    moteur_->suivre_plan_a_larret();
     if (consommer_signal(home_)) show_main();
     if (!quitte_) veille_id_ = planificateur_.apres(prochaine_ms, [this] { veille_signal(); });
 }
@@ -125,7 +135,7 @@ void Korvel::reduire() { win_->showMinimized(); }
 void Korvel::quit_app() {
     if (quitte_) return;
     quitte_ = true;
-    if (moteur_->running()) pont_->log_phase(horloge_.maintenant(), false, false);
+    if (moteur_->running()) pont_->log_phase(horloge_.instant(), false, false);
     reglages_->sauver_maintenant();
     moteur_->cancel_tick();
     if (veille_id_) planificateur_.annuler(*veille_id_);

@@ -12,11 +12,14 @@
 
 namespace korvel {
 
+class Absence;
 class FenetrePrincipale;
 class Journal;
 class Moteur;
 class PontMoteur;
 class Reglages;
+class SourceInactivite;
+class SuiviBureau;
 
 // The application: owns everything for the whole run, builds it in order,
 // connects the parts, watches for a show request from a second launch, and
@@ -24,10 +27,13 @@ class Reglages;
 class Korvel : public QObject {
     Q_OBJECT
 public:
-    Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur);
+    // `inactivite`: the system's idle time, or none (nothing is then counted as absence).
+    Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur,
+           SourceInactivite* inactivite = nullptr);
     ~Korvel() override;
 
-    // The one-second watcher: answers a second launch's show request.
+    // The one-second watcher: measures absence, keeps a stopped office day on
+    // the clock, answers a second launch's show request.
     void veille_signal();
     // Runs the watcher with the tick, so that they share one wake-up.
     void veille_au_passage();
@@ -46,6 +52,7 @@ public:
     Reglages& reglages() { return *reglages_; }
     Moteur& moteur() { return *moteur_; }
     Journal& journal() { return *journal_; }
+    const Absence& absence() const { return *absence_; }
     FenetrePrincipale& fenetre() { return *win_; }
     const Contenus& contenus() const { return contenus_; }
 
@@ -60,6 +67,8 @@ private:
 
     std::unique_ptr<Reglages> reglages_;
     std::unique_ptr<Journal> journal_;
+    std::unique_ptr<Absence> absence_;
+    std::unique_ptr<SuiviBureau> suivi_bureau_;
     // Guided breaks, workstation tips and programmes, in the interface's language.
     Contenus contenus_;
     std::unique_ptr<PontMoteur> pont_;

@@ -10,6 +10,7 @@
 #include "platform/arret.h"
 #include "platform/demarrage.h"
 #include "platform/fichiers.h"
+#include "platform/inactivite_systeme.h"
 
 int main(int argc, char** argv) {
     const auto home = korvel::dossier_maison();
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(false);
         korvel::HorlogeSysteme horloge;
         korvel::PlanificateurQt planificateur;
-        auto application = std::make_unique<korvel::Korvel>(home, horloge, planificateur);
+        const auto inactivite = korvel::source_inactivite_systeme();
+        auto application = std::make_unique<korvel::Korvel>(home, horloge, planificateur, inactivite.get());
         korvel::Korvel* k = application.get();
 
         // A kill, a logout or the end of the session closes things as "Quit" does.

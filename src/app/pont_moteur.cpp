@@ -2,15 +2,17 @@
 
 namespace korvel {
 
-PontMoteur::PontMoteur(Journal& journal, std::function<ContexteEntree()> contexte, QObject* parent)
-    : QObject(parent), journal_(journal), contexte_(std::move(contexte)) {}
+PontMoteur::PontMoteur(Journal& journal, Absence& absence, std::function<ContexteEntree()> contexte, QObject* parent)
+    : QObject(parent), journal_(journal), absence_(absence), contexte_(std::move(contexte)) {}
 
-void PontMoteur::note_phase(const std::string& phase, double instant, double total) {
-    journal_.note_phase(phase, instant, total);
+void PontMoteur::note_phase(const std::string& phase, Instant instant, double total) {
+    if (journal_.note_phase(phase, instant, total)) absence_.note_phase(instant.continu);
 }
 
-void PontMoteur::log_phase(double instant, bool terminee, bool sautee) {
-    journal_.log_phase(instant, terminee, sautee, contexte_());
+void PontMoteur::log_phase(Instant instant, bool terminee, bool sautee) {
+    ContexteEntree ctx = contexte_();
+    ctx.absence_cumul = absence_.absence_cumul();
+    if (journal_.log_phase(instant, terminee, sautee, ctx)) absence_.entree_ecrite();
 }
 
 bool PontMoteur::phase_ouverte() const { return journal_.phase_ouverte(); }

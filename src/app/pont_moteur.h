@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/absence.h"
 #include "core/moteur.h"
 #include "storage/journal.h"
 
@@ -13,15 +14,16 @@ namespace korvel {
 
 // The engine's listeners on the Qt side. The journal's side goes to the
 // journal, with what an entry takes from elsewhere (the intention, the
-// office-day mode); the rest goes out as signals, one per request, for the
-// window and whatever else shows the timer.
+// office-day mode, the absence measured during the record); the rest goes out
+// as signals, one per request, for the window and whatever else shows the timer.
 class PontMoteur : public QObject, public JournalPhases, public AffichageMoteur {
     Q_OBJECT
 public:
-    PontMoteur(Journal& journal, std::function<ContexteEntree()> contexte, QObject* parent = nullptr);
+    PontMoteur(Journal& journal, Absence& absence, std::function<ContexteEntree()> contexte,
+               QObject* parent = nullptr);
 
-    void note_phase(const std::string& phase, double instant, double total) override;
-    void log_phase(double instant, bool terminee, bool sautee) override;
+    void note_phase(const std::string& phase, Instant instant, double total) override;
+    void log_phase(Instant instant, bool terminee, bool sautee) override;
     bool phase_ouverte() const override;
     void oublier_phase() override;
 
@@ -50,6 +52,7 @@ signals:
 
 private:
     Journal& journal_;
+    Absence& absence_;
     std::function<ContexteEntree()> contexte_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "platform/horloge_continue.h"
+
 namespace korvel {
 
 double HorlogeSysteme::maintenant() const {
@@ -11,10 +13,7 @@ double HorlogeSysteme::maintenant() const {
     return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-double HorlogeSysteme::monotone() const {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
+double HorlogeSysteme::monotone() const { return secondes_continues(); }
 
 Planificateur::Id PlanificateurQt::apres(int ms, std::function<void()> action) {
     const int id = startTimer(std::max(0, ms), Qt::PreciseTimer);

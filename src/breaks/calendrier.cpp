@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/temps_local.h"
 
 namespace korvel {
 
@@ -48,12 +47,6 @@ std::string texte_date(Date d) {
     char tampon[32];
     std::snprintf(tampon, sizeof tampon, "%04d-%02d-%02d", d.annee, d.mois, d.jour);
     return tampon;
-}
-
-Date jour_local(double instant) {
-    std::tm tm{};
-    if (!std::isfinite(instant) || !temps_local(static_cast<std::time_t>(std::floor(instant)), tm)) return Date{};
-    return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
 std::optional<double> minuit_local(Date d) {

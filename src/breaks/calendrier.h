@@ -5,24 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/jour_local.h"
+
 namespace korvel {
-
-// A calendar date, as the journal and the settings write it ("%Y-%m-%d").
-struct Date {
-    int annee = 1970;
-    int mois = 1;
-    int jour = 1;
-
-    friend bool operator==(const Date&, const Date&) = default;
-};
 
 // "2025-03-30"; month and day may have one digit. Nothing for anything else,
 // impossible dates (2025-02-30) included.
 std::optional<Date> lire_date(std::string_view texte);
 std::string texte_date(Date date);
-
-// The local calendar date of an instant (seconds since the epoch).
-Date jour_local(double instant);
 
 // The instant of local midnight starting that date, as the system's time zone
 // rules say for it; nothing when the system cannot represent it.

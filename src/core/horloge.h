@@ -5,15 +5,25 @@
 
 namespace korvel {
 
-// Where the program reads the time. Deadlines follow the wall clock, so that
-// a sleep of the computer or a change of the system time moves them too.
+// An instant read on both clocks: the wall clock dates things and lays the
+// office day; the continuous clock measures how long things last.
+struct Instant {
+    double mur = 0.0;
+    double continu = 0.0;
+};
+
+// Where the program reads the time.
 class Horloge {
 public:
     virtual ~Horloge() = default;
-    // Wall clock: seconds since the epoch.
+    // Wall clock: seconds since the epoch. The user or the network may set it.
     virtual double maintenant() const = 0;
-    // Monotonic clock: seconds since an arbitrary origin; never goes back.
+    // Continuous clock: seconds since an arbitrary origin. It keeps counting
+    // while the computer sleeps and no change of the system time moves it,
+    // so phases last their real length and still end during a sleep.
     virtual double monotone() const = 0;
+
+    Instant instant() const { return {maintenant(), monotone()}; }
 };
 
 // One-shot timers on the event loop.

@@ -43,8 +43,8 @@ std::string format_duree(double secondes) {
 
 // Listeners nobody gave.
 struct Moteur::Sourd final : JournalPhases, AffichageMoteur, AlertesMoteur, PlanBureau {
-    void note_phase(const std::string&, double, double) override {}
-    void log_phase(double, bool, bool) override {}
+    void note_phase(const std::string&, Instant, double) override {}
+    void log_phase(Instant, bool, bool) override {}
     bool phase_ouverte() const override { return false; }
     void oublier_phase() override {}
     void update_display() override {}
@@ -73,7 +73,7 @@ Moteur::Moteur(const Config& cfg, Horloge& horloge, Planificateur& planificateur
       affichage_(e.affichage ? *e.affichage : *sourd_),
       alertes_(e.alertes ? *e.alertes : *sourd_),
       plan_(e.bureau ? *e.bureau : *sourd_) {
-    last_tick_ = now();
+    last_tick_ = continu();
 }
 
 Moteur::~Moteur() { cancel_tick(); }
@@ -91,8 +91,8 @@ void Moteur::start_phase(const std::string& p, int s, double duree) {
     sessions_total_ = entier_borne(cfg_.entier("cycles"));
     total_ = duree != 0.0 ? duree : phase_seconds(p);
     remaining_ = total_;
-    if (running_) journal_.note_phase(phase_, now(), total_);
-    deadline_ = running_ ? std::optional<double>(now() + remaining_) : std::nullopt;
+    if (running_) journal_.note_phase(phase_, instant(), total_);
+    deadline_ = running_ ? std::optional<double>(continu() + remaining_) : std::nullopt;
     // A phase not started yet is started, not resumed, even after a pause in the last one.
     if (!running_) affichage_.set_bouton_principal(Glyphe::Lecture, "bouton_demarrer");
     affichage_.apply_theme();
@@ -148,22 +148,26 @@ void Moteur::toggle() {
             alertes_.set_awake(false);
             cancel_tick();
         } else {
+            const std::string avant = phase_;
             if (!bureau_sync(now())) return;
             running_ = true;
             plan_suspendu_ = false;
-            last_tick_ = now();
+            last_tick_ = continu();
             bureau_bloc_ = bureau_sync(now());
-            journal_.note_phase(phase_, now(), total_);
+            // After a suspension the plan may have moved on to another block.
+            if (phase_ != avant) affichage_.apply_theme();
+            journal_.note_phase(phase_, instant(), total_);
             affichage_.set_bouton_principal(Glyphe::Pause, "bouton_pause");
             lock_settings(true);
             alertes_.set_awake(true);
+            affichage_.maj_panneau_pause();
             schedule_tick();
         }
         affichage_.update_display();
         return;
     }
     if (running_) {
-        remaining_ = std::max(0.0, deadline_.value_or(now()) - now());
+        remaining_ = std::max(0.0, deadline_.value_or(continu()) - continu());
         running_ = false;
         deadline_.reset();
         affichage_.set_bouton_principal(Glyphe::Lecture, "bouton_reprendre");
@@ -171,9 +175,9 @@ void Moteur::toggle() {
         cancel_tick();
     } else {
         running_ = true;
-        last_tick_ = now();
-        deadline_ = now() + remaining_;
-        if (!journal_.phase_ouverte()) journal_.note_phase(phase_, now(), total_);
+        last_tick_ = continu();
+        deadline_ = continu() + remaining_;
+        if (!journal_.phase_ouverte()) journal_.note_phase(phase_, instant(), total_);
         affichage_.set_bouton_principal(Glyphe::Pause, "bouton_pause");
         lock_settings(true);
         alertes_.set_awake(true);
@@ -184,7 +188,7 @@ void Moteur::toggle() {
 
 void Moteur::reset() {
     alertes_.stop_glow();
-    if (running_ || (!finished_ && remaining_ < total_)) journal_.log_phase(now(), false, false);
+    if (running_ || (!finished_ && remaining_ < total_)) journal_.log_phase(instant(), false, false);
     journal_.oublier_phase();
     if (bureau_actif()) {
         running_ = false;
@@ -220,11 +224,11 @@ void Moteur::reset() {
 void Moteur::skip() {
     alertes_.stop_glow();
     if (bureau_actif()) return;
-    if (running_ || remaining_ < total_) journal_.log_phase(now(), false, est_pause());
+    if (running_ || remaining_ < total_) journal_.log_phase(instant(), false, est_pause());
     if (finished_) return;
     next_phase();
     if (running_) {
-        deadline_ = now() + remaining_;
+        deadline_ = continu() + remaining_;
         schedule_tick();
     }
 }
@@ -254,26 +258,34 @@ void Moteur::cancel_tick() {
 
 void Moteur::tick() {
     tick_id_.reset();
-    const double instant = now();
-    const bool slept = instant - last_tick_ > SEUIL_SOMMEIL;
-    last_tick_ = instant;
+    // The sleep check and the countdown go by the continuous clock: a change
+    // of the system time neither ends a phase early nor lengthens it.
+    const double t = continu();
+    const bool slept = t - last_tick_ > SEUIL_SOMMEIL;
+    last_tick_ = t;
 
     if (bureau_actif() && running_) {
         const std::optional<int> avant = bureau_bloc_;
-        const std::optional<int> bloc = bureau_sync(instant);
+        const std::optional<int> bloc = bureau_sync(now());
         if (!bloc) {
             const std::string finie = phase_;
-            journal_.log_phase(now(), true, false);
+            journal_.log_phase(instant(), true, false);
             finish(true);
             alertes_.alert(finie, slept);
         } else {
             bureau_bloc_ = bloc;
-            affichage_.update_display();
             if (avant && *avant != *bloc) {
-                journal_.log_phase(now(), true, false);
-                journal_.note_phase(phase_, now(), total_);
+                journal_.log_phase(instant(), true, false);
+                journal_.note_phase(phase_, instant(), total_);
+                // A block boundary is a phase start: the window takes the new
+                // phase's colour and the break panel opens or closes.
+                affichage_.apply_theme();
+                affichage_.update_display();
+                affichage_.maj_panneau_pause();
                 const std::string finie = *avant == -1 ? "attente" : phase_ == "work" ? "short" : "work";
                 alertes_.alert(finie, slept);
+            } else {
+                affichage_.update_display();
             }
         }
         schedule_tick();
@@ -281,7 +293,7 @@ void Moteur::tick() {
     }
 
     if (running_ && deadline_) {
-        remaining_ = *deadline_ - instant;
+        remaining_ = *deadline_ - t;
         if (remaining_ <= 0) {
             std::optional<std::string> finie;
             int garde = 0;
@@ -292,11 +304,11 @@ void Moteur::tick() {
                 const double depassement = -remaining_;
                 finie = phase_;
                 remaining_ = 0.0;
-                journal_.log_phase(now(), true, false);
+                journal_.log_phase(instant(), true, false);
                 next_phase();
                 if (finished_) break;
                 remaining_ = total_ - depassement;
-                deadline_ = now() + remaining_;
+                deadline_ = continu() + remaining_;
             }
             affichage_.update_display();
             if (finie) alertes_.alert(*finie, slept);
@@ -311,6 +323,18 @@ void Moteur::lock_settings(bool locked) {
     durees_verrouillees_ = locked || bureau_actif();
     affichage_.refresh_durees();
     affichage_.activer_champs_bureau(!locked);
+}
+
+void Moteur::suivre_plan_a_larret() {
+    if (!bureau_actif() || running_ || finished_ || plan_suspendu_) return;
+    if (aligner_sur_plan(now())) affichage_.update_display();
+}
+
+std::optional<int> Moteur::aligner_sur_plan(double instant) {
+    const std::string avant = phase_;
+    const std::optional<int> bloc = bureau_sync(instant);
+    if (bloc && phase_ != avant) affichage_.apply_theme();
+    return bloc;
 }
 
 std::optional<int> Moteur::bureau_sync(double instant) {

@@ -22,8 +22,8 @@ enum class Glyphe { Lecture, Pause };
 class JournalPhases {
 public:
     virtual ~JournalPhases() = default;
-    virtual void note_phase(const std::string& phase, double instant, double total) = 0;
-    virtual void log_phase(double instant, bool terminee, bool sautee) = 0;
+    virtual void note_phase(const std::string& phase, Instant instant, double total) = 0;
+    virtual void log_phase(Instant instant, bool terminee, bool sautee) = 0;
     virtual bool phase_ouverte() const = 0;
     // Drops the open record without an entry.
     virtual void oublier_phase() = 0;
@@ -104,10 +104,12 @@ public:
     int sessions_total() const { return sessions_total_; }
     double remaining() const { return remaining_; }
     double total() const { return total_; }
+    // The end of the running phase, on the continuous clock (Horloge::monotone).
     std::optional<double> deadline() const { return deadline_; }
     bool running() const { return running_; }
     bool finished() const { return finished_; }
     const std::optional<std::string>& pause_due() const { return pause_due_; }
+    // The last tick or start, on the continuous clock: a gap shows a sleep.
     double last_tick() const { return last_tick_; }
     std::optional<int> bureau_bloc() const { return bureau_bloc_; }
     const std::string& bureau_info() const { return bureau_info_; }
@@ -116,6 +118,8 @@ public:
     bool tick_en_attente() const { return tick_id_.has_value(); }
     // Whether the office-day plan drives the timer.
     bool bureau_actif() const;
+    // The clock the engine reads, for the views that need the same time.
+    const Horloge& horloge() const { return horloge_; }
 
     double phase_seconds(std::string_view phase) const;
     void start_phase(const std::string& phase, int session, double duree = 0.0);
@@ -134,6 +138,8 @@ public:
     // Aligns the state on the office-day plan at `instant`; the block index,
     // or nothing (state untouched) after the day or without a plan.
     std::optional<int> bureau_sync(double instant);
+    // Office day, timer stopped and not suspended: the face follows the plan.
+    void suivre_plan_a_larret();
 
     // Delay before the next tick, in ms, for a given remaining time.
     static int delai_tick(double remaining);
@@ -165,7 +171,13 @@ private:
     bool plan_suspendu_ = false;
     bool durees_verrouillees_ = false;
 
+    // The wall clock, for the office-day plan.
     double now() const { return horloge_.maintenant(); }
+    // The continuous clock, for deadlines and the sleep check.
+    double continu() const { return horloge_.monotone(); }
+    Instant instant() const { return horloge_.instant(); }
+    // Aligns on the plan and recolours when the phase changed.
+    std::optional<int> aligner_sur_plan(double instant);
     bool est_pause() const { return phase_ == "short" || phase_ == "long"; }
 };
 

@@ -391,7 +391,7 @@ Journal::Journal(fs::path home) : home_(std::move(home)) {
     illisible_ = lu.illisible;
 }
 
-bool Journal::note_phase(const std::string& phase, double maintenant, double total) {
+bool Journal::note_phase(const std::string& phase, Instant maintenant, double total) {
     entree_pause_.reset();
     if (phase == "attente") {
         ouvert_.reset();
@@ -401,18 +401,18 @@ bool Journal::note_phase(const std::string& phase, double maintenant, double tot
     return true;
 }
 
-bool Journal::log_phase(double maintenant, bool terminee, bool sautee, const ContexteEntree& ctx) {
+bool Journal::log_phase(Instant maintenant, bool terminee, bool sautee, const ContexteEntree& ctx) {
     if (!ouvert_) return false;
     const Ouvert o = *ouvert_;
     ouvert_.reset();
-    const double duree = std::max(0.0, maintenant - o.debut);
+    const double duree = std::max(0.0, maintenant.continu - o.debut.continu);
     if (duree < MIN_DUREE_LOG) return false;
 
     Json::Object obj;
     obj.reserve(15);
-    obj.emplace_back("date", date_locale(o.debut));
-    obj.emplace_back("debut", heure_locale(o.debut));
-    obj.emplace_back("fin", heure_locale(maintenant));
+    obj.emplace_back("date", date_locale(o.debut.mur));
+    obj.emplace_back("debut", heure_locale(o.debut.mur));
+    obj.emplace_back("fin", heure_locale(maintenant.mur));
     obj.emplace_back("type", o.type);
     obj.emplace_back("duree_prevue", static_cast<long long>(arrondi_pair(o.prevue)));
     obj.emplace_back("duree_reelle", static_cast<long long>(arrondi_pair(duree)));
@@ -433,7 +433,7 @@ bool Journal::log_phase(double maintenant, bool terminee, bool sautee, const Con
     }
     entrees_.push_back(EntreeJournal::depuis_json(Json(std::move(obj))));
     if (pause) entree_pause_ = entrees_.size() - 1;
-    sauver_a(maintenant);
+    sauver_a(maintenant.mur);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/horloge.h"
 #include "storage/json.h"
 
 namespace korvel {
@@ -93,10 +94,12 @@ public:
 
     // Opens the record of a phase starting at `maintenant` with length `total`.
     // The waiting block before an office day gets none. Returns whether one opened.
-    bool note_phase(const std::string& phase, double maintenant, double total);
+    bool note_phase(const std::string& phase, Instant maintenant, double total);
     // Closes the open record into an entry, appends and saves it. Returns
     // whether an entry was written (none without a record, or under MIN_DUREE_LOG).
-    bool log_phase(double maintenant, bool terminee, bool sautee, const ContexteEntree& ctx);
+    // The dates and times are the wall clock's; the length is measured on the
+    // continuous clock, so that a change of the system time does not alter it.
+    bool log_phase(Instant maintenant, bool terminee, bool sautee, const ContexteEntree& ctx);
     bool phase_ouverte() const { return ouvert_.has_value(); }
     void oublier_phase() { ouvert_.reset(); }
     // The last break entry, until the next record opens.
@@ -110,7 +113,7 @@ public:
 private:
     struct Ouvert {
         std::string type;
-        double debut;
+        Instant debut;
         double prevue;
     };
     std::filesystem::path home_;

@@ -14,6 +14,9 @@
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_temps.h"
+#include "support/fuseau.h"
+#include "support/instants.h"
+#include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/intention.h"
@@ -56,6 +59,17 @@ const Situation SITUATIONS[] = {
          k.reglages().changer("cycles", 1);
          k.moteur().skip();
      }},
+    // The office day in Paris on 2026-06-09 (UTC+2): before arrival, then followed.
+    {"bureau-attente", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         t.poser_heure(korvel::test::utc(2026, 6, 9, 6, 30));
+         k.fenetre().vue_accueil().bureau().on_switch_bureau(true);
+     }},
+    {"bureau-suivi", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         t.poser_heure(korvel::test::utc(2026, 6, 9, 8, 30));
+         k.fenetre().vue_accueil().bureau().on_switch_bureau(true);
+         k.moteur().toggle();
+         t.avancer(12);
+     }},
 };
 
 }  // namespace
@@ -63,6 +77,8 @@ const Situation SITUATIONS[] = {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Office-day times are read in one zone, whatever the machine's.
+    korvel::test::Fuseau paris(korvel::test::PARIS);
     const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("apercus");
     QDir().mkpath(dossier);
     int ecrits = 0;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bureau.h"
 #include "i18n/strings.h"
 #include "support/faux_ecouteurs.h"
 #include "support/faux_temps.h"
+#include "support/fuseau.h"
+#include "support/instants.h"
 
 namespace korvel {
 namespace {
@@ -297,6 +300,184 @@ TEST_F(MoteurTest, OfficeDayFollowsThePlan) {
     moteur.toggle();
     EXPECT_FALSE(moteur.running()) << "no plan: start does nothing";
     EXPECT_TRUE(moteur.plan_suspendu());
+}
+
+// The system time set by hand or by the network while a phase runs: the
+// phase still lasts its real length and the journal gets that length.
+TEST_F(MoteurTest, ASetClockLeavesThePhaseItsRealLength) {
+    const struct {
+        const char* nom;
+        double decalage;
+    } cas[] = {{"an hour forward", 3600}, {"an hour back", -3600}, {"a day back", -86400}, {"a year forward", 365 * 86400}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        moteur.reset();
+        hote.entrees.clear();
+        hote.alertes.clear();
+        moteur.toggle();
+        temps.avancer(600);
+        temps.changer_heure(c.decalage);
+        temps.avancer(899);
+        EXPECT_EQ(etat(), "work 1 running");
+        EXPECT_NEAR(moteur.remaining(), 1, 1e-6);
+        temps.avancer(1);
+        EXPECT_EQ(etat(), "short 1 running");
+        EXPECT_EQ(hote.resume(), std::vector<std::string>{"work:1500:fin"});
+        ASSERT_EQ(hote.entrees.size(), 1u);
+        EXPECT_NEAR(hote.entrees[0].fin_mur - hote.entrees[0].debut_mur, 1500 + c.decalage, 1e-6)
+            << "the entry's times are the clock's";
+        ASSERT_EQ(hote.alertes.size(), 1u);
+        EXPECT_EQ(hote.alertes[0], std::make_pair(std::string("work"), false)) << "no sleep: not catching up";
+        // Paused and resumed across a change: the rest of the phase is kept.
+        temps.avancer(100);
+        moteur.toggle();
+        temps.changer_heure(-c.decalage);
+        temps.avancer(50);
+        moteur.toggle();
+        temps.avancer(199);
+        EXPECT_EQ(moteur.phase(), "short");
+        temps.avancer(1);
+        EXPECT_EQ(moteur.phase(), "work");
+    }
+}
+
+// The office day on the real plan (Paris, summer: UTC+2).
+class MoteurBureauTest : public ::testing::Test {
+protected:
+    static double paris(int h, int m, int s = 0) { return test::utc(2026, 6, 9, h - 2, m, s); }
+
+    MoteurBureauTest() {
+        set_langue("fr");
+        cfg.set("bureau", true);
+        moteur.reset();
+    }
+
+    // The one-second watcher, while the timer is stopped.
+    void veiller(int secondes) {
+        for (int i = 0; i < secondes; ++i) {
+            temps.avancer(1);
+            moteur.suivre_plan_a_larret();
+        }
+    }
+
+    test::Fuseau fuseau{test::PARIS};
+    Config cfg;
+    FauxTemps temps{paris(8, 30)};
+    FauxEcouteurs hote;
+    SuiviBureau suivi{cfg};
+    Moteur moteur{cfg, temps, temps, {&hote, &hote, &hote, &suivi}};
+};
+
+TEST_F(MoteurBureauTest, AtRestTheFaceFollowsTheClock) {
+    EXPECT_EQ(moteur.phase(), "attente");
+    EXPECT_EQ(moteur.remaining(), 1800);
+    EXPECT_EQ(moteur.total(), 1800) << "an empty ring while waiting";
+    EXPECT_EQ(moteur.bureau_info(), "Debut a 09:00");
+    EXPECT_EQ(hote.bouton, "Suivre");
+    EXPECT_TRUE(moteur.durees_verrouillees());
+    const int themes = hote.themes;
+    veiller(600);
+    EXPECT_EQ(moteur.remaining(), 1200);
+    EXPECT_EQ(hote.themes, themes) << "the same phase keeps its colours";
+    veiller(1200);
+    EXPECT_EQ(moteur.phase(), "work");
+    EXPECT_EQ(moteur.bureau_info(), "Bloc 1 / 6 - fin a 10:10");
+    EXPECT_EQ(moteur.remaining(), 4200);
+    EXPECT_EQ(hote.themes, themes + 1) << "a new phase takes its colour";
+    EXPECT_FALSE(moteur.running());
+    EXPECT_FALSE(moteur.bureau_bloc()) << "not followed: no block is kept";
+    EXPECT_TRUE(hote.entrees.empty());
+    EXPECT_TRUE(hote.alertes.empty());
+    EXPECT_EQ(temps.en_attente(), 0u) << "no tick while stopped";
+}
+
+TEST_F(MoteurBureauTest, FollowingFromBeforeTheDay) {
+    moteur.toggle();
+    EXPECT_TRUE(moteur.running());
+    EXPECT_EQ(moteur.bureau_bloc(), -1);
+    EXPECT_FALSE(hote.ouvert) << "waiting is not a phase of the journal";
+    EXPECT_EQ(hote.bouton, "Pause");
+    temps.avancer(1800);
+    EXPECT_EQ(moteur.phase(), "work");
+    EXPECT_EQ(moteur.bureau_bloc(), 0);
+    ASSERT_EQ(hote.alertes.size(), 1u);
+    EXPECT_EQ(hote.alertes[0], std::make_pair(std::string("attente"), false));
+    ASSERT_TRUE(hote.ouvert);
+    EXPECT_EQ(hote.ouvert->first, "work");
+    EXPECT_TRUE(hote.entrees.empty());
+    temps.avancer(4200);
+    EXPECT_EQ(moteur.phase(), "short");
+    EXPECT_EQ(hote.resume(), std::vector<std::string>{"work:4200:fin"});
+    EXPECT_EQ(hote.alertes.back(), std::make_pair(std::string("work"), false));
+    moteur.skip();
+    EXPECT_EQ(moteur.phase(), "short") << "the plan cannot be skipped";
+    EXPECT_EQ(hote.entrees.size(), 1u);
+}
+
+// The computer sleeps from 10:30 to 14:00 while the plan is followed.
+TEST_F(MoteurBureauTest, WakingLandsOnTheBlockOfTheClock) {
+    temps.poser_heure(paris(10, 30));
+    moteur.reset();
+    moteur.toggle();
+    EXPECT_EQ(moteur.bureau_bloc(), 2);
+    const int panneaux = hote.panneau;
+    temps.dormir(3.5 * 3600);
+    EXPECT_EQ(moteur.phase(), "work");
+    EXPECT_EQ(moteur.session(), 4);
+    EXPECT_EQ(moteur.bureau_bloc(), 6);
+    EXPECT_EQ(moteur.bureau_info(), "Bloc 4 / 6 - fin a 14:55");
+    EXPECT_EQ(hote.resume(), std::vector<std::string>{"work:12600:fin"}) << "one entry, for the block before the sleep";
+    ASSERT_TRUE(hote.ouvert);
+    EXPECT_EQ(hote.ouvert->first, "work");
+    ASSERT_EQ(hote.alertes.size(), 1u);
+    EXPECT_EQ(hote.alertes[0], std::make_pair(std::string("short"), true));
+    EXPECT_GT(hote.panneau, panneaux);
+    EXPECT_EQ(temps.en_attente(), 1u);
+}
+
+TEST_F(MoteurBureauTest, SuspendedTheClockStandsStill) {
+    temps.poser_heure(paris(9, 10));
+    moteur.reset();
+    moteur.toggle();
+    temps.avancer(60);
+    moteur.toggle();
+    EXPECT_TRUE(moteur.plan_suspendu());
+    EXPECT_EQ(hote.bouton, "Suivre");
+    EXPECT_EQ(temps.en_attente(), 0u);
+    veiller(3600);
+    EXPECT_EQ(moteur.phase(), "work") << "suspended: the face does not follow";
+    EXPECT_EQ(moteur.remaining(), 3540);
+    const int themes = hote.themes;
+    moteur.toggle();  // 10:11, in the first break
+    EXPECT_EQ(moteur.phase(), "short");
+    EXPECT_EQ(moteur.bureau_bloc(), 1);
+    EXPECT_EQ(hote.themes, themes + 1);
+    EXPECT_TRUE(hote.entrees.empty()) << "the suspended record is replaced without an entry";
+    EXPECT_EQ(hote.ouvert->first, "short");
+    moteur.reset();
+    EXPECT_FALSE(moteur.running());
+    EXPECT_FALSE(moteur.plan_suspendu());
+    EXPECT_EQ(hote.resume(), std::vector<std::string>{"short:0"});
+}
+
+TEST_F(MoteurBureauTest, TheDayEnds) {
+    temps.poser_heure(paris(17, 40));
+    moteur.reset();
+    moteur.toggle();
+    temps.avancer(300);
+    EXPECT_TRUE(moteur.finished());
+    EXPECT_EQ(hote.fin, true);
+    EXPECT_EQ(hote.resume(), std::vector<std::string>{"work:300:fin"});
+    EXPECT_EQ(hote.alertes.back(), std::make_pair(std::string("work"), false));
+    EXPECT_EQ(temps.en_attente(), 0u);
+    veiller(60);
+    EXPECT_TRUE(moteur.finished()) << "a finished day stays so until a reset";
+    moteur.toggle();
+    EXPECT_TRUE(moteur.finished()) << "after the plan, a start shows the finished day again";
+    temps.poser_heure(paris(24 + 8, 0));
+    moteur.reset();
+    EXPECT_EQ(moteur.phase(), "attente") << "the next morning, the next day's plan";
+    EXPECT_EQ(moteur.remaining(), 3600);
 }
 
 TEST(Horloge, ClockTexts) {

@@ -16,6 +16,9 @@ using test::DossierTemporaire;
 
 constexpr double T0 = 1781000000.0;  // 2026-06-09 10:13:20 UTC
 
+// `s` seconds after T0, on both clocks; the continuous one has another origin.
+Instant a(double s) { return {T0 + s, 7200.0 + s}; }
+
 class JournalTest : public ::testing::Test {
 protected:
     test::Fuseau utc{"UTC0"};
@@ -24,15 +27,38 @@ protected:
 
 TEST_F(JournalTest, AWorkEntryInTheExactFormat) {
     Journal j(home.chemin());
-    j.note_phase("work", T0, 1500);
+    j.note_phase("work", a(0), 1500);
     ContexteEntree ctx;
     ctx.intention = "Écrire le rapport ☕";
-    ASSERT_TRUE(j.log_phase(T0 + 1500.4, true, false, ctx));
+    ASSERT_TRUE(j.log_phase(a(1500.4), true, false, ctx));
     EXPECT_EQ(home.lire(".korvel_historique.json"),
               R"([{"date": "2026-06-09", "debut": "10:13:20", "fin": "10:38:20", "type": "work", )"
               R"("duree_prevue": 1500, "duree_reelle": 1500, "terminee": true, "sautee": false, )"
               R"("mode": "classique", "intention": "Écrire le rapport ☕"}])");
     EXPECT_EQ(home.fichiers(), std::vector<std::string>{".korvel_historique.json"});
+}
+
+// The system time set during a phase: the entry's times are what the clock
+// showed, its length is the time that really passed.
+TEST_F(JournalTest, AClockSetDuringAPhaseLeavesItsRealLength) {
+    const struct {
+        double decalage;
+        const char* fin;
+    } cas[] = {{0, "10:38:20"}, {3600, "11:38:20"}, {-3600, "09:38:20"}, {-86400, "10:38:20"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.decalage);
+        DossierTemporaire h;
+        Journal j(h.chemin());
+        j.note_phase("work", a(0), 1500);
+        Instant fin = a(1500);
+        fin.mur += c.decalage;
+        ASSERT_TRUE(j.log_phase(fin, true, false, {}));
+        const EntreeJournal& e = j.historique().back();
+        EXPECT_EQ(e.duree_reelle, 1500);
+        EXPECT_EQ(e.date, "2026-06-09");
+        EXPECT_EQ(e.debut, "10:13:20");
+        EXPECT_EQ(e.fin, c.fin);
+    }
 }
 
 TEST_F(JournalTest, WhenAnEntryIsWritten) {
@@ -66,8 +92,8 @@ TEST_F(JournalTest, WhenAnEntryIsWritten) {
         SCOPED_TRACE(c.nom);
         DossierTemporaire h;
         Journal j(h.chemin());
-        j.note_phase(c.phase, T0, c.phase == "work" ? 1500 : c.phase == "short" ? 300 : 900);
-        const bool ecrit = j.log_phase(T0 + c.duree, c.terminee, c.sautee, c.ctx);
+        j.note_phase(c.phase, a(0), c.phase == "work" ? 1500 : c.phase == "short" ? 300 : 900);
+        const bool ecrit = j.log_phase(a(c.duree), c.terminee, c.sautee, c.ctx);
         EXPECT_EQ(ecrit, !c.attendu.empty());
         EXPECT_FALSE(j.phase_ouverte());
         if (c.attendu.empty()) {
@@ -81,21 +107,21 @@ TEST_F(JournalTest, WhenAnEntryIsWritten) {
 
 TEST_F(JournalTest, NoRecordNoEntry) {
     Journal j(home.chemin());
-    EXPECT_FALSE(j.log_phase(T0, true, false, {}));
-    EXPECT_FALSE(j.note_phase("attente", T0, 100));
-    EXPECT_FALSE(j.log_phase(T0 + 100, true, false, {}));
-    j.note_phase("work", T0, 100);
+    EXPECT_FALSE(j.log_phase(a(0), true, false, {}));
+    EXPECT_FALSE(j.note_phase("attente", a(0), 100));
+    EXPECT_FALSE(j.log_phase(a(100), true, false, {}));
+    j.note_phase("work", a(0), 100);
     j.oublier_phase();
-    EXPECT_FALSE(j.log_phase(T0 + 100, true, false, {}));
+    EXPECT_FALSE(j.log_phase(a(100), true, false, {}));
     EXPECT_TRUE(j.historique().empty());
 }
 
 TEST_F(JournalTest, TheLastBreakEntryCanBeCompletedUntilTheNextPhase) {
     Journal j(home.chemin());
-    j.note_phase("work", T0, 1500);
-    j.log_phase(T0 + 1500, true, false, {});
-    j.note_phase("short", T0 + 1500, 300);
-    j.log_phase(T0 + 1800, true, false, {.pause_id = "nuque-rentrer-menton", .etat = "nuque"});
+    j.note_phase("work", a(0), 1500);
+    j.log_phase(a(1500), true, false, {});
+    j.note_phase("short", a(1500), 300);
+    j.log_phase(a(1800), true, false, {.pause_id = "nuque-rentrer-menton", .etat = "nuque"});
     ASSERT_TRUE(j.entree_pause());
     EXPECT_TRUE(j.majorer_entree_pause(true, "", T0 + 1801));
     EXPECT_TRUE(j.majorer_entree_pause(std::nullopt, "pareil", T0 + 1802));
@@ -106,7 +132,7 @@ TEST_F(JournalTest, TheLastBreakEntryCanBeCompletedUntilTheNextPhase) {
     EXPECT_NE(relu[1].brut.find(R"("etat": "nuque", "pause_faite": true, "ressenti": "pareil"})"), std::string::npos);
     EXPECT_EQ(relu[0].brut, j.historique()[0].brut) << "earlier entries untouched";
 
-    j.note_phase("work", T0 + 1810, 1500);
+    j.note_phase("work", a(1810), 1500);
     EXPECT_FALSE(j.entree_pause());
     EXPECT_FALSE(j.majorer_entree_pause(false, "mieux", T0 + 1811));
 }
@@ -129,8 +155,8 @@ TEST_F(JournalTest, OlderEntriesKeepEveryKeyInTheirOrder) {
     EXPECT_EQ(j.historique()[4].brut, R"(["x", {"y": "]}"}])");
     ASSERT_TRUE(j.sauver_a(T0));
     EXPECT_EQ(home.lire(".korvel_historique.json"), ancien) << "an unchanged journal is written back byte for byte";
-    j.note_phase("work", T0, 60);
-    j.log_phase(T0 + 60, true, false, {});
+    j.note_phase("work", a(0), 60);
+    j.log_phase(a(60), true, false, {});
     const std::string apres = home.lire(".korvel_historique.json");
     EXPECT_EQ(apres.substr(0, ancien.size() - 1), ancien.substr(0, ancien.size() - 1));
 }
@@ -150,8 +176,8 @@ TEST_F(JournalTest, AnUnreadableJournalIsSetAsideNeverLost) {
     EXPECT_TRUE(j.historique().empty());
     EXPECT_TRUE(j.illisible());
     EXPECT_EQ(home.lire(".korvel_historique.json"), corrompu) << "reading changes nothing";
-    j.note_phase("work", T0, 1500);
-    j.log_phase(T0 + 60, false, false, {});
+    j.note_phase("work", a(0), 1500);
+    j.log_phase(a(60), false, false, {});
     const auto fichiers = home.fichiers();
     ASSERT_EQ(fichiers.size(), 2u);
     EXPECT_EQ(fichiers[1], ".korvel_historique.json.illisible-20260609-101420");
@@ -175,8 +201,8 @@ TEST_F(JournalTest, OlderNameIsReadAndLeftAlone) {
     home.ecrire(".tavrino_historique.json", "[]");
     Journal j(home.chemin());
     ASSERT_EQ(j.historique().size(), 1u);
-    j.note_phase("short", T0, 300);
-    j.log_phase(T0 + 300, true, false, {});
+    j.note_phase("short", a(0), 300);
+    j.log_phase(a(300), true, false, {});
     EXPECT_EQ(load_historique(home.chemin()).entrees.size(), 2u);
     EXPECT_EQ(home.lire(".velmaro_historique.json"), ancien);
 
@@ -188,12 +214,12 @@ TEST_F(JournalTest, OlderNameIsReadAndLeftAlone) {
 
 TEST_F(JournalTest, AFailedSaveLeavesThePreviousFile) {
     Journal j(home.chemin());
-    j.note_phase("work", T0, 1500);
-    j.log_phase(T0 + 100, true, false, {});
+    j.note_phase("work", a(0), 1500);
+    j.log_phase(a(100), true, false, {});
     const std::string avant = home.lire(".korvel_historique.json");
     std::filesystem::create_directory(home / (".korvel_historique.json." + std::to_string(getpid()) + ".tmp"));
-    j.note_phase("work", T0 + 100, 1500);
-    j.log_phase(T0 + 200, true, false, {});
+    j.note_phase("work", a(100), 1500);
+    j.log_phase(a(200), true, false, {});
     EXPECT_EQ(home.lire(".korvel_historique.json"), avant);
     EXPECT_EQ(j.historique().size(), 2u) << "the entry stays in memory for the next save";
 }

@@ -19,12 +19,16 @@ class FauxEcouteurs : public JournalPhases, public AffichageMoteur, public Alert
 public:
     struct Entree {
         std::string type;
-        double duree;
+        double duree;  // on the continuous clock
         bool terminee;
         bool sautee;
+        double debut_mur;
+        double fin_mur;
     };
 
-    std::optional<std::pair<std::string, double>> ouvert;  // phase and start of the open record
+    // Phase and start (continuous clock) of the open record.
+    std::optional<std::pair<std::string, double>> ouvert;
+    double ouvert_mur = 0;
     std::vector<Entree> entrees;
     std::vector<std::pair<std::string, bool>> alertes;
     std::vector<bool> awake;
@@ -33,6 +37,7 @@ public:
     std::string titre;
     std::optional<bool> fin;  // the finished face, and whether of an office day
     int affichages = 0;
+    int themes = 0;
     int panneau = 0;
     int glow_arretes = 0;
 
@@ -42,10 +47,18 @@ public:
 
     EcouteursMoteur tous() { return {this, this, this, this}; }
 
-    void note_phase(const std::string& phase, double instant, double) override { ouvert = {{phase, instant}}; }
-    void log_phase(double instant, bool terminee, bool sautee) override {
+    // As the journal: the waiting block before an office day gets no record.
+    void note_phase(const std::string& phase, Instant instant, double) override {
+        if (phase == "attente") {
+            ouvert.reset();
+            return;
+        }
+        ouvert = {{phase, instant.continu}};
+        ouvert_mur = instant.mur;
+    }
+    void log_phase(Instant instant, bool terminee, bool sautee) override {
         if (!ouvert) return;
-        entrees.push_back({ouvert->first, instant - ouvert->second, terminee, sautee});
+        entrees.push_back({ouvert->first, instant.continu - ouvert->second, terminee, sautee, ouvert_mur, instant.mur});
         ouvert.reset();
     }
     bool phase_ouverte() const override { return ouvert.has_value(); }
@@ -59,7 +72,7 @@ public:
     }
     void afficher_fin(bool de_bureau) override { fin = de_bureau; }
     void set_titre(const std::string& t) override { titre = t; }
-    void apply_theme() override {}
+    void apply_theme() override { ++themes; }
     void maj_panneau_pause() override { ++panneau; }
     void refresh_durees() override {}
     void activer_champs_bureau(bool) override {}

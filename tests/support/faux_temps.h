@@ -12,8 +12,9 @@
 namespace korvel::test {
 
 // A clock and a timer queue that move only when the test says so. Timers are
-// due on the monotonic clock; a sleep of the computer moves the wall clock and
-// the monotonic clock at once and fires overdue timers only on waking.
+// due on the continuous clock; a sleep of the computer moves the wall clock and
+// the continuous clock at once and fires overdue timers only on waking; a
+// change of the system time moves the wall clock alone.
 class FauxTemps : public Horloge, public Planificateur {
 public:
     explicit FauxTemps(double mur = 1'780'000'000.0) : mur_(mur) {}
@@ -51,6 +52,11 @@ public:
         deplacer(secondes);
         avancer(0);
     }
+
+    // The system time is set by `secondes` (back when negative); nothing else moves.
+    void changer_heure(double secondes) { mur_ += secondes; }
+    // The system time is set to `instant`.
+    void poser_heure(double instant) { mur_ = instant; }
 
     std::size_t en_attente() const { return file_.size(); }
     // How many times timers woke the program (distinct instants at which some fired).

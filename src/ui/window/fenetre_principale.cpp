@@ -12,6 +12,7 @@
 
 #include "core/identite.h"
 #include "storage/reglages.h"
+#include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/entete.h"
 #include "ui/window/face.h"
@@ -53,6 +54,8 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
     connect(&face, &Face::skip_demande, this, &FenetrePrincipale::skip_demande);
     connect(&rythmes, &ZoneRythmes::remise_demandee, this, &FenetrePrincipale::reset_demande);
     connect(&rythmes, &ZoneRythmes::hauteur_changee, this, &FenetrePrincipale::ajuster_hauteur);
+    connect(&vue_accueil_->bureau(), &BureauUi::remise_demandee, this, &FenetrePrincipale::reset_demande);
+    connect(&vue_accueil_->bureau(), &BureauUi::hauteur_changee, this, &FenetrePrincipale::ajuster_hauteur);
     connect(&vue_accueil_->accueil(), &CarteAccueil::hauteur_changee, this, &FenetrePrincipale::ajuster_hauteur);
     Intention& intention = vue_accueil_->intention();
     connect(&intention, &Intention::hauteur_changee, this, &FenetrePrincipale::ajuster_hauteur);

@@ -22,7 +22,8 @@ ValeursFace valeurs_face(const Moteur& m, const Config& cfg, bool bureau) {
     f.secondes = std::max(0.0, std::floor(std::min(m.remaining(), 1e15) + 0.999));
     f.clock = format_horloge(f.secondes);
     f.phase = libelle_phase(m.phase());
-    const bool en_pause = !m.running() && m.remaining() < m.total();
+    // A stopped office day follows the clock: only a suspension by the user is a pause.
+    const bool en_pause = !m.running() && m.remaining() < m.total() && (!bureau || m.plan_suspendu());
     f.title = f.clock + " " + APP_NAME + " - " + f.phase + (en_pause ? t("en_pause_suffixe") : "");
     if (bureau)
         f.cycle = m.bureau_info();

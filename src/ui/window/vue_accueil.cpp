@@ -8,9 +8,10 @@
 #include "i18n/strings.h"
 #include "storage/reglages.h"
 #include "ui/kit/cadran.h"
-#include "ui/kit/fond_arrondi.h"
 #include "ui/kit/peinture.h"
-#include "ui/kit/switch.h"
+#include "ui/kit/card.h"
+#include "ui/kit/fond_arrondi.h"
+#include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/face.h"
 #include "ui/window/intention.h"
@@ -63,28 +64,20 @@ VueAccueil::VueAccueil(QWidget* parent, QWidget* reglages, Reglages& r, const Mo
     droite->addWidget(avec_ecart(colonne_d_, rythmes_->rythmes_zone(), 18));
     droite->addWidget(avec_ecart(colonne_d_, rythmes_->rapide_zone(), 18));
 
-    bureau_row_ = new FondArrondi(colonne_d_, LARGEUR_COLONNE_D, 40, 12, h.pal);
-    bureau_nom_ = etiquette(bureau_row_, texte(12), Qt::AlignLeft | Qt::AlignVCenter);
-    bureau_nom_->setText(qs(t("journee_bureau")));
-    bureau_nom_->move(72, 11);
-    bureau_nom_->adjustSize();
-    bureau_switch_ = new Switch(
-        bureau_row_, r.cfg().booleen("bureau"), [this](bool etat) { reglages_.changer("bureau", etat); }, h.pal);
-    bureau_switch_->move(LARGEUR_COLONNE_D - 53, 7);
-    bureau_switch_->setObjectName("bureau_switch");
-    bureau_switch_->setAccessibleName(qs(t("journee_bureau")));
-    droite->addWidget(avec_ecart(colonne_d_, bureau_row_, 18));
+    bureau_ = new BureauUi(colonne_d_, r, moteur, h);
+    droite->addWidget(avec_ecart(colonne_d_, bureau_->bureau_row(), 18));
+    droite->addWidget(avec_ecart(colonne_d_, bureau_->bureau_bandeau(), 14));
     // Under the office-day row, centred in the column whose rhythms it describes.
     droite->addWidget(avec_ecart(colonne_d_, face_->long_note(), 2));
+    bureau_->set_elements_libres({rythmes_->rythmes_zone(), rythmes_->rapide_zone()}, face_->long_note());
+    bureau_->refresh_bandeau_bureau();
 }
 
 void VueAccueil::apply_theme(const Habillage& h, bool reduce_motion) {
     face_->apply_theme(h, reduce_motion);
     intention_->apply_theme(h);
     rythmes_->apply_theme(h);
-    bureau_row_->set_couleurs(h.pal.bg, h.pal.card);
-    encrer(bureau_nom_, h.pal.text);
-    bureau_switch_->apply_theme(h.pal);
+    bureau_->apply_theme(h);
     accueil_->apply_theme(h);
 }
 

@@ -8,13 +8,12 @@ class QLabel;
 
 namespace korvel {
 
+class BureauUi;
 class CarteAccueil;
 class Face;
-class FondArrondi;
 class Intention;
 class Moteur;
 class Reglages;
-class Switch;
 class ZoneRythmes;
 
 // The home view: the welcome card above two columns. The left column holds
@@ -31,6 +30,7 @@ public:
     Face& face() const { return *face_; }
     Intention& intention() const { return *intention_; }
     ZoneRythmes& rythmes() const { return *rythmes_; }
+    BureauUi& bureau() const { return *bureau_; }
 
     void apply_theme(const Habillage& h, bool reduce_motion);
 
@@ -43,9 +43,7 @@ private:
     QWidget* colonnes_ = nullptr;
     QWidget* colonne_g_ = nullptr;
     QWidget* colonne_d_ = nullptr;
-    FondArrondi* bureau_row_ = nullptr;
-    QLabel* bureau_nom_ = nullptr;
-    Switch* bureau_switch_ = nullptr;
+    BureauUi* bureau_ = nullptr;
 };
 
 }  // namespace korvel

@@ -22,6 +22,7 @@
 
 #include "core/couleurs.h"
 #include "i18n/strings.h"
+#include "ui/kit/badge.h"
 #include "ui/kit/cadran.h"
 #include "ui/kit/card.h"
 #include "ui/kit/case_etat.h"
@@ -365,6 +366,11 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
         auto* rangee = new FondArrondi(hote, 368, 40, 12, pal);
         rangee->set_couleurs(pal.bg, pal.card);
         pl.vignettes.push_back(vue("fond_arrondi r=12", rangee));
+        for (bool actif : {true, false}) {
+            auto* badge = new Badge(hote, pal);
+            badge->set(t(actif ? "actif" : "inactif"), actif ? couleur_phase(theme_name, "dej") : pal.muted);
+            pl.vignettes.push_back(vue(actif ? QString("badge actif") : QString("badge inactif"), badge));
+        }
         for (const char* cle : {"reduire", "quitter"}) {
             auto* w = new LienTexte(
                 hote, [] {}, police(FAMILLES_TEXTE, 11), pal);

@@ -1,4 +1,5 @@
-// The window's small surfaces: the dot, the rounded row, the clock face and the text link.
+// The window's small surfaces: the dot, the rounded row, the state badge, the
+// clock face and the text link.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 
@@ -9,11 +10,13 @@
 #include <numbers>
 
 #include "core/couleurs.h"
+#include "ui/kit/badge.h"
 #include "ui/kit/cadran.h"
 #include "ui/kit/fond_arrondi.h"
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/outils_kit.h"
 #include "ui/kit/pastille.h"
+#include "ui/kit/peinture.h"
 #include "ui/kit/polices.h"
 
 namespace korvel {
@@ -48,6 +51,31 @@ TEST(FondArrondi, RoundedSurfaceOnItsBackground) {
     img = rendu(f);
     EXPECT_EQ(img.pixelColor(0, 0), c(SOMBRE.bg));
     EXPECT_EQ(img.pixelColor(184, 20), c(SOMBRE.card));
+}
+
+TEST(Badge, DotAndWordInTheTintOnTheCardBlendedTowardIt) {
+    Badge b(nullptr, CLAIR);
+    const QFont gras = police(FAMILLES_TEXTE, 10, "bold");
+    const struct {
+        std::string mot, teinte;
+    } cas[] = {{"Actif", "#8a3af0"}, {"Inactif", CLAIR.muted}, {"Active", "#8a3af0"}};
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.mot);
+        b.set(k.mot, k.teinte);
+        EXPECT_EQ(b.size(), QSize(largeur_texte(gras, qs(k.mot)) + 32, 22));
+        EXPECT_EQ(b.remplissage(), melange_hex(CLAIR.card, k.teinte, 0.16));
+        const QImage img = rendu(b);
+        EXPECT_EQ(img.pixelColor(12, 11), c(k.teinte)) << "the dot";
+        EXPECT_EQ(img.pixelColor(5, 11), c(b.remplissage()));
+        EXPECT_EQ(img.pixelColor(b.width() - 3, 11), c(b.remplissage())) << "the word leaves a margin";
+        EXPECT_EQ(img.pixelColor(0, 0), c(CLAIR.card)) << "rounded corners on the card";
+        bool encre = false;
+        for (int x = 23; x < b.width() - 9 && !encre; ++x)
+            for (int y = 4; y < 18 && !encre; ++y) encre = img.pixelColor(x, y) == c(k.teinte);
+        EXPECT_TRUE(encre) << "the word in the tint, from x 23";
+    }
+    b.apply_theme(SOMBRE);
+    EXPECT_EQ(rendu(b).pixelColor(0, 0), c(SOMBRE.card));
 }
 
 // The arc grows clockwise from twelve o'clock over the track.

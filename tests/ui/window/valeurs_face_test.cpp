@@ -60,6 +60,10 @@ TEST(Face, TitleLinesAndNote) {
     Moteur bureau(cfg, temps, temps, {.bureau = &plan});
     bureau.reset();
     EXPECT_EQ(valeurs_face(bureau, cfg, true).cycle, "Bloc 2");
+    EXPECT_EQ(valeurs_face(bureau, cfg, true).title, "10:00 Korvel - Focus") << "at rest the day follows the clock";
+    bureau.toggle();
+    bureau.toggle();
+    EXPECT_EQ(valeurs_face(bureau, cfg, true).title, "10:00 Korvel - Focus (paused)") << "suspended by the user";
     EXPECT_EQ(valeurs_face(m, cfg, true).long_note, "The plan follows real time, even after sleep");
     set_langue("fr");
 }
