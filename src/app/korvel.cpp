@@ -2,10 +2,14 @@
 
 #include <QApplication>
 
+#include "alerts/alertes.h"
+#include "alerts/screen_glow.h"
 #include "app/instance.h"
 #include "app/pont_moteur.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
+#include "platform/fenetre.h"
+#include "platform/services.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
 #include "ui/window/fenetre_principale.h"
@@ -20,14 +24,31 @@ constexpr int PERIODE_VEILLE_MS = 1000;
 
 }  // namespace
 
-Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur)
-    : home_(std::move(home)), horloge_(horloge), planificateur_(planificateur) {
+Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur,
+               std::unique_ptr<ServicesSysteme> services)
+    : home_(std::move(home)), horloge_(horloge), planificateur_(planificateur), services_(std::move(services)) {
     // Settings and language.
     reglages_ = std::make_unique<Reglages>(home_, planificateur_);
     set_langue(reglages_->cfg().texte("langue"));
-    // The journal and the content; the engine, heard by the journal and the window.
+    const std::filesystem::path ressources = dossier_ressources();
+    if (!services_) services_ = services_systeme(ressources);
+    set_window_icon(services_->systeme(), ressources);
+    // The journal and the content.
     journal_ = std::make_unique<Journal>(home_);
     contenus_ = load_contenus();
+    // The system's wish for less motion, the glow and the alerts; the
+    // engine, heard by the journal, the window and the alerts.
+    reduce_motion_ = services_->reduire_animations();
+    ServicesSysteme* s = services_.get();
+    glow_ = std::make_unique<ScreenGlow>(reglages_->cfg(), horloge_, planificateur_, s->systeme(),
+                                         [s] { return s->opacite_fenetres(); });
+    glow_->reduce_motion = reduce_motion_;
+    alertes_ = std::make_unique<Alertes>(*reglages_, planificateur_, *services_, *glow_, [this] {
+        return EtatMinuteur{.phase = moteur_->phase(),
+                            .finished = moteur_->finished(),
+                            .running = moteur_->running(),
+                            .bureau = moteur_->bureau_actif()};
+    });
     pont_ = std::make_unique<PontMoteur>(*journal_, [this] {
         ContexteEntree ctx;
         ctx.bureau = moteur_->bureau_actif();
@@ -35,13 +56,16 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
         return ctx;
     });
     moteur_ = std::make_unique<Moteur>(reglages_->cfg(), horloge_, planificateur_,
-                                       EcouteursMoteur{.journal = pont_.get(), .affichage = pont_.get()});
+                                       EcouteursMoteur{.journal = pont_.get(), .affichage = pont_.get(), .alertes = alertes_.get()});
     // The window, hidden until it is whole.
     win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_);
+    win_->reduce_motion = reduce_motion_;
+    alertes_->set_fenetre(win_.get());
     brancher();
     // At rest on work session 1.
     moteur_->reset();
     win_->apply_theme();
+    brancher_dock([this] { show_main(); });
     taches_differees();
     win_->vue_accueil().accueil().montrer_accueil();
     win_->_ajuster_maintenant();
@@ -107,7 +131,9 @@ void Korvel::quit_app() {
     if (quitte_) return;
     quitte_ = true;
     if (moteur_->running()) pont_->log_phase(horloge_.maintenant(), false, false);
+    glow_->stop();
     reglages_->sauver_maintenant();
+    alertes_->set_awake(false);
     moteur_->cancel_tick();
     if (veille_id_) planificateur_.annuler(*veille_id_);
     veille_id_.reset();

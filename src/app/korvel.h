@@ -9,14 +9,17 @@
 
 #include "breaks/catalogue.h"
 #include "core/horloge.h"
+#include "platform/services.h"
 
 namespace korvel {
 
+class Alertes;
 class FenetrePrincipale;
 class Journal;
 class Moteur;
 class PontMoteur;
 class Reglages;
+class ScreenGlow;
 
 // The application: owns everything for the whole run, builds it in order,
 // connects the parts, watches for a show request from a second launch, and
@@ -24,7 +27,9 @@ class Reglages;
 class Korvel : public QObject {
     Q_OBJECT
 public:
-    Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur);
+    // `services`: the system's own unless a test gives others.
+    Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur,
+           std::unique_ptr<ServicesSysteme> services = nullptr);
     ~Korvel() override;
 
     // The one-second watcher: answers a second launch's show request.
@@ -41,6 +46,10 @@ public:
     Moteur& moteur() { return *moteur_; }
     Journal& journal() { return *journal_; }
     FenetrePrincipale& fenetre() { return *win_; }
+    Alertes& alertes() { return *alertes_; }
+    ScreenGlow& glow() { return *glow_; }
+    // The system asks for less motion; read once at start-up.
+    bool reduce_motion() const { return reduce_motion_; }
     const Contenus& contenus() const { return contenus_; }
 
 private:
@@ -48,6 +57,7 @@ private:
     Horloge& horloge_;
     Planificateur& planificateur_;
     bool quitte_ = false;
+    bool reduce_motion_ = false;
     std::optional<Planificateur::Id> veille_id_;
     std::vector<Planificateur::Id> differes_;
 
@@ -55,6 +65,9 @@ private:
     std::unique_ptr<Journal> journal_;
     // Guided breaks, workstation tips and programmes, in the interface's language.
     Contenus contenus_;
+    std::unique_ptr<ServicesSysteme> services_;
+    std::unique_ptr<ScreenGlow> glow_;
+    std::unique_ptr<Alertes> alertes_;
     std::unique_ptr<PontMoteur> pont_;
     std::unique_ptr<Moteur> moteur_;
     std::unique_ptr<FenetrePrincipale> win_;

@@ -1,0 +1,59 @@
+#include "platform/lanceur.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace korvel {
+
+namespace {
+
+QStringList arguments(const Commande& c) {
+    QStringList out;
+    for (const auto& a : c.arguments) out << QString::fromStdString(a);
+    return out;
+}
+
+}  // namespace
+
+bool lancer(const Commande& commande) {
+    QProcess p;
+    p.setProgram(QString::fromStdString(commande.programme));
+    p.setArguments(arguments(commande));
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    return p.startDetached();
+}
+
+std::optional<std::string> executer(const Commande& commande, int delai_ms, bool langue_neutre) {
+    QProcess p;
+    if (langue_neutre) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C");
+        p.setProcessEnvironment(env);
+    }
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QString::fromStdString(commande.programme), arguments(commande));
+    QElapsedTimer montre;
+    montre.start();
+    if (!p.waitForStarted(delai_ms)) return std::nullopt;
+    if (!p.waitForFinished(std::max<int>(1, delai_ms - static_cast<int>(montre.elapsed())))) {
+        p.kill();
+        p.waitForFinished(200);
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit) return std::nullopt;
+    return p.readAllStandardOutput().toStdString();
+}
+
+bool programme_present(const std::string& programme) {
+    return !QStandardPaths::findExecutable(QString::fromStdString(programme)).isEmpty();
+}
+
+}  // namespace korvel
