@@ -45,6 +45,19 @@ Alertes::~Alertes() {
     if (relache_) planificateur_.annuler(*relache_);
 }
 
+void Alertes::set_carte_voix(CarteVoix* carte) {
+    carte_ = carte;
+    if (!carte_) return;
+    if (_voix_cache) {
+        refresh_voix();
+        return;
+    }
+    QPointer<Alertes> moi(this);
+    services_.preparer_voix([moi] {
+        if (moi) moi->refresh_voix();
+    });
+}
+
 void Alertes::alert(const std::string& phase_finie, bool rattrapage) {
     const EtatMinuteur suite = etat_();
     const ClesAlerte cles = cles_alerte(phase_finie, suite);

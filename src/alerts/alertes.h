@@ -66,8 +66,9 @@ public:
 
     // The window that comes forward at a phase end.
     void set_fenetre(QWidget* fenetre) { fenetre_ = fenetre; }
-    // The voice card, once it exists; refresh_voix does nothing before.
-    void set_carte_voix(CarteVoix* carte) { carte_ = carte; }
+    // The voice card, once it exists; refresh_voix does nothing before. The
+    // voices are asked for in the background, and the card filled when they come.
+    void set_carte_voix(CarteVoix* carte);
 
     void alert(const std::string& phase_finie, bool rattrapage) override;
     void set_awake(bool actif) override;

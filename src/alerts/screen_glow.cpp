@@ -114,6 +114,7 @@ void ScreenGlow::start(const std::string& couleur, double duree) {
         }
     }
     if (bandes_.empty()) return;
+    couleur_ = couleur;
     fin_ = horloge_.monotone() + duree;
     if (translucide)
         pulser();
@@ -131,19 +132,24 @@ void ScreenGlow::stop() {
     }
     bandes_.clear();
     fin_.reset();
+    couleur_.clear();
 }
 
 void ScreenGlow::pulser() {
     anim_.reset();
     if (bandes_.empty()) return;
     const double maintenant = horloge_.monotone();
-    if (fin_ && maintenant >= *fin_) {
+    // Timers count whole milliseconds: within one of the end is the end.
+    if (fin_ && maintenant >= *fin_ - 1e-3) {
         stop();
         return;
     }
     const double a = opacite(maintenant, reduce_motion);
     for (QWidget* b : bandes_) b->setWindowOpacity(a);
-    anim_ = planificateur_.apres(reduce_motion ? PAS_REDUIT_MS : PAS_MS, [this] { pulser(); });
+    // The last step falls on the end time, not up to a step after it.
+    int pas = reduce_motion ? PAS_REDUIT_MS : PAS_MS;
+    if (fin_) pas = std::clamp(static_cast<int>(std::ceil((*fin_ - maintenant) * 1000 - 1e-6)), 1, pas);
+    anim_ = planificateur_.apres(pas, [this] { pulser(); });
 }
 
 // The steady frame has nothing to animate: one wake-up, at the end.
@@ -152,7 +158,7 @@ void ScreenGlow::attendre_fin() {
     const double reste = std::clamp(*fin_ - horloge_.monotone(), 0.0, 3600.0);
     anim_ = planificateur_.apres(static_cast<int>(std::ceil(reste * 1000)), [this] {
         anim_.reset();
-        if (fin_ && horloge_.monotone() >= *fin_)
+        if (fin_ && horloge_.monotone() >= *fin_ - 1e-3)
             stop();
         else if (fin_)
             attendre_fin();

@@ -58,6 +58,8 @@ public:
     std::function<std::vector<Rect>()> ecrans;
 
     const std::vector<QWidget*>& bandes() const { return bandes_; }
+    // The colour of the glow on screen, or empty.
+    const std::string& couleur() const { return couleur_; }
     bool etape_en_attente() const { return anim_.has_value(); }
     std::optional<double> fin() const { return fin_; }
 
@@ -70,6 +72,7 @@ private:
     std::vector<QWidget*> bandes_;
     std::optional<Planificateur::Id> anim_;
     std::optional<double> fin_;
+    std::string couleur_;
 
     void pulser();
     void attendre_fin();

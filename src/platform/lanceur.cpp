@@ -52,6 +52,54 @@ std::optional<std::string> executer(const Commande& commande, int delai_ms, bool
     return p.readAllStandardOutput().toStdString();
 }
 
+struct RequeteDifferee::Impl {
+    QProcess p;
+    QElapsedTimer montre;
+    int delai_ms = 0;
+    bool echec = false;
+};
+
+RequeteDifferee::RequeteDifferee(const Commande& commande, int delai_ms, bool langue_neutre,
+                                 std::function<void()> finie)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->delai_ms = delai_ms;
+    impl_->montre.start();
+    QProcess& p = impl_->p;
+    if (langue_neutre) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C");
+        p.setProcessEnvironment(env);
+    }
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(&p, &QProcess::errorOccurred, [this](QProcess::ProcessError) { impl_->echec = true; });
+    if (finie)
+        QObject::connect(&p, &QProcess::finished, [finie = std::move(finie)](int, QProcess::ExitStatus) { finie(); });
+    p.start(QString::fromStdString(commande.programme), arguments(commande));
+}
+
+RequeteDifferee::~RequeteDifferee() {
+    impl_->p.disconnect();
+    if (impl_->p.state() != QProcess::NotRunning) {
+        impl_->p.kill();
+        impl_->p.waitForFinished(200);
+    }
+}
+
+std::optional<std::string> RequeteDifferee::resultat() {
+    QProcess& p = impl_->p;
+    if (p.state() != QProcess::NotRunning) {
+        const int reste = impl_->delai_ms - static_cast<int>(impl_->montre.elapsed());
+        if (reste <= 0 || !p.waitForFinished(reste)) {
+            p.kill();
+            p.waitForFinished(200);
+            return std::nullopt;
+        }
+    }
+    if (impl_->echec || p.exitStatus() != QProcess::NormalExit) return std::nullopt;
+    return p.readAllStandardOutput().toStdString();
+}
+
 bool programme_present(const std::string& programme) {
     return !QStandardPaths::findExecutable(QString::fromStdString(programme)).isEmpty();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +20,19 @@ bool lancer(const Commande& commande);
 // an abnormal end. `langue_neutre`: the tool answers in the C locale, for
 // outputs read by their words.
 std::optional<std::string> executer(const Commande& commande, int delai_ms, bool langue_neutre = false);
+
+// A bounded query started now and read later: the event loop goes on while
+// the tool works, and `resultat` waits only for what remains of the delay.
+class RequeteDifferee {
+public:
+    RequeteDifferee(const Commande& commande, int delai_ms, bool langue_neutre, std::function<void()> finie);
+    ~RequeteDifferee();
+    std::optional<std::string> resultat();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // Whether `programme` is found on the search path.
 bool programme_present(const std::string& programme);

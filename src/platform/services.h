@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,11 @@ public:
     virtual std::string application_au_premier_plan() = 0;
     // Whether another program records from a microphone (bounded wait).
     virtual bool micro_en_usage() = 0;
-    // Names of the installed French voices (bounded wait).
+    // Starts asking for the voices in the background where the answer is
+    // slow to come; `pret` is called on the event loop once it is known.
+    virtual void preparer_voix(std::function<void()> pret) = 0;
+    // Names of the installed French voices: what preparer_voix brought, or a
+    // bounded wait for it.
     virtual std::vector<std::string> voix_francaises() = 0;
     // The desktop's reduce-motion preference (bounded wait, once at start-up).
     virtual bool reduire_animations() = 0;

@@ -179,9 +179,26 @@ public:
         return korvel::micro_en_usage(*flux, sources.value_or(""));
     }
 
+    void preparer_voix(std::function<void()> pret) override {
+        if (voix_ || requete_voix_) {
+            if (voix_ && pret) pret();
+            return;
+        }
+        requete_voix_ = std::make_unique<RequeteDifferee>(*commande_liste_voix(Systeme::Autre), DELAI_VOIX_MS, true,
+                                                          [this, pret = std::move(pret)] {
+                                                              voix_francaises();
+                                                              if (pret) pret();
+                                                          });
+    }
+
     std::vector<std::string> voix_francaises() override {
-        const auto sortie = executer(*commande_liste_voix(Systeme::Autre), DELAI_VOIX_MS, true);
-        return sortie ? voix_spd(*sortie) : std::vector<std::string>{};
+        if (!voix_) {
+            if (!requete_voix_) requete_voix_ = std::make_unique<RequeteDifferee>(
+                                    *commande_liste_voix(Systeme::Autre), DELAI_VOIX_MS, true, nullptr);
+            const auto sortie = requete_voix_->resultat();
+            voix_ = sortie ? voix_spd(*sortie) : std::vector<std::string>{};
+        }
+        return *voix_;
     }
 
     // GNOME's and KDE's own settings, through the desktop's settings portal.
@@ -220,6 +237,8 @@ public:
 
 private:
     QString icone_;
+    std::unique_ptr<RequeteDifferee> requete_voix_;
+    std::optional<std::vector<std::string>> voix_;
     bool voulu_ = false;
     bool demande_en_cours_ = false;
     std::optional<QDBusUnixFileDescriptor> verrou_;

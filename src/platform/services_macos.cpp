@@ -69,9 +69,26 @@ public:
 
     bool micro_en_usage() override { return false; }
 
+    void preparer_voix(std::function<void()> pret) override {
+        if (voix_ || requete_voix_) {
+            if (voix_ && pret) pret();
+            return;
+        }
+        requete_voix_ = std::make_unique<RequeteDifferee>(*commande_liste_voix(Systeme::MacOS), DELAI_VOIX_MS, false,
+                                                          [this, pret = std::move(pret)] {
+                                                              voix_francaises();
+                                                              if (pret) pret();
+                                                          });
+    }
+
     std::vector<std::string> voix_francaises() override {
-        const auto sortie = executer(*commande_liste_voix(Systeme::MacOS), DELAI_VOIX_MS);
-        return sortie ? voix_say(*sortie) : std::vector<std::string>{};
+        if (!voix_) {
+            if (!requete_voix_) requete_voix_ = std::make_unique<RequeteDifferee>(
+                                    *commande_liste_voix(Systeme::MacOS), DELAI_VOIX_MS, false, nullptr);
+            const auto sortie = requete_voix_->resultat();
+            voix_ = sortie ? voix_say(*sortie) : std::vector<std::string>{};
+        }
+        return *voix_;
     }
 
     bool reduire_animations() override {
@@ -86,6 +103,8 @@ public:
     bool opacite_fenetres() override { return true; }
 
 private:
+    std::unique_ptr<RequeteDifferee> requete_voix_;
+    std::optional<std::vector<std::string>> voix_;
     std::filesystem::path ressources_;
     std::unique_ptr<QProcess> caffeinate_;
 };

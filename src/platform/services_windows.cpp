@@ -46,6 +46,9 @@ public:
 
     std::string application_au_premier_plan() override { return {}; }
     bool micro_en_usage() override { return false; }
+    void preparer_voix(std::function<void()> pret) override {
+        if (pret) pret();
+    }
     std::vector<std::string> voix_francaises() override { return {}; }
     bool reduire_animations() override { return false; }
 

@@ -82,7 +82,9 @@ std::vector<std::string> voix_spd(std::string_view sortie) {
         if (debut_langue == std::string_view::npos) continue;
         const std::string langue = minuscules_ascii(avant_variante.substr(debut_langue + 1));
         const bool francais = langue == "fr" || commence_par(langue, "fr-") || commence_par(langue, "fr_");
-        if (francais) ajouter_unique(voix, std::string(rogner(avant_variante.substr(0, debut_langue))));
+        // espeak-ng lists each voice again with every variant ("+Adam"...): the plain voice is enough.
+        const bool variante = minuscules_ascii(l.substr(fin_langue + 1)) != "none";
+        if (francais && !variante) ajouter_unique(voix, std::string(rogner(avant_variante.substr(0, debut_langue))));
     }
     return voix;
 }

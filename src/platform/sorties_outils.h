@@ -15,7 +15,7 @@ std::string nom_lsappinfo(std::string_view sortie);
 // `say -v ?`: the French voices (France and Canada), in the tool's order, without repeats.
 std::vector<std::string> voix_say(std::string_view sortie);
 
-// `spd-say -L`: the voices whose language is French, in order, without repeats.
+// `spd-say -L`: the voices whose language is French, without their variants, in order, without repeats.
 std::vector<std::string> voix_spd(std::string_view sortie);
 
 // `defaults read com.apple.universalaccess reduceMotion`: true for "1".

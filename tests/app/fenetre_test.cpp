@@ -14,6 +14,7 @@
 #include "storage/journal.h"
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
+#include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/cadran.h"
 #include "ui/kit/card.h"
@@ -42,7 +43,9 @@ protected:
     test::FauxTemps temps;
     std::unique_ptr<Korvel> k;
 
-    void demarrer() { k = std::make_unique<Korvel>(home.chemin(), temps, temps); }
+    void demarrer() {
+        k = std::make_unique<Korvel>(home.chemin(), temps, temps, std::make_unique<test::FauxServices>());
+    }
 
     FenetrePrincipale& fenetre() { return k->fenetre(); }
     Moteur& moteur() { return k->moteur(); }
