@@ -6,18 +6,21 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libxkbcommon-dev
+  libxcb1-dev
   rapidjson-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  dbus-daemon imagemagick
   fonts-lato fonts-roboto
 )
 
 if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then
   cat >&2 <<MSG
 This set-up script only knows Debian and Ubuntu.
-Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets),
-RapidJSON, GoogleTest, Google Benchmark; for the window tests also Xvfb, xauth
-and xdotool; and the Lato and Roboto fonts. Then run: make build
+Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets,
+and DBus on Linux), the xcb headers on Linux, RapidJSON, GoogleTest, Google
+Benchmark; for the window tests also Xvfb, xauth, xdotool, dbus-daemon and
+ImageMagick; and the Lato and Roboto fonts. Then run: make build
 MSG
   exit 1
 fi

@@ -47,11 +47,11 @@ Qt::WindowFlags drapeaux_bande(Systeme systeme) {
     return f;
 }
 
-std::vector<Rect> ecrans_qt() {
-    std::vector<Rect> out;
-    for (const QScreen* s : QGuiApplication::screens()) {
+std::vector<ScreenGlow::Ecran> ecrans_qt() {
+    std::vector<ScreenGlow::Ecran> out;
+    for (QScreen* s : QGuiApplication::screens()) {
         const QRect g = s->geometry();
-        out.push_back({g.x(), g.y(), g.width(), g.height()});
+        out.push_back({{g.x(), g.y(), g.width(), g.height()}, s});
     }
     return out;
 }
@@ -103,9 +103,10 @@ void ScreenGlow::start(const std::string& couleur, double duree) {
     const bool translucide = !opacite_possible_ || opacite_possible_();
     const int epaisseur = translucide ? EPAISSEUR : EPAISSEUR_OPAQUE;
     const QColor c(QString::fromStdString(couleur));
-    for (const Rect& ecran : ecrans()) {
-        for (const Rect& r : bandes_ecran(ecran, haut_systeme(systeme_), epaisseur)) {
+    for (const Ecran& ecran : ecrans()) {
+        for (const Rect& r : bandes_ecran(ecran.zone, haut_systeme(systeme_), epaisseur)) {
             auto* b = new Bande(c.isValid() ? c : QColor(Qt::gray), drapeaux_bande(systeme_), [this] { stop(); });
+            if (ecran.ecran) b->setScreen(ecran.ecran);
             b->setGeometry(r.x, r.y, r.largeur, r.hauteur);
             // Invisible until the first step gives it its opacity.
             if (translucide) b->setWindowOpacity(0.0);

@@ -12,6 +12,7 @@
 #include "platform/commandes.h"
 #include "platform/ecrans.h"
 
+class QScreen;
 class QWidget;
 
 namespace korvel {
@@ -54,8 +55,14 @@ public:
     void stop();
 
     bool reduce_motion = false;
+    // A screen to frame: its bounds and, where X11 runs one server screen
+    // per monitor, the screen its bands must be created on (nullptr: the main one).
+    struct Ecran {
+        Rect zone;
+        QScreen* ecran = nullptr;
+    };
     // The screens framed; Qt's screen list unless a test gives its own.
-    std::function<std::vector<Rect>()> ecrans;
+    std::function<std::vector<Ecran>()> ecrans;
 
     const std::vector<QWidget*>& bandes() const { return bandes_; }
     // The colour of the glow on screen, or empty.

@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override {
         set_langue("fr");
-        glow.ecrans = [] { return std::vector<Rect>{{0, 0, 1280, 800}}; };
+        glow.ecrans = [] { return std::vector<ScreenGlow::Ecran>{{{0, 0, 1280, 800}}}; };
     }
     void TearDown() override { set_langue("fr"); }
 

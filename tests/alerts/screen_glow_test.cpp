@@ -24,7 +24,7 @@ protected:
     ScreenGlow glow{cfg, temps, temps, Systeme::Autre, [this] { return compositeur; }};
 
     void SetUp() override {
-        glow.ecrans = [] { return Bandes{{0, 0, 1920, 1200}, {1920, 100, 1280, 1024}}; };
+        glow.ecrans = [] { return std::vector<ScreenGlow::Ecran>{{{0, 0, 1920, 1200}}, {{1920, 100, 1280, 1024}}}; };
     }
     std::vector<double> opacites() const {
         std::vector<double> out;

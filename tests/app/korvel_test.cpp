@@ -132,7 +132,7 @@ TEST_F(KorvelTest, ClosingTheWindowQuits) {
 
 TEST_F(KorvelTest, OnlyANaturalPhaseEndAlerts) {
     set_langue("fr");
-    k->glow().ecrans = [] { return std::vector<Rect>{{0, 0, 1280, 800}}; };
+    k->glow().ecrans = [] { return std::vector<ScreenGlow::Ecran>{{{0, 0, 1280, 800}}}; };
     k->reglages().modifier().set("work", 3);
     touche(Qt::Key_R);
     touche(Qt::Key_Space);
@@ -158,7 +158,7 @@ TEST_F(KorvelTest, OnlyANaturalPhaseEndAlerts) {
 }
 
 TEST_F(KorvelTest, QuitStopsTheGlow) {
-    k->glow().ecrans = [] { return std::vector<Rect>{{0, 0, 1280, 800}}; };
+    k->glow().ecrans = [] { return std::vector<ScreenGlow::Ecran>{{{0, 0, 1280, 800}}}; };
     k->alertes().alert("work", false);
     ASSERT_FALSE(k->glow().bandes().empty());
     k->quit_app();

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The real program at a phase end, in a real X server with two screens and
+# a session bus of its own where a test service takes the notifications:
+# skipping notifies nothing, a work phase that ends by itself notifies once
+# with its text, the program's name and icon, and frames both screens in the
+# break's colour until a click on a band.
+set -uo pipefail
+BIN=$(realpath "$1")
+SERVICE=$(realpath "$2")
+WORK=$(mktemp -d)
+HOME_T=$WORK/home
+NOTIFS=$WORK/notifications
+mkdir -p "$HOME_T"
+echec=0
+ok() { echo "ok: $1"; }
+ko() { echo "FAILED: $1"; echec=1; }
+attendre() {  # attendre <tenths of a second> <test command...>
+    local n=$1; shift
+    for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+KPID="" SPID="" BUSPID="" XPID=""
+
+trap 'kill $KPID $SPID $BUSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
+
+# Two screens of the X server, as a desk with two monitors is seen by Qt.
+# Started from a subshell: its end is not reported as one of this script's jobs.
+(Xvfb -displayfd 3 -screen 0 1280x900x24 -screen 1 1024x768x24 3>"$WORK/dpy" >/dev/null 2>&1 & echo $! >"$WORK/xpid")
+XPID=$(cat "$WORK/xpid")
+attendre 50 test -s "$WORK/dpy" || { echo "FAILED: Xvfb did not start"; exit 1; }
+D=:$(cat "$WORK/dpy")
+export DISPLAY=$D.0 QT_QPA_PLATFORM=xcb
+
+dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK/bus" || { echo "FAILED: no session bus"; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$WORK/bus")
+BUSPID=$(sed -n 2p "$WORK/bus")
+"$SERVICE" "$NOTIFS" >"$WORK/service" 2>&1 &
+SPID=$!
+attendre 50 grep -q pret "$WORK/service" || { echo "FAILED: notification service: $(cat "$WORK/service")"; exit 1; }
+touch "$NOTIFS"
+
+# Work phases of three seconds.
+echo '{"en_secondes": true, "work": 3, "short": 300}' >"$HOME_T/.korvel.json"
+HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
+KPID=$!
+attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel - ' 2>/dev/null | grep -q ." || ko "no window"
+W=$(xdotool search --onlyvisible --name 'Korvel - ' | head -1)
+
+xdotool key --window "$W" space s s 2>/dev/null
+sleep 1
+[[ ! -s $NOTIFS ]] && ok "skipping notifies nothing" || ko "notified: $(cat "$NOTIFS")"
+bandes() { xdotool search --screen "$1" --onlyvisible --name '^Korvel-lueur$' 2>/dev/null | wc -l; }
+[[ $(bandes 0) -eq 0 ]] && ok "no glow before the end" || ko "glow before the end"
+
+if attendre 60 test -s "$NOTIFS"; then ok "work 2 ended by itself"; else ko "no notification"; fi
+sleep 0.5
+attendu="Korvel|file://$(dirname "$BIN")/icone/korvel-128.png|Korvel|Fin du temps de travail, place à la pause."
+[[ $(cat "$NOTIFS") == "$attendu" ]] && ok "one notification with its text, name and icon" || ko "notifications: $(cat "$NOTIFS")"
+
+[[ $(bandes 0) -eq 4 && $(bandes 1) -eq 4 ]] && ok "four bands on each screen" || ko "bands: $(bandes 0) and $(bandes 1)"
+pixel() { import -display "$D.$1" -window root -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}'; }
+# The break's colour of the light theme; the main window may cover the top
+# left of the first screen.
+for p in "0 900 897" "0 1277 800" "1 500 2" "1 3 400" "1 1020 400" "1 500 765"; do
+    set -- $p
+    c=$(pixel "$1" "$2" "$3")
+    [[ $c == "#0A7D5B" ]] && ok "band of screen $1 at $2,$3 in the break's colour" || ko "screen $1 at $2,$3: $c"
+done
+c=$(pixel 1 500 400)
+[[ $c != "#0A7D5B" ]] && ok "the centre stays free" || ko "centre of screen 1 is $c"
+
+xdotool mousemove --screen 1 500 3 click 1 2>/dev/null
+attendre 20 bash -c "[[ \$(xdotool search --screen 0 --onlyvisible --name '^Korvel-lueur\$' 2>/dev/null | wc -l) -eq 0 ]]" \
+  && ok "a click on a band removes the glow" || ko "bands left: $(bandes 0) and $(bandes 1)"
+[[ $(bandes 1) -eq 0 ]] || ko "bands left on screen 1"
+
+xdotool key --window "$W" s 2>/dev/null
+sleep 0.5
+[[ $(wc -l <"$NOTIFS") -eq 1 ]] && ok "skipping the break notifies nothing" || ko "notifications: $(cat "$NOTIFS")"
+
+kill -TERM $KPID
+attendre 50 bash -c "! kill -0 $KPID 2>/dev/null" && ok "quits on SIGTERM" || ko "still running"
+exit $echec
