@@ -3,21 +3,34 @@
 # wake-ups (voluntary context switches of all its threads) over a period,
 # with the timer started by the Space key under Xvfb and a fresh home folder.
 # Usage: scripts/mesure_repos.sh [seconds]   (default 60)
+# With LUEUR=1: work phases of 2 s, measured from the phase end, over the
+# screen glow that follows it (40 s by default); with COMPOSITEUR=xcompmgr
+# (or another compositing manager) the bands can be see-through and breathe,
+# without one they are a steady frame.
 set -euo pipefail
 DUREE=${1:-60}
+LUEUR=${LUEUR:-0}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
 HOME_TMP=$(mktemp -d)
 DPY=:$((90 + RANDOM % 100))
 Xvfb $DPY -screen 0 1280x800x24 >/dev/null 2>&1 &
 XPID=$!
-trap 'kill $KPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
 sleep 1
+CPID="" KPID=""
+if [[ -n ${COMPOSITEUR:-} ]]; then DISPLAY=$DPY $COMPOSITEUR >/dev/null 2>&1 & CPID=$!; sleep 1; fi
+trap 'kill $KPID $CPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
+[[ $LUEUR == 1 ]] && echo '{"en_secondes": true, "work": 2}' >"$HOME_TMP/.korvel.json"
 DISPLAY=$DPY HOME=$HOME_TMP "$BIN" >/dev/null 2>&1 &
 KPID=$!
 sleep 2
 W=$(DISPLAY=$DPY xdotool search --onlyvisible --name Korvel | head -1)
 DISPLAY=$DPY xdotool key --window "$W" space
-sleep 3
+if [[ $LUEUR == 1 ]]; then
+    sleep 2.2
+    echo "glow bands: $(DISPLAY=$DPY xdotool search --onlyvisible --name '^Korvel-lueur$' | wc -l)"
+else
+    sleep 3
+fi
 
 echec() { echo "$1" >&2; exit 1; }
 [[ -d /proc/$KPID ]] || echec "korvel is not running"

@@ -57,6 +57,9 @@ struct RequeteDifferee::Impl {
     QElapsedTimer montre;
     int delai_ms = 0;
     bool echec = false;
+    // The answer, once read: a second reader (the end signal comes while
+    // the first one waits) gets the same.
+    std::optional<std::optional<std::string>> lu;
 };
 
 RequeteDifferee::RequeteDifferee(const Commande& commande, int delai_ms, bool langue_neutre,
@@ -87,17 +90,24 @@ RequeteDifferee::~RequeteDifferee() {
 }
 
 std::optional<std::string> RequeteDifferee::resultat() {
+    if (impl_->lu) return *impl_->lu;
     QProcess& p = impl_->p;
     if (p.state() != QProcess::NotRunning) {
         const int reste = impl_->delai_ms - static_cast<int>(impl_->montre.elapsed());
         if (reste <= 0 || !p.waitForFinished(reste)) {
             p.kill();
             p.waitForFinished(200);
-            return std::nullopt;
+            if (!impl_->lu) impl_->lu = std::optional<std::string>();
+            return *impl_->lu;
         }
     }
-    if (impl_->echec || p.exitStatus() != QProcess::NormalExit) return std::nullopt;
-    return p.readAllStandardOutput().toStdString();
+    if (!impl_->lu) {
+        if (impl_->echec || p.exitStatus() != QProcess::NormalExit)
+            impl_->lu = std::optional<std::string>();
+        else
+            impl_->lu = p.readAllStandardOutput().toStdString();
+    }
+    return *impl_->lu;
 }
 
 bool programme_present(const std::string& programme) {

@@ -68,12 +68,12 @@ public:
     // The front window's class (WM_CLASS: instance, then class), in lower case.
     std::string classe_active() const {
         if (!present()) return {};
-        const auto actif = propriete(racine_, atome("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+        const auto actif = propriete(racine_, atome("_NET_ACTIVE_WINDOW"), XCB_ATOM_ANY);
         if (!actif || actif->size() < sizeof(xcb_window_t)) return {};
         xcb_window_t fenetre = 0;
         std::memcpy(&fenetre, actif->data(), sizeof fenetre);
         if (!fenetre) return {};
-        const auto classe = propriete(fenetre, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+        const auto classe = propriete(fenetre, XCB_ATOM_WM_CLASS, XCB_ATOM_ANY);
         if (!classe) return {};
         const std::string instance = classe->substr(0, classe->find('\0'));
         std::string nom = instance.size() < classe->size() ? classe->substr(instance.size() + 1) : std::string();
@@ -196,7 +196,7 @@ public:
             if (!requete_voix_) requete_voix_ = std::make_unique<RequeteDifferee>(
                                     *commande_liste_voix(Systeme::Autre), DELAI_VOIX_MS, true, nullptr);
             const auto sortie = requete_voix_->resultat();
-            voix_ = sortie ? voix_spd(*sortie) : std::vector<std::string>{};
+            if (!voix_) voix_ = sortie ? voix_spd(*sortie) : std::vector<std::string>{};
         }
         return *voix_;
     }

@@ -86,7 +86,7 @@ public:
             if (!requete_voix_) requete_voix_ = std::make_unique<RequeteDifferee>(
                                     *commande_liste_voix(Systeme::MacOS), DELAI_VOIX_MS, false, nullptr);
             const auto sortie = requete_voix_->resultat();
-            voix_ = sortie ? voix_say(*sortie) : std::vector<std::string>{};
+            if (!voix_) voix_ = sortie ? voix_say(*sortie) : std::vector<std::string>{};
         }
         return *voix_;
     }
