@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The real program at a phase end, in a real X server with two screens and
-# a session bus of its own where a test service takes the notifications:
-# skipping notifies nothing, a work phase that ends by itself notifies once
-# with its text, the program's name and icon, and frames both screens in the
-# break's colour until a click on a band.
+# The real program at a phase end, in a real X server with two screens, a
+# session bus of its own where a test service takes the notifications, and
+# a second bus in place of the system's where a test login manager hands
+# out sleep locks: the lock is held while the timer runs; skipping notifies
+# nothing; a work phase that ends by itself notifies once with its text, the
+# program's name and icon, and frames both screens in the break's colour
+# until a click on a band.
 set -uo pipefail
 BIN=$(realpath "$1")
-SERVICE=$(realpath "$2")
+SERVICES=$(realpath "$2")
 WORK=$(mktemp -d)
 HOME_T=$WORK/home
 NOTIFS=$WORK/notifications
+VERROUS=$WORK/verrous
 mkdir -p "$HOME_T"
 echec=0
 ok() { echo "ok: $1"; }
@@ -19,9 +22,9 @@ attendre() {  # attendre <tenths of a second> <test command...>
     for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
     return 1
 }
-KPID="" SPID="" BUSPID="" XPID=""
+KPID="" SPID="" LPID="" BUSPID="" SYSPID="" XPID=""
 
-trap 'kill $KPID $SPID $BUSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
+trap 'kill $KPID $SPID $LPID $BUSPID $SYSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
 # Two screens of the X server, as a desk with two monitors is seen by Qt.
 # Started from a subshell: its end is not reported as one of this script's jobs.
@@ -32,12 +35,18 @@ D=:$(cat "$WORK/dpy")
 export DISPLAY=$D.0 QT_QPA_PLATFORM=xcb
 
 dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK/bus" || { echo "FAILED: no session bus"; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$WORK/bus")
 BUSPID=$(sed -n 2p "$WORK/bus")
-"$SERVICE" "$NOTIFS" >"$WORK/service" 2>&1 &
+dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK/sysbus" || { echo "FAILED: no second bus"; exit 1; }
+SYSPID=$(sed -n 2p "$WORK/sysbus")
+export DBUS_SYSTEM_BUS_ADDRESS=$(sed -n 1p "$WORK/sysbus")
+DBUS_SESSION_BUS_ADDRESS=$DBUS_SYSTEM_BUS_ADDRESS "$SERVICES" "$VERROUS" login1 >"$WORK/login1" 2>&1 &
+LPID=$!
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$WORK/bus")
+"$SERVICES" "$NOTIFS" notifications >"$WORK/service" 2>&1 &
 SPID=$!
 attendre 50 grep -q pret "$WORK/service" || { echo "FAILED: notification service: $(cat "$WORK/service")"; exit 1; }
-touch "$NOTIFS"
+attendre 50 grep -q pret "$WORK/login1" || { echo "FAILED: login manager: $(cat "$WORK/login1")"; exit 1; }
+touch "$NOTIFS" "$VERROUS"
 
 # Work phases of three seconds.
 echo '{"en_secondes": true, "work": 3, "short": 300}' >"$HOME_T/.korvel.json"
@@ -46,7 +55,10 @@ KPID=$!
 attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel - ' 2>/dev/null | grep -q ." || ko "no window"
 W=$(xdotool search --onlyvisible --name 'Korvel - ' | head -1)
 
-xdotool key --window "$W" space s s 2>/dev/null
+xdotool key --window "$W" space 2>/dev/null
+attendre 30 grep -qx "inhibit sleep Korvel block" "$VERROUS" && ok "sleep held off while the timer runs" \
+  || ko "locks: $(cat "$VERROUS")"
+xdotool key --window "$W" s s 2>/dev/null
 sleep 1
 [[ ! -s $NOTIFS ]] && ok "skipping notifies nothing" || ko "notified: $(cat "$NOTIFS")"
 bandes() { xdotool search --screen "$1" --onlyvisible --name '^Korvel-lueur$' 2>/dev/null | wc -l; }
@@ -78,6 +90,12 @@ xdotool key --window "$W" s 2>/dev/null
 sleep 0.5
 [[ $(wc -l <"$NOTIFS") -eq 1 ]] && ok "skipping the break notifies nothing" || ko "notifications: $(cat "$NOTIFS")"
 
+xdotool key --window "$W" space 2>/dev/null
+attendre 30 grep -qx "release" "$VERROUS" && ok "the pause releases the lock" || ko "locks: $(cat "$VERROUS")"
+xdotool key --window "$W" space 2>/dev/null
+attendre 30 bash -c "[[ \$(grep -c inhibit '$VERROUS') -eq 2 ]]" && ok "taken again on resuming" || ko "locks: $(cat "$VERROUS")"
+
 kill -TERM $KPID
 attendre 50 bash -c "! kill -0 $KPID 2>/dev/null" && ok "quits on SIGTERM" || ko "still running"
+[[ $(grep -c release "$VERROUS") -eq 2 ]] && ok "released on quitting" || ko "locks: $(cat "$VERROUS")"
 exit $echec
