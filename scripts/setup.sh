@@ -10,7 +10,7 @@ PACKAGES=(
   rapidjson-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
-  dbus-daemon imagemagick
+  dbus-daemon imagemagick xcompmgr x11-utils
   fonts-lato fonts-roboto
 )
 
@@ -19,8 +19,9 @@ if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then
 This set-up script only knows Debian and Ubuntu.
 Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets,
 and DBus on Linux), the xcb headers on Linux, RapidJSON, GoogleTest, Google
-Benchmark; for the window tests also Xvfb, xauth, xdotool, dbus-daemon and
-ImageMagick; and the Lato and Roboto fonts. Then run: make build
+Benchmark; for the window tests also Xvfb, xauth, xdotool, dbus-daemon,
+ImageMagick, xcompmgr and the X11 utilities (xprop, xwininfo); and the Lato
+and Roboto fonts. Then run: make build
 MSG
   exit 1
 fi

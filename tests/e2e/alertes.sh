@@ -5,7 +5,8 @@
 # out sleep locks: the lock is held while the timer runs; skipping notifies
 # nothing; a work phase that ends by itself notifies once with its text, the
 # program's name and icon, and frames both screens in the break's colour
-# until a click on a band.
+# until a click on a band. Then, with a compositing manager and the desktop
+# asking for less motion, the bands are see-through at a steady opacity.
 set -uo pipefail
 BIN=$(realpath "$1")
 SERVICES=$(realpath "$2")
@@ -22,13 +23,14 @@ attendre() {  # attendre <tenths of a second> <test command...>
     for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
     return 1
 }
-KPID="" SPID="" LPID="" BUSPID="" SYSPID="" XPID=""
+KPID="" SPID="" LPID="" PPID_="" CPID="" BUSPID="" SYSPID="" XPID=""
 
-trap 'kill $KPID $SPID $LPID $BUSPID $SYSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
+trap 'kill $KPID $SPID $LPID $PPID_ $CPID $BUSPID $SYSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
 # Two screens of the X server, as a desk with two monitors is seen by Qt.
 # Started from a subshell: its end is not reported as one of this script's jobs.
-(Xvfb -displayfd 3 -screen 0 1280x900x24 -screen 1 1024x768x24 3>"$WORK/dpy" >/dev/null 2>&1 & echo $! >"$WORK/xpid")
+# No reset when the last client leaves: the program runs twice.
+(Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 -screen 1 1024x768x24 3>"$WORK/dpy" >/dev/null 2>&1 & echo $! >"$WORK/xpid")
 XPID=$(cat "$WORK/xpid")
 attendre 50 test -s "$WORK/dpy" || { echo "FAILED: Xvfb did not start"; exit 1; }
 D=:$(cat "$WORK/dpy")
@@ -98,4 +100,30 @@ attendre 30 bash -c "[[ \$(grep -c inhibit '$VERROUS') -eq 2 ]]" && ok "taken ag
 kill -TERM $KPID
 attendre 50 bash -c "! kill -0 $KPID 2>/dev/null" && ok "quits on SIGTERM" || ko "still running"
 [[ $(grep -c release "$VERROUS") -eq 2 ]] && ok "released on quitting" || ko "locks: $(cat "$VERROUS")"
+
+# Less motion, asked by the desktop, and a compositing manager.
+PORTAIL=$WORK/portail
+"$SERVICES" "$PORTAIL" portail >"$WORK/portail.out" 2>&1 &
+PPID_=$!
+xcompmgr >/dev/null 2>&1 &
+CPID=$!
+attendre 50 grep -q pret "$WORK/portail.out" || ko "settings portal: $(cat "$WORK/portail.out")"
+HOME=$HOME_T "$BIN" >"$WORK/log2" 2>&1 &
+KPID=$!
+attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel - ' 2>/dev/null | grep -q ." || ko "no window"
+W=$(xdotool search --onlyvisible --name 'Korvel - ' | head -1)
+grep -qx "read org.gnome.desktop.interface enable-animations" "$PORTAIL" && ok "the desktop's animation setting is read" \
+  || ko "portal: $(cat "$PORTAIL")"
+xdotool key --window "$W" r space 2>/dev/null
+attendre 60 bash -c "xdotool search --screen 1 --onlyvisible --name '^Korvel-lueur\$' 2>/dev/null | grep -q ." \
+  && ok "the glow after the second run's work phase" || ko "no glow"
+sleep 1
+B=$(xdotool search --screen 1 --onlyvisible --name '^Korvel-lueur$' 2>/dev/null | head -1)
+hauteur=$(xwininfo -display "$D.1" -id "$B" | awk '/Height:/ {print $2}')
+[[ $hauteur -eq 46 ]] && ok "see-through bands are 46 pixels thick" || ko "band height $hauteur"
+op() { xprop -display "$D.1" -id "$B" _NET_WM_WINDOW_OPACITY | awk '{print $NF / 4294967295}'; }
+a1=$(op); sleep 0.7; a2=$(op)
+awk -v a="$a1" -v b="$a2" 'BEGIN { exit !(a > 0.259 && a < 0.261 && a == b) }' \
+  && ok "steady opacity of 0.26" || ko "opacity $a1 then $a2"
+kill -TERM $KPID $CPID $PPID_
 exit $echec

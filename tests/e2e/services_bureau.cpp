@@ -4,8 +4,13 @@
 //   services_bureau <file> login1          "inhibit what who mode", then
 //                                          "release" when the holder closes
 //                                          its file descriptor
+//   services_bureau <file> portail         "read namespace key"; GNOME's
+//                                          animations are off
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusError>
+#include <QDBusVariant>
 #include <QDBusUnixFileDescriptor>
 #include <QFile>
 #include <QObject>
@@ -83,6 +88,26 @@ private:
     QString chemin_;
 };
 
+// The desktop's settings portal, as GNOME answers with animations turned off.
+class Portail : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    explicit Portail(QString chemin) : chemin_(std::move(chemin)) {}
+
+public slots:
+    QDBusVariant Read(const QString& espace, const QString& cle) {
+        ecrire(chemin_, "read " + espace + " " + cle);
+        if (espace == "org.gnome.desktop.interface" && cle == "enable-animations")
+            return QDBusVariant(QVariant::fromValue(QDBusVariant(false)));  // a variant in a variant, as answered
+        sendErrorReply("org.freedesktop.portal.Error.NotFound", "Requested setting not found");
+        return {};
+    }
+
+private:
+    QString chemin_;
+};
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 3) return 2;
@@ -91,6 +116,7 @@ int main(int argc, char** argv) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     Notifications notifications(chemin);
     Login1 login1(chemin);
+    Portail portail(chemin);
     bool pret = false;
     if (role == "notifications")
         pret = bus.registerObject("/org/freedesktop/Notifications", &notifications, QDBusConnection::ExportAllSlots) &&
@@ -98,6 +124,9 @@ int main(int argc, char** argv) {
     else if (role == "login1")
         pret = bus.registerObject("/org/freedesktop/login1", &login1, QDBusConnection::ExportAllSlots) &&
                bus.registerService("org.freedesktop.login1");
+    else if (role == "portail")
+        pret = bus.registerObject("/org/freedesktop/portal/desktop", &portail, QDBusConnection::ExportAllSlots) &&
+               bus.registerService("org.freedesktop.portal.Desktop");
     if (!pret) return 1;
     std::puts("pret");
     std::fflush(stdout);
