@@ -126,4 +126,5 @@ a1=$(op); sleep 0.7; a2=$(op)
 awk -v a="$a1" -v b="$a2" 'BEGIN { exit !(a > 0.259 && a < 0.261 && a == b) }' \
   && ok "steady opacity of 0.26" || ko "opacity $a1 then $a2"
 kill -TERM $KPID $CPID $PPID_
+attendre 50 bash -c "! kill -0 $KPID 2>/dev/null" || ko "still running"
 exit $echec
