@@ -50,8 +50,8 @@ attendre 50 grep -q pret "$WORK/service" || { echo "FAILED: notification service
 attendre 50 grep -q pret "$WORK/login1" || { echo "FAILED: login manager: $(cat "$WORK/login1")"; exit 1; }
 touch "$NOTIFS" "$VERROUS"
 
-# Work phases of three seconds.
-echo '{"en_secondes": true, "work": 3, "short": 300}' >"$HOME_T/.korvel.json"
+# Work phases of three seconds; no voice, whose service would outlive the test.
+echo '{"en_secondes": true, "work": 3, "short": 300, "voice": false}' >"$HOME_T/.korvel.json"
 HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
 KPID=$!
 attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel - ' 2>/dev/null | grep -q ." || ko "no window"
