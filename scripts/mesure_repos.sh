@@ -5,9 +5,14 @@
 # under Xvfb and a fresh home folder.
 # Usage: scripts/mesure_repos.sh [seconds] [visible|cachee]   (default 60 visible)
 #   cachee: the window is unmapped once the timer runs, as when it is folded away.
+# With LUEUR=1: work phases of 2 s, measured from the phase end, over the
+# screen glow that follows it (40 s by default); with COMPOSITEUR=xcompmgr
+# (or another compositing manager) the bands can be see-through and breathe,
+# without one they are a steady frame.
 set -euo pipefail
 DUREE=${1:-60}
 MODE=${2:-visible}
+LUEUR=${LUEUR:-0}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
 HOME_TMP=$(mktemp -d)
 # Xvfb picks a free display itself and tells its number.
@@ -15,14 +20,23 @@ exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 2>/dev/null)
 read -r -u 3 NUM
 DPY=:$NUM
 XPID=$(pgrep -n -f "Xvfb -displayfd 1")
-trap 'kill $KPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
+CPID="" KPID=""
+if [[ -n ${COMPOSITEUR:-} ]]; then DISPLAY=$DPY $COMPOSITEUR >/dev/null 2>&1 & CPID=$!; sleep 1; fi
+trap 'kill $KPID $CPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
+# No voice: its service would outlive the measure.
+[[ $LUEUR == 1 ]] && echo '{"en_secondes": true, "work": 2, "voice": false}' >"$HOME_TMP/.korvel.json"
 DISPLAY=$DPY HOME=$HOME_TMP "$BIN" >/dev/null 2>&1 &
 KPID=$!
 sleep 2
 W=$(DISPLAY=$DPY xdotool search --onlyvisible --name Korvel | head -1)
 DISPLAY=$DPY xdotool key --window "$W" space
-[[ $MODE == cachee ]] && DISPLAY=$DPY xdotool windowunmap "$W"
-sleep 3
+if [[ $LUEUR == 1 ]]; then
+    sleep 2.2
+    echo "glow bands: $(DISPLAY=$DPY xdotool search --onlyvisible --name '^Korvel-lueur$' | wc -l)"
+else
+    [[ $MODE == cachee ]] && DISPLAY=$DPY xdotool windowunmap "$W"
+    sleep 3
+fi
 
 echec() { echo "$1" >&2; exit 1; }
 [[ -d /proc/$KPID ]] || echec "korvel is not running"
@@ -33,7 +47,7 @@ par_fil() { for t in /proc/$KPID/task/*; do echo "$(tr ' ' _ <$t/comm) $(awk '/^
 c0=$(cpu); r0=$(reveils); f0=$(par_fil)
 sleep "$DUREE"
 c1=$(cpu); r1=$(reveils); f1=$(par_fil)
-echo "window $MODE, $DUREE s of a running timer"
+if [[ $LUEUR == 1 ]]; then echo "over the glow, $DUREE s"; else echo "window $MODE, $DUREE s of a running timer"; fi
 echo "wake-ups per thread:"
 join <(echo "$f0" | sort) <(echo "$f1" | sort) | awk -v d="$DUREE" '{printf "  %-18s %.2f per second\n", $1, ($3 - $2) / d}'
 echo "window title: $(DISPLAY=$DPY xdotool getwindowname "$W")"

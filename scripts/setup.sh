@@ -10,10 +10,10 @@ PACKAGES=(
   # Idle time on X11 (the screen-saver extension's headers; the program loads
   # libXss at run time) and on Wayland desktops (D-Bus, in qt6-base-dev).
   libxss-dev
-  # The idle-time tests ask a private session bus.
-  dbus-daemon
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  # Private buses, pixel checks and a compositing manager for the end-to-end checks.
+  dbus-daemon imagemagick xcompmgr x11-utils
   fonts-lato fonts-roboto
 )
 
@@ -21,9 +21,11 @@ if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then
   cat >&2 <<MSG
 This set-up script only knows Debian and Ubuntu.
 Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets,
-and D-Bus on Linux), the X11 screen-saver extension's headers (libXss) on Linux,
-RapidJSON, GoogleTest, Google Benchmark; for the window tests also Xvfb, xauth
-and xdotool; and the Lato and Roboto fonts. Then run: make build
+and D-Bus on Linux), the xcb headers and the X11 screen-saver extension's
+headers (libXss) on Linux, RapidJSON, GoogleTest, Google Benchmark; for the
+window tests also Xvfb, xauth, xdotool, dbus-daemon, ImageMagick, xcompmgr and
+the X11 utilities (xprop, xwininfo); and the Lato and Roboto fonts. Then run:
+make build
 MSG
   exit 1
 fi

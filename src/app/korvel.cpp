@@ -2,12 +2,16 @@
 
 #include <QApplication>
 
+#include "alerts/alertes.h"
+#include "alerts/screen_glow.h"
 #include "app/instance.h"
 #include "app/pont_moteur.h"
 #include "core/absence.h"
 #include "core/bureau.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
+#include "platform/fenetre.h"
+#include "platform/services.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
 #include "ui/window/fenetre_principale.h"
@@ -26,17 +30,32 @@ constexpr int RETARD_VEILLE_MS = 100;
 }  // namespace
 
 Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur,
-               SourceInactivite* inactivite)
-    : home_(std::move(home)), horloge_(horloge), planificateur_(planificateur) {
+               SourceInactivite* inactivite, std::unique_ptr<ServicesSysteme> services)
+    : home_(std::move(home)), horloge_(horloge), planificateur_(planificateur), services_(std::move(services)) {
     // Settings and language.
     reglages_ = std::make_unique<Reglages>(home_, planificateur_);
     set_langue(reglages_->cfg().texte("langue"));
-    // The journal with the absence measured during each phase, and the
-    // content; the engine, heard by the journal and the window, follows the
-    // office-day plan of the settings.
+    const std::filesystem::path ressources = dossier_ressources();
+    if (!services_) services_ = services_systeme(ressources);
+    set_window_icon(services_->systeme(), ressources);
+    // The journal with the absence measured during each phase, and the content.
     journal_ = std::make_unique<Journal>(home_);
     absence_ = std::make_unique<Absence>(inactivite);
     contenus_ = load_contenus();
+    // The system's wish for less motion, the glow and the alerts; the
+    // engine, heard by the journal, the window and the alerts, follows the
+    // office-day plan of the settings.
+    reduce_motion_ = services_->reduire_animations();
+    ServicesSysteme* s = services_.get();
+    glow_ = std::make_unique<ScreenGlow>(reglages_->cfg(), horloge_, planificateur_, s->systeme(),
+                                         [s] { return s->opacite_fenetres(); });
+    glow_->reduce_motion = reduce_motion_;
+    alertes_ = std::make_unique<Alertes>(*reglages_, planificateur_, *services_, *glow_, [this] {
+        return EtatMinuteur{.phase = moteur_->phase(),
+                            .finished = moteur_->finished(),
+                            .running = moteur_->running(),
+                            .bureau = moteur_->bureau_actif()};
+    });
     pont_ = std::make_unique<PontMoteur>(*journal_, *absence_, [this] {
         ContexteEntree ctx;
         ctx.bureau = moteur_->bureau_actif();
@@ -44,15 +63,20 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
         return ctx;
     });
     suivi_bureau_ = std::make_unique<SuiviBureau>(reglages_->cfg());
-    moteur_ = std::make_unique<Moteur>(
-        reglages_->cfg(), horloge_, planificateur_,
-        EcouteursMoteur{.journal = pont_.get(), .affichage = pont_.get(), .bureau = suivi_bureau_.get()});
+    moteur_ = std::make_unique<Moteur>(reglages_->cfg(), horloge_, planificateur_,
+                                       EcouteursMoteur{.journal = pont_.get(),
+                                                       .affichage = pont_.get(),
+                                                       .alertes = alertes_.get(),
+                                                       .bureau = suivi_bureau_.get()});
     // The window, hidden until it is whole.
     win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_);
+    win_->reduce_motion = reduce_motion_;
+    alertes_->set_fenetre(win_.get());
     brancher();
     // At rest on work session 1.
     moteur_->reset();
     win_->apply_theme();
+    brancher_dock([this] { show_main(); });
     taches_differees();
     win_->vue_accueil().accueil().montrer_accueil();
     win_->_ajuster_maintenant();
@@ -136,7 +160,9 @@ void Korvel::quit_app() {
     if (quitte_) return;
     quitte_ = true;
     if (moteur_->running()) pont_->log_phase(horloge_.instant(), false, false);
+    glow_->stop();
     reglages_->sauver_maintenant();
+    alertes_->set_awake(false);
     moteur_->cancel_tick();
     if (veille_id_) planificateur_.annuler(*veille_id_);
     veille_id_.reset();

@@ -9,15 +9,18 @@
 
 #include "breaks/catalogue.h"
 #include "core/horloge.h"
+#include "platform/services.h"
 
 namespace korvel {
 
 class Absence;
+class Alertes;
 class FenetrePrincipale;
 class Journal;
 class Moteur;
 class PontMoteur;
 class Reglages;
+class ScreenGlow;
 class SourceInactivite;
 class SuiviBureau;
 
@@ -27,9 +30,10 @@ class SuiviBureau;
 class Korvel : public QObject {
     Q_OBJECT
 public:
-    // `inactivite`: the system's idle time, or none (nothing is then counted as absence).
+    // `inactivite`: the system's idle time, or none (nothing is then counted
+    // as absence); `services`: the system's own unless a test gives others.
     Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur,
-           SourceInactivite* inactivite = nullptr);
+           SourceInactivite* inactivite = nullptr, std::unique_ptr<ServicesSysteme> services = nullptr);
     ~Korvel() override;
 
     // The one-second watcher: measures absence, keeps a stopped office day on
@@ -54,6 +58,10 @@ public:
     Journal& journal() { return *journal_; }
     const Absence& absence() const { return *absence_; }
     FenetrePrincipale& fenetre() { return *win_; }
+    Alertes& alertes() { return *alertes_; }
+    ScreenGlow& glow() { return *glow_; }
+    // The system asks for less motion; read once at start-up.
+    bool reduce_motion() const { return reduce_motion_; }
     const Contenus& contenus() const { return contenus_; }
 
 private:
@@ -61,6 +69,7 @@ private:
     Horloge& horloge_;
     Planificateur& planificateur_;
     bool quitte_ = false;
+    bool reduce_motion_ = false;
     std::optional<Planificateur::Id> veille_id_;
     double derniere_veille_ = 0;
     std::vector<Planificateur::Id> differes_;
@@ -71,6 +80,9 @@ private:
     std::unique_ptr<SuiviBureau> suivi_bureau_;
     // Guided breaks, workstation tips and programmes, in the interface's language.
     Contenus contenus_;
+    std::unique_ptr<ServicesSysteme> services_;
+    std::unique_ptr<ScreenGlow> glow_;
+    std::unique_ptr<Alertes> alertes_;
     std::unique_ptr<PontMoteur> pont_;
     std::unique_ptr<Moteur> moteur_;
     std::unique_ptr<FenetrePrincipale> win_;

@@ -4,15 +4,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
+#include <QWidget>
 
 #include <cstdio>
 
+#include "alerts/screen_glow.h"
 #include "app/korvel.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
+#include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "support/fuseau.h"
 #include "support/instants.h"
@@ -70,7 +74,29 @@ const Situation SITUATIONS[] = {
          k.moteur().toggle();
          t.avancer(12);
      }},
+    // A work phase that ends by itself: the break begins and the glow frames the screen.
+    {"fin-travail", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         k.glow().ecrans = [] { return std::vector<korvel::ScreenGlow::Ecran>{{{0, 0, 1280, 800}}}; };
+         k.reglages().modifier().set("work", 3);
+         k.moteur().reset();
+         k.moteur().toggle();
+         t.avancer(3.05 + 1.3);  // the top of a breath
+     }},
 };
+
+// The screen as the user sees it during a glow: the window on a plain
+// desktop, the bands laid over at their current opacity.
+QImage ecran_avec_lueur(korvel::FenetrePrincipale& fenetre, const korvel::ScreenGlow& glow) {
+    QImage ecran(1280, 800, QImage::Format_RGB32);
+    ecran.fill(QColor("#5b6478"));
+    QPainter p(&ecran);
+    p.drawPixmap(300, 60, fenetre.grab());
+    for (const QWidget* b : glow.bandes()) {
+        p.setOpacity(b->windowOpacity());
+        p.fillRect(b->geometry(), QColor(QString::fromStdString(glow.couleur())));
+    }
+    return ecran;
+}
 
 }  // namespace
 
@@ -90,7 +116,7 @@ int main(int argc, char** argv) {
                                                 R"(", "dark": )" + (sombre ? "true" : "false") +
                                                 R"(, "accueil_vu": )" + (s.accueil ? "false" : "true") + "}");
                 korvel::test::FauxTemps temps;
-                Korvel k(home.chemin(), temps, temps);
+                Korvel k(home.chemin(), temps, temps, nullptr, std::make_unique<korvel::test::FauxServices>());
                 korvel::FenetrePrincipale& fenetre = k.fenetre();
                 if (!QTest::qWaitForWindowExposed(&fenetre)) std::fprintf(stderr, "the window was never shown\n");
                 if (s.intention) {
@@ -107,6 +133,11 @@ int main(int argc, char** argv) {
                                         .arg(dossier, QString::fromLatin1(s.nom), QString::fromLatin1(langue),
                                              sombre ? QStringLiteral("sombre") : QStringLiteral("clair"));
                 if (fenetre.grab().save(nom)) ++ecrits;
+                if (!k.glow().bandes().empty()) {
+                    QString ecran = nom;
+                    ecran.replace(QLatin1String(s.nom), QLatin1String(s.nom) + QLatin1String("-ecran"));
+                    if (ecran_avec_lueur(fenetre, k.glow()).save(ecran)) ++ecrits;
+                }
                 k.quit_app();
             }
         }

@@ -21,6 +21,7 @@
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/fausse_inactivite.h"
+#include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "support/fuseau.h"
 #include "support/instants.h"
@@ -53,7 +54,7 @@ protected:
     test::FausseInactivite inactivite;
     std::unique_ptr<Korvel> k;
 
-    void demarrer() { k = std::make_unique<Korvel>(home.chemin(), temps, temps, &inactivite); }
+    void demarrer() { k = std::make_unique<Korvel>(home.chemin(), temps, temps, &inactivite, std::make_unique<test::FauxServices>()); }
     FenetrePrincipale& fenetre() { return k->fenetre(); }
     BureauUi& bureau() { return fenetre().vue_accueil().bureau(); }
     const Moteur& moteur() { return k->moteur(); }

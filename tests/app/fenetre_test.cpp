@@ -15,6 +15,7 @@
 #include "storage/journal.h"
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
+#include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/cadran.h"
 #include "ui/kit/card.h"
@@ -44,7 +45,9 @@ protected:
     test::FauxTemps temps;
     std::unique_ptr<Korvel> k;
 
-    void demarrer() { k = std::make_unique<Korvel>(home.chemin(), temps, temps); }
+    void demarrer() {
+        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::make_unique<test::FauxServices>());
+    }
     // The window on screen, as the user sees it.
     void montrer() {
         fenetre().show();

@@ -1,5 +1,8 @@
 #include "app/korvel.h"
 
+#include "alerts/alertes.h"
+#include "alerts/screen_glow.h"
+#include "core/couleurs.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,6 +16,7 @@
 #include "storage/journal.h"
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
+#include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/window/face.h"
 #include "ui/window/fenetre_principale.h"
@@ -25,7 +29,9 @@ class KorvelTest : public ::testing::Test {
 protected:
     test::DossierTemporaire home;
     test::FauxTemps temps;
-    std::unique_ptr<Korvel> k = std::make_unique<Korvel>(home.chemin(), temps, temps);
+    test::FauxServices* services = new test::FauxServices;  // owned by the application
+    std::unique_ptr<Korvel> k =
+        std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::unique_ptr<ServicesSysteme>(services));
 
     // Past the start-up's first paint, which shows the window again, and with
     // the window on screen, as the user has it.
@@ -158,6 +164,52 @@ TEST_F(KorvelTest, ClosingTheWindowQuits) {
     QApplication::sendEvent(&k->fenetre(), &e);
     EXPECT_TRUE(k->quitte());
     EXPECT_TRUE(home.existe(".korvel.json"));
+}
+
+TEST_F(KorvelTest, OnlyANaturalPhaseEndAlerts) {
+    set_langue("fr");
+    k->glow().ecrans = [] { return std::vector<ScreenGlow::Ecran>{{{0, 0, 1280, 800}}}; };
+    k->reglages().modifier().set("work", 3);
+    touche(Qt::Key_R);
+    touche(Qt::Key_Space);
+    EXPECT_EQ(services->eveils.back(), true) << "kept awake while the timer runs";
+    touche(Qt::Key_S);
+    touche(Qt::Key_S);
+    EXPECT_TRUE(services->notifications.empty()) << "skipping is not an end";
+    temps.avancer(3.1);
+    ASSERT_EQ(services->notifications.size(), 1u);
+    EXPECT_EQ(services->notifications[0].first, "Fin du temps de travail, place à la pause.");
+    EXPECT_EQ(k->glow().couleur(), couleur_phase("light", "short"));
+    EXPECT_EQ(k->glow().bandes().size(), 4u);
+    temps.avancer(0.9);
+    EXPECT_EQ(services->textes_dits(), std::vector<std::string>{"Pause"});
+    touche(Qt::Key_Space);
+    EXPECT_TRUE(k->glow().bandes().empty()) << "the user's pause stops the glow";
+    EXPECT_EQ(services->eveils.back(), false);
+    touche(Qt::Key_Space);
+    EXPECT_EQ(services->eveils.back(), true);
+    k->quit_app();
+    EXPECT_EQ(services->eveils.back(), false) << "released on quit";
+    EXPECT_EQ(services->notifications.size(), 1u);
+}
+
+TEST_F(KorvelTest, QuitStopsTheGlow) {
+    k->glow().ecrans = [] { return std::vector<ScreenGlow::Ecran>{{{0, 0, 1280, 800}}}; };
+    k->alertes().alert("work", false);
+    ASSERT_FALSE(k->glow().bandes().empty());
+    k->quit_app();
+    EXPECT_TRUE(k->glow().bandes().empty());
+}
+
+TEST(KorvelMouvement, TheSystemWishForLessMotionReachesTheWindowAndTheGlow) {
+    test::DossierTemporaire home;
+    test::FauxTemps temps;
+    auto services = std::make_unique<test::FauxServices>();
+    services->reduire = true;
+    Korvel k(home.chemin(), temps, temps, nullptr, std::move(services));
+    EXPECT_TRUE(k.reduce_motion());
+    EXPECT_TRUE(k.fenetre().reduce_motion);
+    EXPECT_TRUE(k.glow().reduce_motion);
 }
 
 }  // namespace
