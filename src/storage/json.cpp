@@ -21,16 +21,16 @@ public:
 
     bool Null() { return put(Json()); }
     bool Bool(bool b) { return put(Json(b)); }
-    bool Int(int i) { return put(Json(i)); }
-    bool Uint(unsigned u) { return put(Json(static_cast<long long>(u))); }
-    bool Int64(int64_t i) { return put(Json(static_cast<long long>(i))); }
-    bool Uint64(uint64_t u) {
-        if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            return put(Json(static_cast<long long>(u)));
-        return put(Json(static_cast<double>(u)));
+    // Numbers come as text (see parse_json); the library's own conversions are never used.
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+        auto v = lire_nombre(std::string_view(s, n));
+        return v && put(std::move(*v));
     }
-    bool Double(double d) { return put(Json(d)); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
     bool String(const char* s, rapidjson::SizeType n, bool) {
         return put(Json(std::string(s, n)));
     }
@@ -167,12 +167,54 @@ void dump(const Json& v, std::string& out, const JsonStyle& style, int depth) {
 
 }  // namespace
 
+std::optional<Json> lire_nombre(std::string_view texte) {
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    if (texte == "NaN") return Json(std::numeric_limits<double>::quiet_NaN());
+    if (texte == "Infinity") return Json(INF);
+    if (texte == "-Infinity") return Json(-INF);
+    // from_chars takes more than JSON does ("1.", ".5", "inf"): check the grammar first.
+    const char* p = texte.data();
+    const char* const fin = p + texte.size();
+    auto chiffres = [&] {
+        const char* debut = p;
+        while (p < fin && *p >= '0' && *p <= '9') ++p;
+        return p > debut;
+    };
+    if (p < fin && *p == '-') ++p;
+    if (p < fin && *p == '0') ++p;
+    else if (p == fin || *p < '1' || *p > '9' || !chiffres()) return std::nullopt;
+    bool entier = true;
+    if (p < fin && *p == '.') {
+        ++p;
+        entier = false;
+        if (!chiffres()) return std::nullopt;
+    }
+    if (p < fin && (*p == 'e' || *p == 'E')) {
+        ++p;
+        entier = false;
+        if (p < fin && (*p == '+' || *p == '-')) ++p;
+        if (!chiffres()) return std::nullopt;
+    }
+    if (p != fin) return std::nullopt;
+    if (entier) {
+        std::int64_t i = 0;
+        // A whole number beyond 64 bits goes on as a real, as Python's readers give a float.
+        if (std::from_chars(texte.data(), fin, i).ec == std::errc()) return Json(static_cast<long long>(i));
+    }
+    double d = 0;
+    const auto r = std::from_chars(texte.data(), fin, d);
+    if (r.ec != std::errc() || r.ptr != fin) return std::nullopt;
+    return Json(d);
+}
+
 std::optional<Json> parse_json(std::string_view text) {
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
     rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::Reader reader;
     Builder builder;
-    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag |
+    // The library's number conversions misread some texts (subnormals,
+    // exponents on NaN, values out of range): it hands numbers over as text.
+    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag |
                                rapidjson::kParseNanAndInfFlag | rapidjson::kParseIterativeFlag;
     if (reader.Parse<flags>(stream, builder).IsError()) return std::nullopt;
     return std::move(builder.root);

@@ -200,5 +200,44 @@ TEST_F(JournalTest, AFailedSaveLeavesThePreviousFile) {
     EXPECT_EQ(j.historique().size(), 2u) << "the entry stays in memory for the next save";
 }
 
+// The journal's own reader and the general one take the same files and give
+// the same values, so that a value reads the same before and after an entry
+// is rewritten.
+TEST_F(JournalTest, BothReadersAgreeOnNumbers) {
+    const struct {
+        const char* texte;
+        std::optional<std::int64_t> duree;  // nothing: the journal is refused
+    } cas[] = {
+        {"1500", 1500},
+        {"1500.9", 1500},
+        {"-0", 0},
+        {"1.8e16", 18000000000000000},
+        {"9223372036854775807", INT64_MAX},
+        {"18446744073709551615", 0},  // beyond 64 bits: not a duration
+        {"1e300", 0},
+        {"NaN", 0},
+        {"-Infinity", 0},
+        {"1e-320", 0},
+        {"1e-400", {}},
+        {"1e400", {}},
+        {"Infe+308", {}},
+        {"NaN.0e+308", {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const std::string texte = std::string(R"([{"type": "work", "duree_reelle": )") + c.texte + "}]";
+        const auto lu = lire_journal(texte);
+        const auto arbre = parse_json(texte);
+        EXPECT_EQ(lu.has_value(), arbre.has_value());
+        if (!c.duree) {
+            EXPECT_FALSE(lu);
+            continue;
+        }
+        ASSERT_TRUE(lu && arbre);
+        EXPECT_EQ((*lu)[0].duree_reelle, *c.duree);
+        EXPECT_EQ(EntreeJournal::depuis_json(arbre->as_array()[0]).duree_reelle, *c.duree);
+    }
+}
+
 }  // namespace
 }  // namespace korvel
