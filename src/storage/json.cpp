@@ -89,27 +89,37 @@ void put_u16(unsigned u, std::string& out) {
     out += HEX[u & 0xF];
 }
 
-// Decodes one UTF-8 sequence at s[i]; the text was checked when it was read,
-// but a string made in memory may not be, so bad bytes pass through as U+FFFD.
+// Decodes one UTF-8 sequence at s[i]. The reader keeps an escaped lone
+// surrogate (\udc00) as its three-byte form, which comes back as that code
+// unit. A string made in memory may hold bad bytes: each gives MAUVAIS.
+constexpr char32_t MAUVAIS = 0x110000;
+
 char32_t next_code_point(std::string_view s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+    const size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
     if (len == 0 || i + len > s.size()) {
         ++i;
-        return 0xFFFD;
+        return MAUVAIS;
     }
     char32_t cp = len == 1 ? b0 : b0 & (0x7F >> len);
-    for (int k = 1; k < len; ++k) {
+    for (size_t k = 1; k < len; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
         if ((b & 0xC0) != 0x80) {
             ++i;
-            return 0xFFFD;
+            return MAUVAIS;
         }
         cp = (cp << 6) | (b & 0x3F);
+    }
+    constexpr char32_t MIN[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < MIN[len] || cp > 0x10FFFF) {
+        ++i;
+        return MAUVAIS;
     }
     i += len;
     return cp;
 }
+
+bool est_surrogat(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
 
 void newline(std::string& out, int indent, int depth) {
     out += '\n';
@@ -254,13 +264,15 @@ void write_json_string(std::string_view s, std::string& out, bool ascii) {
             ++i;
             continue;
         }
-        if (!ascii) {
-            const size_t start = i;
-            next_code_point(s, i);
+        const size_t start = i;
+        char32_t cp = next_code_point(s, i);
+        // A lone surrogate is no UTF-8 a strict reader takes: it goes back as its escape.
+        if (!ascii && cp != MAUVAIS && !est_surrogat(cp)) {
             out.append(s.data() + start, i - start);
             continue;
         }
-        const char32_t cp = next_code_point(s, i);
+        // Nor does it take a lone high one (only a string made in memory holds that).
+        if (cp == MAUVAIS || (cp >= 0xD800 && cp <= 0xDBFF)) cp = 0xFFFD;
         if (cp >= 0x10000) {
             const char32_t v = cp - 0x10000;
             put_u16(0xD800 | (v >> 10), out);

@@ -239,5 +239,17 @@ TEST_F(JournalTest, BothReadersAgreeOnNumbers) {
     }
 }
 
+TEST_F(JournalTest, ALoneSurrogateIsWrittenBackReadable) {
+    // Indented by another tool, so the entry is rewritten in the journal's layout.
+    home.ecrire(".korvel_historique.json", "[\n  {\"type\": \"work\", \"intention\": \"a\\udc00b\"}\n]");
+    Journal j(home.chemin());
+    ASSERT_EQ(j.historique().size(), 1u);
+    ASSERT_TRUE(j.sauver_a(T0));
+    EXPECT_EQ(home.lire(".korvel_historique.json"), R"([{"type": "work", "intention": "a\udc00b"}])");
+    const auto relu = load_historique(home.chemin());
+    EXPECT_FALSE(relu.illisible);
+    EXPECT_EQ(relu.entrees.size(), 1u);
+}
+
 }  // namespace
 }  // namespace korvel

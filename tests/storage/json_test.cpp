@@ -178,5 +178,34 @@ TEST(Json, AnyFiniteDoubleIsWrittenAndReadBack) {
     }
 }
 
+// A lone surrogate escape (some tools write them) is kept, and written back
+// as its escape: raw, it would not be UTF-8 and the next reading would fail.
+TEST(Json, LoneSurrogatesGoBackAsTheirEscapes) {
+    const struct {
+        const char* lu;
+        const char* ecrit;  // both styles
+    } cas[] = {
+        {R"(["\udc00"])", R"(["\udc00"])"},
+        {R"(["a\uDFFFb\udc00"])", R"(["a\udfffb\udc00"])"},
+        {R"(["x\udc00\ud83c\udf75"])", R"(["x\udc00\ud83c\udf75"])"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.lu);
+        const auto v = parse_json(c.lu);
+        ASSERT_TRUE(v);
+        EXPECT_EQ(dump_json(*v, {.ascii = true}), c.ecrit);
+        const std::string brut = dump_json(*v);
+        const auto relu = parse_json(brut);
+        ASSERT_TRUE(relu) << brut;
+        EXPECT_EQ(*relu, *v);
+    }
+    EXPECT_FALSE(parse_json(R"(["\ud800"])")) << "a lone high surrogate is refused";
+    // Strings made in memory may hold anything; what is written always reads.
+    for (const char* brut : {"\xed\xa0\x80", "\xff", "\xc0\x80", "\xf4\x90\x80\x80", "\xe2\x82"}) {
+        SCOPED_TRACE(brut);
+        for (bool ascii : {false, true}) EXPECT_TRUE(parse_json(dump_json(Json(brut), {.ascii = ascii})));
+    }
+}
+
 }  // namespace
 }  // namespace korvel
