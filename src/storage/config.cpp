@@ -12,13 +12,26 @@ namespace {
 // Far beyond any real setting; keeps the migrations' arithmetic in range.
 constexpr std::int64_t LIMITE = std::int64_t{1} << 52;
 
-// Reads the file's values into `cfg`. Returns at the first thing it cannot
+// Whether a stored en_secondes says the durations are already in seconds:
+// null, 0 and empty values count as false.
+bool vrai(const Json& v) {
+    switch (v.kind()) {
+    case Json::Kind::Null: return false;
+    case Json::Kind::Bool: return v.as_bool();
+    case Json::Kind::Int: return v.as_int() != 0;
+    case Json::Kind::Real: return v.as_real() != 0.0;
+    case Json::Kind::String: return !v.as_string().empty();
+    case Json::Kind::Array: return !v.as_array().empty();
+    case Json::Kind::Object: return !v.as_object().empty();
+    }
+    return false;
+}
+
+// Reads a file's values into `cfg`. Returns at the first thing it cannot
 // use, leaving what was taken so far: a reading that fails half way keeps
 // the defaults for the rest rather than guessing.
-void lire(Config& cfg, const std::filesystem::path& home) {
-    const auto data = lire_fichier(chemin_a_lire(home, CONFIG_PATH));
-    if (!data) return;
-    const auto doc = parse_json(*data);
+void lire(Config& cfg, std::string_view texte) {
+    const auto doc = parse_json(texte);
     if (!doc || !doc->is_object()) return;
 
     for (const auto& c : DEFAULTS()) {
@@ -35,7 +48,7 @@ void lire(Config& cfg, const std::filesystem::path& home) {
 
     // Durations were once stored in minutes.
     const Json* secondes = doc->find("en_secondes");
-    if (!secondes || (secondes->is_bool() && !secondes->as_bool())) {
+    if (!secondes || !vrai(*secondes)) {
         for (std::string_view cle : {"work", "short", "long"}) {
             const Json* v = doc->find(cle);
             if (!v) continue;
@@ -43,20 +56,31 @@ void lire(Config& cfg, const std::filesystem::path& home) {
             if (!n || *n >= LIMITE / 60 || *n <= -LIMITE / 60) return;
             cfg.set(cle, Json(static_cast<long long>(*n * 60)));
         }
-        cfg.set("en_secondes", true);
     }
 }
 
 }  // namespace
 
-Config load_config(const std::filesystem::path& home) {
+Config lire_config(std::string_view texte) {
     Config cfg;
     try {
-        lire(cfg, home);
+        lire(cfg, texte);
     } catch (...) {
         // Out of memory on an absurd file, say: keep what was read.
     }
+    // Whatever the file held, what was loaded is in seconds: saved with
+    // en_secondes false, a migration stopped half way would run again at
+    // every start and multiply the durations already converted.
+    cfg.set("en_secondes", true);
     return cfg;
+}
+
+Config load_config(const std::filesystem::path& home) {
+    try {
+        if (const auto data = lire_fichier(chemin_a_lire(home, CONFIG_PATH))) return lire_config(*data);
+    } catch (...) {
+    }
+    return Config();
 }
 
 std::string texte_config(const Config& cfg) { return dump_json(cfg.en_objet(), {.ascii = true}); }

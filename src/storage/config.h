@@ -15,6 +15,9 @@ inline constexpr std::string_view CONFIG_PATH = ".korvel.json";
 // The caller makes the settings' language current.
 Config load_config(const std::filesystem::path& home);
 
+// The settings a file's text gives, as load_config reads them.
+Config lire_config(std::string_view texte);
+
 // The exact text written to .korvel.json.
 std::string texte_config(const Config& cfg);
 

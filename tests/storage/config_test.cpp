@@ -201,5 +201,34 @@ TEST_F(ConfigTest, AFailedSaveLeavesThePreviousFile) {
     EXPECT_EQ(autre.fichiers(), std::vector<std::string>{".korvel.json"});
 }
 
+// Once loaded, the durations are in seconds whatever the file held, so that
+// what is saved loads back the same and is never migrated twice.
+TEST_F(ConfigTest, DurationsAreMigratedOnceOnly) {
+    const struct {
+        const char* contenu;
+        std::int64_t work;
+    } cas[] = {
+        {R"({"en_secondes": false, "work": 24.5, "short": "cinq", "long": 15})", 1440},
+        {R"({"en_secondes": false, "work": 25, "bureau_pauses": "x"})", 25},
+        {R"({"en_secondes": null, "work": 25})", 1500},
+        {R"({"en_secondes": 0, "work": 25})", 1500},
+        {R"({"en_secondes": "", "work": 25})", 1500},
+        {R"({"en_secondes": 1, "work": 25})", 25},
+        {R"({"en_secondes": true, "work": 25})", 25},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.contenu);
+        DossierTemporaire h;
+        h.ecrire(".korvel.json", c.contenu);
+        const Config cfg = load_config(h.chemin());
+        EXPECT_EQ(cfg.entier("work"), c.work);
+        EXPECT_EQ(cfg.brut("en_secondes"), Json(true));
+        for (int demarrage = 0; demarrage < 2; ++demarrage) {
+            ASSERT_TRUE(save_config(load_config(h.chemin()), h.chemin()));
+            EXPECT_EQ(load_config(h.chemin()), cfg);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace korvel
