@@ -48,6 +48,16 @@ const Bornes* BornesRail::pour(std::string_view cle) const {
     return nullptr;
 }
 
+Json favoris_bornes(const Json& liste) {
+    if (!liste.is_array() || liste.as_array().size() <= MAX_FAVORIS) return liste;
+    Json::Array derniers;
+    const auto& a = liste.as_array();
+    for (auto it = a.rbegin(); it != a.rend() && derniers.size() < MAX_FAVORIS; ++it)
+        if (it->is_object()) derniers.push_back(*it);
+    std::reverse(derniers.begin(), derniers.end());
+    return Json(std::move(derniers));
+}
+
 std::vector<Rythme> favoris(const Config& cfg) {
     std::vector<Rythme> out;
     for (const Json& f : cfg.liste("favoris"))

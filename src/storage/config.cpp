@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/rythmes.h"
 #include "storage/fichiers.h"
 #include "storage/json.h"
 
@@ -35,7 +36,10 @@ void lire(Config& cfg, std::string_view texte) {
     if (!doc || !doc->is_object()) return;
 
     for (const auto& c : DEFAULTS()) {
-        if (const Json* v = doc->find(c.cle)) cfg.set(c.cle, *v);
+        const Json* v = doc->find(c.cle);
+        if (!v) continue;
+        // Tens of thousands of rhythms, one widget each, would not even paint.
+        cfg.set(c.cle, c.cle == "favoris" ? favoris_bornes(*v) : *v);
     }
 
     // Office-day files once counted breaks rather than work blocks.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "i18n/strings.h"
+#include "storage/json.h"
 #include "support/dossier_temporaire.h"
 
 namespace korvel {
@@ -228,6 +229,27 @@ TEST_F(ConfigTest, DurationsAreMigratedOnceOnly) {
             EXPECT_EQ(load_config(h.chemin()), cfg);
         }
     }
+}
+
+TEST_F(ConfigTest, AtMostTwelveSavedRhythmsAreRead) {
+    std::string texte = R"({"en_secondes": true, "dark": true, "favoris": [)";
+    for (int i = 1; i <= 40000; ++i) {
+        if (i > 1) texte += ", ";
+        texte += R"({"work": 1500, "short": 300, "long": 900, "cycles": 4, "nom": "R)" + std::to_string(i) + "\"}";
+    }
+    texte += R"(, 7], "cycles": 6})";
+    home.ecrire(".korvel.json", texte);
+    const Config cfg = load_config(home.chemin());
+    const auto liste = cfg.liste("favoris");
+    ASSERT_EQ(liste.size(), 12u) << "the last twelve, as saving a rhythm keeps";
+    EXPECT_EQ(liste.front().find("nom")->as_string(), "R39989");
+    EXPECT_EQ(liste.back().find("nom")->as_string(), "R40000");
+    EXPECT_TRUE(cfg.booleen("dark"));
+    EXPECT_EQ(cfg.entier("cycles"), 6) << "the other settings stay";
+
+    home.ecrire(".korvel.json", R"({"en_secondes": true, "favoris": [1, {"nom": "a"}, "x"]})");
+    EXPECT_EQ(dump_json(load_config(home.chemin()).brut("favoris")), R"([1, {"nom": "a"}, "x"])")
+        << "a short list is read as it is";
 }
 
 }  // namespace
