@@ -1,6 +1,7 @@
 #include "storage/config.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "i18n/strings.h"
@@ -250,6 +251,13 @@ TEST_F(ConfigTest, AtMostTwelveSavedRhythmsAreRead) {
     home.ecrire(".korvel.json", R"({"en_secondes": true, "favoris": [1, {"nom": "a"}, "x"]})");
     EXPECT_EQ(dump_json(load_config(home.chemin()).brut("favoris")), R"([1, {"nom": "a"}, "x"])")
         << "a short list is read as it is";
+}
+
+TEST_F(ConfigTest, ASettingsFileThatIsNoFileIsLeftAlone) {
+    ASSERT_EQ(::mkfifo((home / ".korvel.json").c_str(), 0600), 0);
+    EXPECT_EQ(load_config(home.chemin()), Config());  // returns at once: nothing waits for a writer
+    EXPECT_FALSE(save_config(Config(), home.chemin()));
+    EXPECT_TRUE(std::filesystem::is_fifo(home / ".korvel.json"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/dossier_temporaire.h"
@@ -249,6 +250,16 @@ TEST_F(JournalTest, ALoneSurrogateIsWrittenBackReadable) {
     const auto relu = load_historique(home.chemin());
     EXPECT_FALSE(relu.illisible);
     EXPECT_EQ(relu.entrees.size(), 1u);
+}
+
+TEST_F(JournalTest, AJournalThatIsNoFileIsKeptAside) {
+    ASSERT_EQ(::mkfifo((home / ".korvel_historique.json").c_str(), 0600), 0);
+    Journal j(home.chemin());  // returns at once: nothing waits for a writer
+    EXPECT_TRUE(j.illisible());
+    j.note_phase("work", T0, 1500);
+    j.log_phase(T0 + 60, false, false, {});
+    EXPECT_TRUE(std::filesystem::is_fifo(home / ".korvel_historique.json.illisible-20260609-101420"));
+    EXPECT_EQ(load_historique(home.chemin()).entrees.size(), 1u);
 }
 
 }  // namespace
