@@ -315,6 +315,8 @@ std::optional<std::vector<EntreeJournal>> lire_journal(std::string_view texte) {
     lecteur.entrees.reserve(texte.size() / 160 + 1);
     // Checked here at once: far faster than the reader's check string by string.
     if (!utf8_valide(texte)) return std::nullopt;
+    // The reader stops at a NUL byte as at the end of the text: what followed would be lost.
+    if (texte.find('\0') != std::string_view::npos) return std::nullopt;
     // The recursive parser calls back right after each token is consumed,
     // which the element bounds rely on; the reader's own depth limit keeps
     // its recursion bounded.

@@ -53,7 +53,8 @@ struct LectureJournal {
 // Reads the journal from `home` (current name, then the older names).
 LectureJournal load_historique(const std::filesystem::path& home);
 
-// Parses a journal text; nothing when it is not a JSON array.
+// Parses a journal text; nothing when it is not a JSON array (a NUL byte
+// anywhere makes it none).
 std::optional<std::vector<EntreeJournal>> lire_journal(std::string_view texte);
 
 // The exact text written for a list of entries.

@@ -219,6 +219,8 @@ std::optional<Json> lire_nombre(std::string_view texte) {
 
 std::optional<Json> parse_json(std::string_view text) {
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+    // The library takes a NUL byte for the end of the text and would drop what follows.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::Reader reader;
     Builder builder;

@@ -20,7 +20,8 @@ inline constexpr std::size_t JSON_PROFONDEUR_MAX = 512;
 
 // Parses one JSON text (UTF-8, checked). A leading byte order mark is skipped.
 // NaN and Infinity are accepted, as the files may come from tools that write them.
-// Nesting deeper than JSON_PROFONDEUR_MAX is refused.
+// Nesting deeper than JSON_PROFONDEUR_MAX is refused, and so is a NUL byte
+// anywhere (no JSON text holds one).
 std::optional<Json> parse_json(std::string_view text);
 
 // One number as the readers take it: a JSON number, or NaN, Infinity or

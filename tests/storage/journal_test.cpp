@@ -168,6 +168,11 @@ TEST_F(JournalTest, WhatIsNotAJournal) {
         EXPECT_FALSE(lire_journal(texte));
     }
     EXPECT_TRUE(lire_journal("[]"));
+    using namespace std::string_literals;
+    for (const std::string& nul : {"[{\"type\": \"work\"}]\0[{\"type\": \"short\"}]"s, "[1]\0"s, "[\0]"s}) {
+        EXPECT_FALSE(lire_journal(nul)) << "text after a NUL byte would be lost at the next save";
+        EXPECT_FALSE(parse_json(nul));
+    }
     EXPECT_TRUE(lire_journal(" \xEF\xBB\xBF[]") == std::nullopt);
     EXPECT_TRUE(lire_journal("\xEF\xBB\xBF[]"));
 }
