@@ -9,6 +9,7 @@ PACKAGES=(
   rapidjson-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool
+  clang libclang-rt-dev llvm
   fonts-lato fonts-roboto
 )
 
@@ -17,7 +18,8 @@ if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then
 This set-up script only knows Debian and Ubuntu.
 Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets),
 RapidJSON, GoogleTest, Google Benchmark; for the window tests also Xvfb, xauth
-and xdotool; and the Lato and Roboto fonts. Then run: make build
+and xdotool; for make fuzz, clang with its libFuzzer and sanitizer runtimes
+and llvm-symbolizer; and the Lato and Roboto fonts. Then run: make build
 MSG
   exit 1
 fi

@@ -37,6 +37,7 @@ struct EntreeJournal {
     std::string ressenti;  // mieux, pareil, moins_bien
 
     bool est_pause() const { return type != "work"; }
+    friend bool operator==(const EntreeJournal&, const EntreeJournal&) = default;
     // The entry as a JSON object, keys in stored order.
     Json en_json() const;
     // Reads the typed fields of an object and writes `brut` in the journal's format.
