@@ -265,6 +265,8 @@ private:
         if (profondeur_ == 1) {
             debut_element_ = debut_apres_precedent();
             entrees.emplace_back();
+            // An element that is a list has no keys: the last key of the entry before is not its own.
+            champ_ = Champ::Aucun;
         }
         ++profondeur_;
         return true;

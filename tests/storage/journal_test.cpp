@@ -267,5 +267,13 @@ TEST_F(JournalTest, AJournalThatIsNoFileIsKeptAside) {
     EXPECT_EQ(load_historique(home.chemin()).entrees.size(), 1u);
 }
 
+TEST_F(JournalTest, AListElementTakesNoFieldFromTheEntryBefore) {
+    const auto lu = lire_journal(R"([{"type": "work", "pause_id": "a"}, ["short", "x", 60]])");
+    ASSERT_TRUE(lu);
+    ASSERT_EQ(lu->size(), 2u);
+    EXPECT_EQ((*lu)[1].pause_id, "");
+    EXPECT_EQ((*lu)[1].type, "");
+}
+
 }  // namespace
 }  // namespace korvel
