@@ -89,9 +89,30 @@ Config load_config(const std::filesystem::path& home) {
 
 std::string texte_config(const Config& cfg) { return dump_json(cfg.en_objet(), {.ascii = true}); }
 
+namespace {
+
+// Whether the file in place holds something the program could not read as
+// settings, which a save would lose. An empty file holds nothing; a folder
+// cannot be written over anyway.
+bool a_garder(const std::filesystem::path& chemin) {
+    std::error_code ec;
+    if (!std::filesystem::exists(chemin, ec) || std::filesystem::is_directory(chemin, ec)) return false;
+    const auto data = lire_fichier(chemin);
+    if (!data) return true;
+    if (data->find_first_not_of(" \t\r\n") == std::string::npos) return false;
+    const auto doc = parse_json(*data);
+    return !doc || !doc->is_object();
+}
+
+}  // namespace
+
 bool save_config(const Config& cfg, const std::filesystem::path& home) {
+    namespace fs = std::filesystem;
     try {
-        return ecrire_atomique(home / CONFIG_PATH, texte_config(cfg));
+        const fs::path chemin = home / CONFIG_PATH;
+        // What the program could not read is the user's: kept aside, never written over.
+        if (a_garder(chemin) && !renommer_a_cote(chemin, std::string(CONFIG_PATH) + ".illisible")) return false;
+        return ecrire_atomique(chemin, texte_config(cfg));
     } catch (...) {
         return false;
     }

@@ -22,7 +22,11 @@ Config lire_config(std::string_view texte);
 std::string texte_config(const Config& cfg);
 
 // Writes the whole record to `home`/.korvel.json, atomically. Returns false
-// when the write failed; the previous file then stays as it was.
+// when the write failed; the previous file then stays as it was. A file
+// there that cannot be read as settings (not a JSON object, not a regular
+// file, too large), empty ones aside, is first renamed aside as
+// .korvel.json.illisible (-2, -3... when taken), never written over; a
+// folder in its place stays and the write fails.
 bool save_config(const Config& cfg, const std::filesystem::path& home);
 
 }  // namespace korvel

@@ -87,6 +87,19 @@ std::optional<std::string> lire_fichier(const fs::path& path, std::size_t taille
     return data;
 }
 
+std::optional<fs::path> renommer_a_cote(const fs::path& chemin, const std::string& nom) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        const fs::path cible = chemin.parent_path() / (n == 1 ? nom : nom + "-" + std::to_string(n));
+        // A name held by anything, a dangling link included, is taken.
+        if (fs::symlink_status(cible, ec).type() != fs::file_type::not_found) continue;
+        fs::rename(chemin, cible, ec);
+        if (ec) return std::nullopt;
+        return cible;
+    }
+    return std::nullopt;
+}
+
 bool ecrire_fichier(const fs::path& path, std::string_view contenu, bool sur_disque) {
     std::FILE* f = ouvrir_ecriture(path);
     if (!f) return false;

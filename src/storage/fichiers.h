@@ -21,6 +21,10 @@ inline constexpr std::size_t TAILLE_LECTURE_MAX = std::size_t{512} << 20;
 std::optional<std::string> lire_fichier(const std::filesystem::path& path,
                                         std::size_t taille_max = TAILLE_LECTURE_MAX);
 
+// Renames `chemin` to `nom` in the same folder, or to `nom`-2, `nom`-3...
+// when that name is taken. Returns the new path, or nothing.
+std::optional<std::filesystem::path> renommer_a_cote(const std::filesystem::path& chemin, const std::string& nom);
+
 // Writes `contenu` to `path`, replacing it; with `sur_disque`, waits until the
 // data is on the disk. A failure may leave a partly written file.
 bool ecrire_fichier(const std::filesystem::path& path, std::string_view contenu, bool sur_disque = false);

@@ -378,17 +378,8 @@ bool save_historique(const std::vector<EntreeJournal>& entrees, const fs::path& 
 }
 
 std::optional<fs::path> mettre_de_cote(const fs::path& home, double maintenant) {
-    const fs::path source = home / HISTO_PATH;
-    std::error_code ec;
-    const std::string base = std::string(HISTO_PATH) + ".illisible-" + formater(maintenant, "%Y%m%d-%H%M%S");
-    for (int n = 1; n < 1000; ++n) {
-        const fs::path cible = home / (n == 1 ? base : base + "-" + std::to_string(n));
-        if (fs::exists(cible, ec)) continue;
-        fs::rename(source, cible, ec);
-        if (ec) return std::nullopt;
-        return cible;
-    }
-    return std::nullopt;
+    return renommer_a_cote(home / HISTO_PATH,
+                           std::string(HISTO_PATH) + ".illisible-" + formater(maintenant, "%Y%m%d-%H%M%S"));
 }
 
 Journal::Journal(fs::path home) : home_(std::move(home)) {

@@ -253,11 +253,49 @@ TEST_F(ConfigTest, AtMostTwelveSavedRhythmsAreRead) {
         << "a short list is read as it is";
 }
 
-TEST_F(ConfigTest, ASettingsFileThatIsNoFileIsLeftAlone) {
-    ASSERT_EQ(::mkfifo((home / ".korvel.json").c_str(), 0600), 0);
-    EXPECT_EQ(load_config(home.chemin()), Config());  // returns at once: nothing waits for a writer
-    EXPECT_FALSE(save_config(Config(), home.chemin()));
-    EXPECT_TRUE(std::filesystem::is_fifo(home / ".korvel.json"));
+// Whatever the program could not read is kept aside at the first save,
+// never written over; once settings are written, nothing more is set aside.
+TEST_F(ConfigTest, WhatCannotBeReadIsKeptAsideAtTheFirstSave) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* nom;
+        std::function<void(const DossierTemporaire&)> poser;
+        std::function<void(const DossierTemporaire&)> verifier;  // what is kept aside
+    } cas[] = {
+        {"not JSON", [](const auto& h) { h.ecrire(".korvel.json", "{\"work\": 25,"); },
+         [](const auto& h) { EXPECT_EQ(h.lire(".korvel.json.illisible"), "{\"work\": 25,"); }},
+        {"not an object", [](const auto& h) { h.ecrire(".korvel.json", "[1500]"); },
+         [](const auto& h) { EXPECT_EQ(h.lire(".korvel.json.illisible"), "[1500]"); }},
+        {"a named pipe", [](const auto& h) { ASSERT_EQ(::mkfifo((h / ".korvel.json").c_str(), 0600), 0); },
+         [](const auto& h) { EXPECT_TRUE(fs::is_fifo(h / ".korvel.json.illisible")); }},
+        {"a link to a device", [](const auto& h) { fs::create_symlink("/dev/null", h / ".korvel.json"); },
+         [](const auto& h) { EXPECT_EQ(fs::read_symlink(h / ".korvel.json.illisible"), "/dev/null"); }},
+        {"the name aside is taken",
+         [](const auto& h) {
+             h.ecrire(".korvel.json", "x");
+             h.ecrire(".korvel.json.illisible", "y");
+         },
+         [](const auto& h) {
+             EXPECT_EQ(h.lire(".korvel.json.illisible"), "y");
+             EXPECT_EQ(h.lire(".korvel.json.illisible-2"), "x");
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire h;
+        c.poser(h);
+        const Config cfg = load_config(h.chemin());  // returns at once: nothing waits for a writer
+        EXPECT_EQ(cfg, Config());
+        ASSERT_TRUE(save_config(cfg, h.chemin()));
+        c.verifier(h);
+        EXPECT_EQ(h.lire(".korvel.json"), DEFAUTS_ECRITS);
+        const auto avant = h.fichiers();
+        ASSERT_TRUE(save_config(cfg, h.chemin()));
+        EXPECT_EQ(h.fichiers(), avant);
+    }
+    home.ecrire(".korvel.json", " \n");
+    ASSERT_TRUE(save_config(Config(), home.chemin()));
+    EXPECT_EQ(home.fichiers(), std::vector<std::string>{".korvel.json"}) << "an empty file holds nothing to keep";
 }
 
 }  // namespace
