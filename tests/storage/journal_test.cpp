@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -258,13 +259,30 @@ TEST_F(JournalTest, ALoneSurrogateIsWrittenBackReadable) {
 }
 
 TEST_F(JournalTest, AJournalThatIsNoFileIsKeptAside) {
-    ASSERT_EQ(::mkfifo((home / ".korvel_historique.json").c_str(), 0600), 0);
-    Journal j(home.chemin());  // returns at once: nothing waits for a writer
-    EXPECT_TRUE(j.illisible());
-    j.note_phase("work", T0, 1500);
-    j.log_phase(T0 + 60, false, false, {});
-    EXPECT_TRUE(std::filesystem::is_fifo(home / ".korvel_historique.json.illisible-20260609-101420"));
-    EXPECT_EQ(load_historique(home.chemin()).entrees.size(), 1u);
+    namespace fs = std::filesystem;
+    const struct {
+        const char* nom;
+        std::function<void(const fs::path&)> poser;
+        std::function<bool(const fs::path&)> garde;
+    } cas[] = {
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(p); }},
+        {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         [](const fs::path& p) { return fs::read_symlink(p) == "/dev/zero"; }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire h;
+        c.poser(h / ".korvel_historique.json");
+        Journal j(h.chemin());  // returns at once: nothing waits for a writer, nothing reads without end
+        EXPECT_TRUE(j.illisible());
+        j.note_phase("work", T0, 1500);
+        j.log_phase(T0 + 60, false, false, {});
+        EXPECT_TRUE(c.garde(h / ".korvel_historique.json.illisible-20260609-101420"));
+        EXPECT_EQ(load_historique(h.chemin()).entrees.size(), 1u);
+    }
 }
 
 TEST_F(JournalTest, AListElementTakesNoFieldFromTheEntryBefore) {
