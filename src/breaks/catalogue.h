@@ -86,10 +86,10 @@ std::filesystem::path dossier_contenus(const std::filesystem::path& ressources);
 // variant is missing or unreadable. A file that parses but holds no array
 // gives an empty list. Without a language, the interface's is used.
 Json::Array load_json_contenu(std::string_view nom);
-// The same rule for one file's text: nothing when it is not JSON.
-std::optional<Json::Array> tableau_contenu(std::string_view texte);
 Json::Array load_json_contenu(std::string_view nom, std::string_view langue);
 Json::Array load_json_contenu(const std::filesystem::path& contenus, std::string_view nom, std::string_view langue);
+// The same rule for one file's text: nothing when it is not JSON.
+std::optional<Json::Array> tableau_contenu(std::string_view texte);
 
 // Typed records, in file order. Elements that are not objects are skipped,
 // except days, which keep their position (day k is element k).
