@@ -1,8 +1,9 @@
 # Korvel: `make run` to start it, `make test` to run every test.
 BUILD ?= build
 CMAKE_FLAGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench build setup clean
+.PHONY: run test bench fuzz build setup clean
 
 setup:
 	@bash scripts/setup.sh
@@ -22,5 +23,9 @@ test: build
 bench: build
 	./$(BUILD)/korvel_bench
 
+# Every fuzz target for FUZZ_SECONDS each, with clang's libFuzzer, in build-fuzz/.
+fuzz: setup
+	FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz.sh
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
         korvel::toucher_signal(home);
         return 0;
     }
+    // Before the lock exists: a kill while the files are read must not leave it behind.
+    korvel::intercepter_arret();
     korvel::ecrire_verrou(home);
 
     int code = 0;

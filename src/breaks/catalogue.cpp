@@ -106,12 +106,16 @@ Json::Array load_json_contenu(const fs::path& contenus, std::string_view nom, st
     for (const auto& candidat : candidats) {
         const auto data = lire_fichier(contenus / candidat);
         if (!data) continue;
-        auto doc = parse_json(*data);
-        if (!doc) continue;
-        if (!doc->is_array()) return {};
-        return std::move(doc->as_array());
+        if (auto tableau = tableau_contenu(*data)) return std::move(*tableau);
     }
     return {};
+}
+
+std::optional<Json::Array> tableau_contenu(std::string_view texte) {
+    auto doc = parse_json(texte);
+    if (!doc) return std::nullopt;
+    if (!doc->is_array()) return Json::Array{};
+    return std::move(doc->as_array());
 }
 
 Json::Array load_json_contenu(std::string_view nom, std::string_view langue) {

@@ -88,6 +88,8 @@ std::filesystem::path dossier_contenus(const std::filesystem::path& ressources);
 Json::Array load_json_contenu(std::string_view nom);
 Json::Array load_json_contenu(std::string_view nom, std::string_view langue);
 Json::Array load_json_contenu(const std::filesystem::path& contenus, std::string_view nom, std::string_view langue);
+// The same rule for one file's text: nothing when it is not JSON.
+std::optional<Json::Array> tableau_contenu(std::string_view texte);
 
 // Typed records, in file order. Elements that are not objects are skipped,
 // except days, which keep their position (day k is element k).

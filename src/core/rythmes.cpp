@@ -48,6 +48,16 @@ const Bornes* BornesRail::pour(std::string_view cle) const {
     return nullptr;
 }
 
+Json favoris_bornes(const Json& liste) {
+    if (!liste.is_array() || liste.as_array().size() <= MAX_FAVORIS) return liste;
+    Json::Array derniers;
+    const auto& a = liste.as_array();
+    for (auto it = a.rbegin(); it != a.rend() && derniers.size() < MAX_FAVORIS; ++it)
+        if (it->is_object()) derniers.push_back(*it);
+    std::reverse(derniers.begin(), derniers.end());
+    return Json(std::move(derniers));
+}
+
 std::vector<Rythme> favoris(const Config& cfg) {
     std::vector<Rythme> out;
     for (const Json& f : cfg.liste("favoris"))
@@ -124,7 +134,9 @@ bool ajuster_duree(Config& cfg, std::string_view cle, int pas, bool verrouille) 
     if (verrouille || !b) return false;
     const bool cycles = cle == "cycles";
     const std::int64_t actuel = cycles ? cfg.entier(cle) : arrondi_pair(cfg.nombre(cle) / 60.0);
-    const std::int64_t nouveau = std::clamp<std::int64_t>(actuel + pas, b->min, b->max);
+    // A hand-edited count may sit at the end of 64 bits, where one step would overflow.
+    const std::int64_t borne = std::int64_t{1} << 40;
+    const std::int64_t nouveau = std::clamp<std::int64_t>(std::clamp(actuel, -borne, borne) + pas, b->min, b->max);
     cfg.set(cle, static_cast<long long>(cycles ? nouveau : nouveau * 60));
     return true;
 }

@@ -47,6 +47,11 @@ struct BornesRail {
 inline constexpr BornesRail BORNES_DUREE{{1, 180}, {1, 60}, {1, 90}, {1, 12}};
 inline constexpr BornesRail BORNES_RAPIDE{{1, 240}, {1, 60}, {1, 120}, {0, 0}};
 
+// The saved rhythms a file holds as the program keeps them: a list longer
+// than MAX_FAVORIS keeps its last MAX_FAVORIS objects, as saving one keeps;
+// a shorter list, or any other value, stays as it is.
+Json favoris_bornes(const Json& liste);
+
 // Built-in rhythms, then the saved ones.
 std::vector<Rythme> tous_les_rythmes(const Config& cfg);
 // The saved rhythms (entries of `favoris` that are objects).

@@ -32,6 +32,10 @@ struct Format {
     char type = 0;
 };
 
+// Widths and precisions beyond this are refused: no text needs them, and a
+// hand-made format could otherwise ask for gigabytes.
+constexpr int CHAMP_MAX = 1000;
+
 std::optional<Format> lire_format(std::string_view motif) {
     Format f;
     size_t i = 0;
@@ -58,14 +62,25 @@ std::optional<Format> lire_format(std::string_view motif) {
         if (i == debut) return false;
         return std::from_chars(motif.data() + debut, motif.data() + i, out).ec == std::errc();
     };
-    nombre(f.width);
+    const size_t debut_largeur = i;
+    if (!nombre(f.width) && i != debut_largeur) return std::nullopt;
     if (i < motif.size() && motif[i] == '.') {
         ++i;
         if (!nombre(f.precision)) return std::nullopt;
     }
+    if (f.width > CHAMP_MAX || f.precision > CHAMP_MAX) return std::nullopt;
     if (i < motif.size()) f.type = motif[i++];
     if (i != motif.size()) return std::nullopt;
     return f;
+}
+
+// Fixed notation with `precision` decimals (6 when none is given).
+std::optional<std::string> fixe(double v, int precision) {
+    // The largest double has 309 digits before the point.
+    char buf[320 + CHAMP_MAX];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision < 0 ? 6 : precision);
+    if (r.ec != std::errc()) return std::nullopt;
+    return std::string(buf, r.ptr);
 }
 
 std::optional<std::string> mettre_en_forme(const Valeur& valeur, const Format& f) {
@@ -80,10 +95,9 @@ std::optional<std::string> mettre_en_forme(const Valeur& valeur, const Format& f
         numerique = false;
     } else if (const auto* n = std::get_if<std::int64_t>(&v)) {
         if (f.type == 'f' || f.type == 'F') {
-            char buf[64];
-            auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(*n)),
-                                   std::chars_format::fixed, f.precision < 0 ? 6 : f.precision);
-            corps.assign(buf, r.ptr);
+            auto texte = fixe(std::fabs(static_cast<double>(*n)), f.precision);
+            if (!texte) return std::nullopt;
+            corps = std::move(*texte);
         } else if (f.type == 0 || f.type == 'd') {
             if (f.precision >= 0) return std::nullopt;
             const auto a = *n < 0 ? -static_cast<std::uint64_t>(*n) : static_cast<std::uint64_t>(*n);
@@ -95,11 +109,9 @@ std::optional<std::string> mettre_en_forme(const Valeur& valeur, const Format& f
     } else {
         const double d = std::get<double>(v);
         if (f.type == 'f' || f.type == 'F') {
-            char buf[400];
-            auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(d), std::chars_format::fixed,
-                                   f.precision < 0 ? 6 : f.precision);
-            if (r.ec != std::errc()) return std::nullopt;
-            corps.assign(buf, r.ptr);
+            auto texte = fixe(std::fabs(d), f.precision);
+            if (!texte) return std::nullopt;
+            corps = std::move(*texte);
         } else if (f.type == 0 && f.precision < 0) {
             write_json_real(std::fabs(d), corps);
             if (corps == "Infinity") corps = "inf";

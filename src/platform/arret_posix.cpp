@@ -25,14 +25,25 @@ extern "C" void sur_signal(int) {
 
 }  // namespace
 
+void intercepter_arret() {
+    if (tube[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tube) != 0) return;
+    ::fcntl(tube[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(tube[1], F_SETFL, O_NONBLOCK);
+    struct sigaction sa {};
+    sa.sa_handler = sur_signal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &sa, nullptr);
+}
+
 struct SignauxArret::Impl {
     QSocketNotifier* notifier = nullptr;
 };
 
 SignauxArret::SignauxArret(QObject* parent) : QObject(parent), impl_(new Impl) {
-    if (tube[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, tube) != 0) return;
-    ::fcntl(tube[0], F_SETFL, O_NONBLOCK);
-    ::fcntl(tube[1], F_SETFL, O_NONBLOCK);
+    intercepter_arret();
+    if (tube[0] < 0) return;
+    // A byte written before this point waits in the socket: the notifier sees it at once.
     impl_->notifier = new QSocketNotifier(tube[1], QSocketNotifier::Read, this);
     connect(impl_->notifier, &QSocketNotifier::activated, this, [this] {
         char tampon[64];
@@ -40,11 +51,6 @@ SignauxArret::SignauxArret(QObject* parent) : QObject(parent), impl_(new Impl) {
         }
         emit arret();
     });
-    struct sigaction sa {};
-    sa.sa_handler = sur_signal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &sa, nullptr);
 }
 
 SignauxArret::~SignauxArret() {

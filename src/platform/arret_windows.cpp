@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <atomic>
+
 #include <windows.h>
 
 namespace korvel {
@@ -10,6 +12,8 @@ namespace korvel {
 namespace {
 
 QPointer<SignauxArret> cible;
+// A request that came before any SignauxArret existed.
+std::atomic<bool> en_attente{false};
 
 // Runs on a thread of the system's own: hand the request to the event loop.
 BOOL WINAPI sur_controle(DWORD type) {
@@ -20,6 +24,7 @@ BOOL WINAPI sur_controle(DWORD type) {
     case CTRL_LOGOFF_EVENT:
     case CTRL_SHUTDOWN_EVENT:
         if (cible) QMetaObject::invokeMethod(cible.data(), &SignauxArret::arret, Qt::QueuedConnection);
+        else en_attente = true;
         return TRUE;
     default:
         return FALSE;
@@ -30,9 +35,12 @@ BOOL WINAPI sur_controle(DWORD type) {
 
 struct SignauxArret::Impl {};
 
+void intercepter_arret() { SetConsoleCtrlHandler(sur_controle, TRUE); }
+
 SignauxArret::SignauxArret(QObject* parent) : QObject(parent), impl_(new Impl) {
     cible = this;
-    SetConsoleCtrlHandler(sur_controle, TRUE);
+    intercepter_arret();
+    if (en_attente.exchange(false)) QMetaObject::invokeMethod(this, &SignauxArret::arret, Qt::QueuedConnection);
 }
 
 SignauxArret::~SignauxArret() {

@@ -10,7 +10,9 @@ namespace korvel {
 // USERPROFILE on Windows).
 std::filesystem::path dossier_maison();
 
-// Opens a file for reading, in binary; nothing when it cannot be opened.
+// Opens a regular file for reading, in binary, without waiting on a pipe or
+// a device; nothing when it cannot be opened or is anything but a regular
+// file (a folder, a pipe, a device, or a link to one).
 std::FILE* ouvrir_lecture(const std::filesystem::path& chemin);
 
 // Opens a file for writing, in binary, creating or emptying it with the

@@ -16,7 +16,15 @@ fs::path dossier_maison() {
     return fs::current_path();
 }
 
-std::FILE* ouvrir_lecture(const fs::path& chemin) { return std::fopen(chemin.c_str(), "rb"); }
+std::FILE* ouvrir_lecture(const fs::path& chemin) {
+    // Without O_NONBLOCK, opening a named pipe waits for a writer, for ever.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    std::FILE* f = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+    if (!f) ::close(fd);
+    return f;
+}
 
 std::FILE* ouvrir_ecriture(const fs::path& chemin) { return std::fopen(chemin.c_str(), "wb"); }
 

@@ -14,7 +14,16 @@ fs::path dossier_maison() {
     return fs::current_path();
 }
 
-std::FILE* ouvrir_lecture(const fs::path& chemin) { return _wfopen(chemin.c_str(), L"rb"); }
+std::FILE* ouvrir_lecture(const fs::path& chemin) {
+    std::FILE* f = _wfopen(chemin.c_str(), L"rb");
+    if (!f) return nullptr;
+    struct _stat64 st {};
+    if (_fstat64(_fileno(f), &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
 
 std::FILE* ouvrir_ecriture(const fs::path& chemin) { return _wfopen(chemin.c_str(), L"wb"); }
 

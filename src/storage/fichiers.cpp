@@ -63,26 +63,41 @@ fs::path chemin_a_lire(const fs::path& home, std::string_view nom) {
     return courant;
 }
 
-std::optional<std::string> lire_fichier(const fs::path& path) {
+std::optional<std::string> lire_fichier(const fs::path& path, std::size_t taille_max) {
     std::FILE* f = ouvrir_lecture(path);
     if (!f) return std::nullopt;
     std::string data;
     std::error_code ec;
     const auto taille = fs::file_size(path, ec);
     // The size is a hint: the file may change while it is read.
-    if (!ec) data.resize(static_cast<size_t>(taille));
+    if (!ec && taille <= taille_max) data.resize(static_cast<size_t>(taille));
     size_t lu = std::fread(data.data(), 1, data.size(), f);
     data.resize(lu);
     char tampon[65536];
-    while (true) {
+    bool trop_grand = !ec && taille > taille_max;
+    while (!trop_grand) {
         const size_t n = std::fread(tampon, 1, sizeof tampon, f);
         if (n == 0) break;
         data.append(tampon, n);
+        trop_grand = data.size() > taille_max;
     }
     const bool erreur = std::ferror(f) != 0;
     std::fclose(f);
-    if (erreur) return std::nullopt;
+    if (erreur || trop_grand) return std::nullopt;
     return data;
+}
+
+std::optional<fs::path> renommer_a_cote(const fs::path& chemin, const std::string& nom) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        const fs::path cible = chemin.parent_path() / (n == 1 ? nom : nom + "-" + std::to_string(n));
+        // A name held by anything, a dangling link included, is taken.
+        if (fs::symlink_status(cible, ec).type() != fs::file_type::not_found) continue;
+        fs::rename(chemin, cible, ec);
+        if (ec) return std::nullopt;
+        return cible;
+    }
+    return std::nullopt;
 }
 
 bool ecrire_fichier(const fs::path& path, std::string_view contenu, bool sur_disque) {
@@ -98,7 +113,11 @@ bool ecrire_atomique(const fs::path& path, std::string_view contenu) {
     std::error_code ec;
     // The new file takes the permissions of the one it replaces; a new one is the user's alone.
     std::optional<fs::perms> droits;
-    if (const auto st = fs::status(cible, ec); !ec && fs::is_regular_file(st)) droits = st.permissions();
+    if (const auto st = fs::status(cible, ec); !ec && fs::exists(st)) {
+        // A pipe or a device in the file's place is the user's doing: never replaced.
+        if (!fs::is_regular_file(st)) return false;
+        droits = st.permissions();
+    }
     fs::path tmp = cible;
     tmp += "." + std::to_string(processus_courant()) + ".tmp";
     // A file left by an earlier run that had our process number.

@@ -172,16 +172,21 @@ public:
         if (profondeur_ == 2 && champ_ != Champ::Aucun) poser_booleen(entrees.back(), champ_, b);
         return scalaire();
     }
-    bool Int(int i) { return nombre(i); }
-    bool Uint(unsigned u) { return nombre(u); }
-    bool Int64(int64_t i) { return nombre(i); }
-    bool Uint64(uint64_t u) { return nombre(u > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(u)); }
-    bool Double(double d) {
-        if (profondeur_ == 2 && champ_ != Champ::Aucun && std::isfinite(d) && std::fabs(d) < 9e15)
-            poser_nombre(entrees.back(), champ_, static_cast<std::int64_t>(std::trunc(d)));
+    // Numbers come as text and are read as parse_json reads them, so that
+    // both readers accept the same files and give the same values.
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+        const auto v = lire_nombre(std::string_view(s, n));
+        if (!v) return false;
+        if (profondeur_ == 2 && champ_ != Champ::Aucun) {
+            if (const auto entier = v->whole()) poser_nombre(entrees.back(), champ_, *entier);
+        }
         return scalaire();
     }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
     bool String(const char* s, rapidjson::SizeType n, bool) {
         if (profondeur_ == 2 && champ_ != Champ::Aucun) poser_texte(entrees.back(), champ_, std::string_view(s, n));
         return scalaire();
@@ -218,10 +223,6 @@ private:
     size_t debut_element_ = 0;
     Champ champ_ = Champ::Aucun;
 
-    bool nombre(std::int64_t v) {
-        if (profondeur_ == 2 && champ_ != Champ::Aucun) poser_nombre(entrees.back(), champ_, v);
-        return scalaire();
-    }
     // Elements start after the previous one's end, past separators and spaces.
     size_t debut_apres_precedent() const {
         size_t i = fin_precedente_;
@@ -264,6 +265,8 @@ private:
         if (profondeur_ == 1) {
             debut_element_ = debut_apres_precedent();
             entrees.emplace_back();
+            // An element that is a list has no keys: the last key of the entry before is not its own.
+            champ_ = Champ::Aucun;
         }
         ++profondeur_;
         return true;
@@ -314,10 +317,13 @@ std::optional<std::vector<EntreeJournal>> lire_journal(std::string_view texte) {
     lecteur.entrees.reserve(texte.size() / 160 + 1);
     // Checked here at once: far faster than the reader's check string by string.
     if (!utf8_valide(texte)) return std::nullopt;
+    // The reader stops at a NUL byte as at the end of the text: what followed would be lost.
+    if (texte.find('\0') != std::string_view::npos) return std::nullopt;
     // The recursive parser calls back right after each token is consumed,
     // which the element bounds rely on; the reader's own depth limit keeps
     // its recursion bounded.
-    constexpr unsigned flags = rapidjson::kParseNanAndInfFlag | rapidjson::kParseInsituFlag;
+    constexpr unsigned flags =
+        rapidjson::kParseNanAndInfFlag | rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
     if (reader.Parse<flags>(flux, lecteur).IsError() || !lecteur.tableau) return std::nullopt;
     // Elements laid out otherwise (indented by another tool, say) are rewritten
     // in the journal's layout; their keys, order and values stay.
@@ -372,17 +378,8 @@ bool save_historique(const std::vector<EntreeJournal>& entrees, const fs::path& 
 }
 
 std::optional<fs::path> mettre_de_cote(const fs::path& home, double maintenant) {
-    const fs::path source = home / HISTO_PATH;
-    std::error_code ec;
-    const std::string base = std::string(HISTO_PATH) + ".illisible-" + formater(maintenant, "%Y%m%d-%H%M%S");
-    for (int n = 1; n < 1000; ++n) {
-        const fs::path cible = home / (n == 1 ? base : base + "-" + std::to_string(n));
-        if (fs::exists(cible, ec)) continue;
-        fs::rename(source, cible, ec);
-        if (ec) return std::nullopt;
-        return cible;
-    }
-    return std::nullopt;
+    return renommer_a_cote(home / HISTO_PATH,
+                           std::string(HISTO_PATH) + ".illisible-" + formater(maintenant, "%Y%m%d-%H%M%S"));
 }
 
 Journal::Journal(fs::path home) : home_(std::move(home)) {

@@ -38,6 +38,7 @@ struct EntreeJournal {
     std::string ressenti;  // mieux, pareil, moins_bien
 
     bool est_pause() const { return type != "work"; }
+    friend bool operator==(const EntreeJournal&, const EntreeJournal&) = default;
     // The entry as a JSON object, keys in stored order.
     Json en_json() const;
     // Reads the typed fields of an object and writes `brut` in the journal's format.
@@ -54,7 +55,8 @@ struct LectureJournal {
 // Reads the journal from `home` (current name, then the older names).
 LectureJournal load_historique(const std::filesystem::path& home);
 
-// Parses a journal text; nothing when it is not a JSON array.
+// Parses a journal text; nothing when it is not a JSON array (a NUL byte
+// anywhere makes it none).
 std::optional<std::vector<EntreeJournal>> lire_journal(std::string_view texte);
 
 // The exact text written for a list of entries.

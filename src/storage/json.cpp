@@ -21,16 +21,16 @@ public:
 
     bool Null() { return put(Json()); }
     bool Bool(bool b) { return put(Json(b)); }
-    bool Int(int i) { return put(Json(i)); }
-    bool Uint(unsigned u) { return put(Json(static_cast<long long>(u))); }
-    bool Int64(int64_t i) { return put(Json(static_cast<long long>(i))); }
-    bool Uint64(uint64_t u) {
-        if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            return put(Json(static_cast<long long>(u)));
-        return put(Json(static_cast<double>(u)));
+    // Numbers come as text (see parse_json); the library's own conversions are never used.
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+        auto v = lire_nombre(std::string_view(s, n));
+        return v && put(std::move(*v));
     }
-    bool Double(double d) { return put(Json(d)); }
-    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
     bool String(const char* s, rapidjson::SizeType n, bool) {
         return put(Json(std::string(s, n)));
     }
@@ -89,27 +89,37 @@ void put_u16(unsigned u, std::string& out) {
     out += HEX[u & 0xF];
 }
 
-// Decodes one UTF-8 sequence at s[i]; the text was checked when it was read,
-// but a string made in memory may not be, so bad bytes pass through as U+FFFD.
+// Decodes one UTF-8 sequence at s[i]. The reader keeps an escaped lone
+// surrogate (\udc00) as its three-byte form, which comes back as that code
+// unit. A string made in memory may hold bad bytes: each gives MAUVAIS.
+constexpr char32_t MAUVAIS = 0x110000;
+
 char32_t next_code_point(std::string_view s, size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
-    int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+    const size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
     if (len == 0 || i + len > s.size()) {
         ++i;
-        return 0xFFFD;
+        return MAUVAIS;
     }
     char32_t cp = len == 1 ? b0 : b0 & (0x7F >> len);
-    for (int k = 1; k < len; ++k) {
+    for (size_t k = 1; k < len; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
         if ((b & 0xC0) != 0x80) {
             ++i;
-            return 0xFFFD;
+            return MAUVAIS;
         }
         cp = (cp << 6) | (b & 0x3F);
+    }
+    constexpr char32_t MIN[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < MIN[len] || cp > 0x10FFFF) {
+        ++i;
+        return MAUVAIS;
     }
     i += len;
     return cp;
 }
+
+bool est_surrogat(char32_t cp) { return cp >= 0xD800 && cp <= 0xDFFF; }
 
 void newline(std::string& out, int indent, int depth) {
     out += '\n';
@@ -167,12 +177,56 @@ void dump(const Json& v, std::string& out, const JsonStyle& style, int depth) {
 
 }  // namespace
 
+std::optional<Json> lire_nombre(std::string_view texte) {
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    if (texte == "NaN") return Json(std::numeric_limits<double>::quiet_NaN());
+    if (texte == "Infinity") return Json(INF);
+    if (texte == "-Infinity") return Json(-INF);
+    // from_chars takes more than JSON does ("1.", ".5", "inf"): check the grammar first.
+    const char* p = texte.data();
+    const char* const fin = p + texte.size();
+    auto chiffres = [&] {
+        const char* debut = p;
+        while (p < fin && *p >= '0' && *p <= '9') ++p;
+        return p > debut;
+    };
+    if (p < fin && *p == '-') ++p;
+    if (p < fin && *p == '0') ++p;
+    else if (p == fin || *p < '1' || *p > '9' || !chiffres()) return std::nullopt;
+    bool entier = true;
+    if (p < fin && *p == '.') {
+        ++p;
+        entier = false;
+        if (!chiffres()) return std::nullopt;
+    }
+    if (p < fin && (*p == 'e' || *p == 'E')) {
+        ++p;
+        entier = false;
+        if (p < fin && (*p == '+' || *p == '-')) ++p;
+        if (!chiffres()) return std::nullopt;
+    }
+    if (p != fin) return std::nullopt;
+    if (entier) {
+        std::int64_t i = 0;
+        // A whole number beyond 64 bits goes on as a real, as Python's readers give a float.
+        if (std::from_chars(texte.data(), fin, i).ec == std::errc()) return Json(static_cast<long long>(i));
+    }
+    double d = 0;
+    const auto r = std::from_chars(texte.data(), fin, d);
+    if (r.ec != std::errc() || r.ptr != fin) return std::nullopt;
+    return Json(d);
+}
+
 std::optional<Json> parse_json(std::string_view text) {
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
+    // The library takes a NUL byte for the end of the text and would drop what follows.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::Reader reader;
     Builder builder;
-    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag |
+    // The library's number conversions misread some texts (subnormals,
+    // exponents on NaN, values out of range): it hands numbers over as text.
+    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag |
                                rapidjson::kParseNanAndInfFlag | rapidjson::kParseIterativeFlag;
     if (reader.Parse<flags>(stream, builder).IsError()) return std::nullopt;
     return std::move(builder.root);
@@ -212,13 +266,15 @@ void write_json_string(std::string_view s, std::string& out, bool ascii) {
             ++i;
             continue;
         }
-        if (!ascii) {
-            const size_t start = i;
-            next_code_point(s, i);
+        const size_t start = i;
+        char32_t cp = next_code_point(s, i);
+        // A lone surrogate is no UTF-8 a strict reader takes: it goes back as its escape.
+        if (!ascii && cp != MAUVAIS && !est_surrogat(cp)) {
             out.append(s.data() + start, i - start);
             continue;
         }
-        const char32_t cp = next_code_point(s, i);
+        // Nor does it take a lone high one (only a string made in memory holds that).
+        if (cp == MAUVAIS || (cp >= 0xD800 && cp <= 0xDBFF)) cp = 0xFFFD;
         if (cp >= 0x10000) {
             const char32_t v = cp - 0x10000;
             put_u16(0xD800 | (v >> 10), out);

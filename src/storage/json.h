@@ -20,8 +20,15 @@ inline constexpr std::size_t JSON_PROFONDEUR_MAX = 512;
 
 // Parses one JSON text (UTF-8, checked). A leading byte order mark is skipped.
 // NaN and Infinity are accepted, as the files may come from tools that write them.
-// Nesting deeper than JSON_PROFONDEUR_MAX is refused.
+// Nesting deeper than JSON_PROFONDEUR_MAX is refused, and so is a NUL byte
+// anywhere (no JSON text holds one).
 std::optional<Json> parse_json(std::string_view text);
+
+// One number as the readers take it: a JSON number, or NaN, Infinity or
+// -Infinity. A whole number that fits 64 bits stays whole; any other becomes
+// the nearest double. Nothing for any other text, nor for a value beyond the
+// range of a double or below its smallest step (which would read as 0).
+std::optional<Json> lire_nombre(std::string_view texte);
 
 std::string dump_json(const Json& value, JsonStyle style = {});
 void dump_json(const Json& value, std::string& out, JsonStyle style = {});

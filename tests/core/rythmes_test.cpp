@@ -92,6 +92,10 @@ TEST(Rythmes, Rails) {
         {"quick rail on a long break", "long", 115 * 60, +5, true, 120 * 60},
         {"cycles", "cycles", 4, +5, false, 9},
         {"cycles clamp", "cycles", 12, +1, false, 12},
+        {"absurd cycles", "cycles", INT64_MAX, +1, false, 12},
+        {"absurd negative cycles", "cycles", INT64_MIN, -1, false, 1},
+        {"absurd duration", "work", INT64_MAX, +1, false, 180 * 60},
+        {"absurd duration, quick rail", "short", INT64_MIN, -1, true, 60},
         {"halves round to even", "work", 150 * 60 + 30, -1, false, 149 * 60},
     };
     for (const auto& c : cas) {

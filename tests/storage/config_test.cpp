@@ -1,9 +1,11 @@
 #include "storage/config.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "i18n/strings.h"
+#include "storage/json.h"
 #include "support/dossier_temporaire.h"
 
 namespace korvel {
@@ -199,6 +201,101 @@ TEST_F(ConfigTest, AFailedSaveLeavesThePreviousFile) {
     std::filesystem::create_directory(autre / ".korvel.json");  // cannot be replaced by a file
     EXPECT_FALSE(save_config(cfg, autre.chemin()));
     EXPECT_EQ(autre.fichiers(), std::vector<std::string>{".korvel.json"});
+}
+
+// Once loaded, the durations are in seconds whatever the file held, so that
+// what is saved loads back the same and is never migrated twice.
+TEST_F(ConfigTest, DurationsAreMigratedOnceOnly) {
+    const struct {
+        const char* contenu;
+        std::int64_t work;
+    } cas[] = {
+        {R"({"en_secondes": false, "work": 24.5, "short": "cinq", "long": 15})", 1440},
+        {R"({"en_secondes": false, "work": 25, "bureau_pauses": "x"})", 25},
+        {R"({"en_secondes": null, "work": 25})", 1500},
+        {R"({"en_secondes": 0, "work": 25})", 1500},
+        {R"({"en_secondes": "", "work": 25})", 1500},
+        {R"({"en_secondes": 1, "work": 25})", 25},
+        {R"({"en_secondes": true, "work": 25})", 25},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.contenu);
+        DossierTemporaire h;
+        h.ecrire(".korvel.json", c.contenu);
+        const Config cfg = load_config(h.chemin());
+        EXPECT_EQ(cfg.entier("work"), c.work);
+        EXPECT_EQ(cfg.brut("en_secondes"), Json(true));
+        for (int demarrage = 0; demarrage < 2; ++demarrage) {
+            ASSERT_TRUE(save_config(load_config(h.chemin()), h.chemin()));
+            EXPECT_EQ(load_config(h.chemin()), cfg);
+        }
+    }
+}
+
+TEST_F(ConfigTest, AtMostTwelveSavedRhythmsAreRead) {
+    std::string texte = R"({"en_secondes": true, "dark": true, "favoris": [)";
+    for (int i = 1; i <= 40000; ++i) {
+        if (i > 1) texte += ", ";
+        texte += R"({"work": 1500, "short": 300, "long": 900, "cycles": 4, "nom": "R)" + std::to_string(i) + "\"}";
+    }
+    texte += R"(, 7], "cycles": 6})";
+    home.ecrire(".korvel.json", texte);
+    const Config cfg = load_config(home.chemin());
+    const auto liste = cfg.liste("favoris");
+    ASSERT_EQ(liste.size(), 12u) << "the last twelve, as saving a rhythm keeps";
+    EXPECT_EQ(liste.front().find("nom")->as_string(), "R39989");
+    EXPECT_EQ(liste.back().find("nom")->as_string(), "R40000");
+    EXPECT_TRUE(cfg.booleen("dark"));
+    EXPECT_EQ(cfg.entier("cycles"), 6) << "the other settings stay";
+
+    home.ecrire(".korvel.json", R"({"en_secondes": true, "favoris": [1, {"nom": "a"}, "x"]})");
+    EXPECT_EQ(dump_json(load_config(home.chemin()).brut("favoris")), R"([1, {"nom": "a"}, "x"])")
+        << "a short list is read as it is";
+}
+
+// Whatever the program could not read is kept aside at the first save,
+// never written over; once settings are written, nothing more is set aside.
+TEST_F(ConfigTest, WhatCannotBeReadIsKeptAsideAtTheFirstSave) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* nom;
+        std::function<void(const DossierTemporaire&)> poser;
+        std::function<void(const DossierTemporaire&)> verifier;  // what is kept aside
+    } cas[] = {
+        {"not JSON", [](const auto& h) { h.ecrire(".korvel.json", "{\"work\": 25,"); },
+         [](const auto& h) { EXPECT_EQ(h.lire(".korvel.json.illisible"), "{\"work\": 25,"); }},
+        {"not an object", [](const auto& h) { h.ecrire(".korvel.json", "[1500]"); },
+         [](const auto& h) { EXPECT_EQ(h.lire(".korvel.json.illisible"), "[1500]"); }},
+        {"a named pipe", [](const auto& h) { ASSERT_EQ(::mkfifo((h / ".korvel.json").c_str(), 0600), 0); },
+         [](const auto& h) { EXPECT_TRUE(fs::is_fifo(h / ".korvel.json.illisible")); }},
+        {"a link to a device", [](const auto& h) { fs::create_symlink("/dev/null", h / ".korvel.json"); },
+         [](const auto& h) { EXPECT_EQ(fs::read_symlink(h / ".korvel.json.illisible"), "/dev/null"); }},
+        {"the name aside is taken",
+         [](const auto& h) {
+             h.ecrire(".korvel.json", "x");
+             h.ecrire(".korvel.json.illisible", "y");
+         },
+         [](const auto& h) {
+             EXPECT_EQ(h.lire(".korvel.json.illisible"), "y");
+             EXPECT_EQ(h.lire(".korvel.json.illisible-2"), "x");
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire h;
+        c.poser(h);
+        const Config cfg = load_config(h.chemin());  // returns at once: nothing waits for a writer
+        EXPECT_EQ(cfg, Config());
+        ASSERT_TRUE(save_config(cfg, h.chemin()));
+        c.verifier(h);
+        EXPECT_EQ(h.lire(".korvel.json"), DEFAUTS_ECRITS);
+        const auto avant = h.fichiers();
+        ASSERT_TRUE(save_config(cfg, h.chemin()));
+        EXPECT_EQ(h.fichiers(), avant);
+    }
+    home.ecrire(".korvel.json", " \n");
+    ASSERT_TRUE(save_config(Config(), home.chemin()));
+    EXPECT_EQ(home.fichiers(), std::vector<std::string>{".korvel.json"}) << "an empty file holds nothing to keep";
 }
 
 }  // namespace

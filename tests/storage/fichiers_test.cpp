@@ -1,6 +1,7 @@
 #include "storage/fichiers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/dossier_temporaire.h"
 
@@ -41,6 +42,33 @@ TEST(Fichiers, AtomicWriteKeepsPermissionsAndLinks) {
         EXPECT_EQ(depot.lire("korvel.json"), c.contenu) << "the file it points to gets the text";
     }
     EXPECT_EQ(depot.fichiers(), (std::vector<std::string>{"korvel.json", "sous"})) << "no temporary left behind";
+}
+
+// A pipe would block the start for ever and a device would be read without
+// end: only regular files are read, and only they are replaced.
+TEST(Fichiers, OnlyRegularFilesAreReadOrReplaced) {
+    DossierTemporaire home;
+    fs::create_directory(home / "dossier");
+    ASSERT_EQ(::mkfifo((home / "tube").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", home / "zero");
+    fs::create_symlink("/dev/null", home / "null");
+    fs::create_symlink(home / "tube", home / "vers_tube");
+    for (const char* nom : {"dossier", "tube", "zero", "null", "vers_tube"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_FALSE(lire_fichier(home / nom));
+        EXPECT_FALSE(ecrire_atomique(home / nom, "{}"));
+    }
+    EXPECT_TRUE(fs::is_fifo(home / "tube")) << "left as it was";
+    EXPECT_TRUE(fs::is_directory(home / "dossier"));
+    EXPECT_EQ(home.fichiers(), (std::vector<std::string>{"dossier", "null", "tube", "vers_tube", "zero"}))
+        << "no temporary left behind";
+}
+
+TEST(Fichiers, AFileAboveTheLimitIsNotRead) {
+    DossierTemporaire home;
+    home.ecrire("grand", std::string(1000, 'x'));
+    EXPECT_EQ(lire_fichier(home / "grand", 1000)->size(), 1000u);
+    EXPECT_FALSE(lire_fichier(home / "grand", 999));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <ctime>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/dossier_temporaire.h"
@@ -191,6 +193,11 @@ TEST_F(JournalTest, WhatIsNotAJournal) {
         EXPECT_FALSE(lire_journal(texte));
     }
     EXPECT_TRUE(lire_journal("[]"));
+    using namespace std::string_literals;
+    for (const std::string& nul : {"[{\"type\": \"work\"}]\0[{\"type\": \"short\"}]"s, "[1]\0"s, "[\0]"s}) {
+        EXPECT_FALSE(lire_journal(nul)) << "text after a NUL byte would be lost at the next save";
+        EXPECT_FALSE(parse_json(nul));
+    }
     EXPECT_TRUE(lire_journal(" \xEF\xBB\xBF[]") == std::nullopt);
     EXPECT_TRUE(lire_journal("\xEF\xBB\xBF[]"));
 }
@@ -222,6 +229,92 @@ TEST_F(JournalTest, AFailedSaveLeavesThePreviousFile) {
     j.log_phase(a(200), true, false, {});
     EXPECT_EQ(home.lire(".korvel_historique.json"), avant);
     EXPECT_EQ(j.historique().size(), 2u) << "the entry stays in memory for the next save";
+}
+
+// The journal's own reader and the general one take the same files and give
+// the same values, so that a value reads the same before and after an entry
+// is rewritten.
+TEST_F(JournalTest, BothReadersAgreeOnNumbers) {
+    const struct {
+        const char* texte;
+        std::optional<std::int64_t> duree;  // nothing: the journal is refused
+    } cas[] = {
+        {"1500", 1500},
+        {"1500.9", 1500},
+        {"-0", 0},
+        {"1.8e16", 18000000000000000},
+        {"9223372036854775807", INT64_MAX},
+        {"18446744073709551615", 0},  // beyond 64 bits: not a duration
+        {"1e300", 0},
+        {"NaN", 0},
+        {"-Infinity", 0},
+        {"1e-320", 0},
+        {"1e-400", {}},
+        {"1e400", {}},
+        {"Infe+308", {}},
+        {"NaN.0e+308", {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        const std::string texte = std::string(R"([{"type": "work", "duree_reelle": )") + c.texte + "}]";
+        const auto lu = lire_journal(texte);
+        const auto arbre = parse_json(texte);
+        EXPECT_EQ(lu.has_value(), arbre.has_value());
+        if (!c.duree) {
+            EXPECT_FALSE(lu);
+            continue;
+        }
+        ASSERT_TRUE(lu && arbre);
+        EXPECT_EQ((*lu)[0].duree_reelle, *c.duree);
+        EXPECT_EQ(EntreeJournal::depuis_json(arbre->as_array()[0]).duree_reelle, *c.duree);
+    }
+}
+
+TEST_F(JournalTest, ALoneSurrogateIsWrittenBackReadable) {
+    // Indented by another tool, so the entry is rewritten in the journal's layout.
+    home.ecrire(".korvel_historique.json", "[\n  {\"type\": \"work\", \"intention\": \"a\\udc00b\"}\n]");
+    Journal j(home.chemin());
+    ASSERT_EQ(j.historique().size(), 1u);
+    ASSERT_TRUE(j.sauver_a(T0));
+    EXPECT_EQ(home.lire(".korvel_historique.json"), R"([{"type": "work", "intention": "a\udc00b"}])");
+    const auto relu = load_historique(home.chemin());
+    EXPECT_FALSE(relu.illisible);
+    EXPECT_EQ(relu.entrees.size(), 1u);
+}
+
+TEST_F(JournalTest, AJournalThatIsNoFileIsKeptAside) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* nom;
+        std::function<void(const fs::path&)> poser;
+        std::function<bool(const fs::path&)> garde;
+    } cas[] = {
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(p); }},
+        {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         [](const fs::path& p) { return fs::read_symlink(p) == "/dev/zero"; }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire h;
+        c.poser(h / ".korvel_historique.json");
+        Journal j(h.chemin());  // returns at once: nothing waits for a writer, nothing reads without end
+        EXPECT_TRUE(j.illisible());
+        j.note_phase("work", a(0), 1500);
+        j.log_phase(a(60), false, false, {});
+        EXPECT_TRUE(c.garde(h / ".korvel_historique.json.illisible-20260609-101420"));
+        EXPECT_EQ(load_historique(h.chemin()).entrees.size(), 1u);
+    }
+}
+
+TEST_F(JournalTest, AListElementTakesNoFieldFromTheEntryBefore) {
+    const auto lu = lire_journal(R"([{"type": "work", "pause_id": "a"}, ["short", "x", 60]])");
+    ASSERT_TRUE(lu);
+    ASSERT_EQ(lu->size(), 2u);
+    EXPECT_EQ((*lu)[1].pause_id, "");
+    EXPECT_EQ((*lu)[1].type, "");
 }
 
 }  // namespace
