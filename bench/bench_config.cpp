@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "storage/config.h"
+#include "storage/fichier_config.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // saved loads back to the same settings, written the same way.
 
 #include "cibles/outils_fuzz.h"
-#include "storage/config.h"
+#include "storage/fichier_config.h"
 
 using namespace korvel;
 

@@ -6,7 +6,7 @@
 #include "cibles/outils_fuzz.h"
 #include "core/couleurs.h"
 #include "core/rythmes.h"
-#include "storage/config.h"
+#include "storage/fichier_config.h"
 
 using namespace korvel;
 

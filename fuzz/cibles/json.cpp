@@ -2,7 +2,7 @@
 // so that it reads back to the same values; a lone number the same bits.
 
 #include "cibles/outils_fuzz.h"
-#include "storage/json.h"
+#include "storage/texte_json.h"
 
 using namespace korvel;
 

@@ -9,7 +9,7 @@
 #include "app/temps_systeme.h"
 #include "platform/arret.h"
 #include "platform/demarrage.h"
-#include "platform/fichiers.h"
+#include "platform/systeme_fichiers.h"
 #include "platform/inactivite_systeme.h"
 
 int main(int argc, char** argv) {

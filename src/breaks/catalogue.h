@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/json.h"
+#include "storage/texte_json.h"
 
 namespace korvel {
 

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/fichiers.h"
+#include "platform/systeme_fichiers.h"
 #include "platform/processus.h"
 
 namespace korvel {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/horloge.h"
-#include "storage/json.h"
+#include "storage/texte_json.h"
 
 namespace korvel {
 

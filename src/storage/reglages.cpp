@@ -1,6 +1,6 @@
 #include "storage/reglages.h"
 
-#include "storage/config.h"
+#include "storage/fichier_config.h"
 
 namespace korvel {
 

@@ -12,7 +12,7 @@
 
 #include "core/moteur.h"
 #include "i18n/strings.h"
-#include "storage/config.h"
+#include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "storage/config.h"
+#include "storage/fichier_config.h"
 
 namespace korvel {
 namespace {

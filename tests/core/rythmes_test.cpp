@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/json.h"
+#include "storage/texte_json.h"
 
 namespace korvel {
 namespace {

@@ -1,11 +1,11 @@
-#include "storage/config.h"
+#include "storage/fichier_config.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "i18n/strings.h"
-#include "storage/json.h"
+#include "storage/texte_json.h"
 #include "support/dossier_temporaire.h"
 
 namespace korvel {

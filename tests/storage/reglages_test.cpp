@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/config.h"
+#include "storage/fichier_config.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_temps.h"
 

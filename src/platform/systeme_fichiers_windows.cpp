@@ -1,4 +1,4 @@
-#include "platform/fichiers.h"
+#include "platform/systeme_fichiers.h"
 
 #include <cstdlib>
 #include <fcntl.h>

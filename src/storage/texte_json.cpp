@@ -1,4 +1,4 @@
-#include "storage/json.h"
+#include "storage/texte_json.h"
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>

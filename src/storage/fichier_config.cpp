@@ -1,10 +1,10 @@
-#include "storage/config.h"
+#include "storage/fichier_config.h"
 
 #include <optional>
 
 #include "core/rythmes.h"
 #include "storage/fichiers.h"
-#include "storage/json.h"
+#include "storage/texte_json.h"
 
 namespace korvel {
 
