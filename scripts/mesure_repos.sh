@@ -16,10 +16,10 @@ LUEUR=${LUEUR:-0}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
 HOME_TMP=$(mktemp -d)
 # Xvfb picks a free display itself and tells its number.
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 2>/dev/null)
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 2>/dev/null)
+XPID=$!
 read -r -u 3 NUM
 DPY=:$NUM
-XPID=$(pgrep -n -f "Xvfb -displayfd 1")
 CPID="" KPID=""
 if [[ -n ${COMPOSITEUR:-} ]]; then DISPLAY=$DPY $COMPOSITEUR >/dev/null 2>&1 & CPID=$!; sleep 1; fi
 trap 'kill $KPID $CPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT

@@ -28,12 +28,10 @@ KPID="" SPID="" LPID="" PPID_="" CPID="" BUSPID="" SYSPID="" XPID=""
 trap 'kill $KPID $SPID $LPID $PPID_ $CPID $BUSPID $SYSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
 # Two screens of the X server, as a desk with two monitors is seen by Qt.
-# Started from a subshell: its end is not reported as one of this script's jobs.
 # No reset when the last client leaves: the program runs twice.
-(Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 -screen 1 1024x768x24 3>"$WORK/dpy" >/dev/null 2>&1 & echo $! >"$WORK/xpid")
-XPID=$(cat "$WORK/xpid")
-attendre 50 test -s "$WORK/dpy" || { echo "FAILED: Xvfb did not start"; exit 1; }
-D=:$(cat "$WORK/dpy")
+source "$(dirname "$0")/xvfb.sh"
+demarrer_xvfb -noreset -screen 0 1280x900x24 -screen 1 1024x768x24 || exit 1
+D=$DISPLAY
 export DISPLAY=$D.0 QT_QPA_PLATFORM=xcb
 
 dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK/bus" || { echo "FAILED: no session bus"; exit 1; }
