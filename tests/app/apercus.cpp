@@ -126,8 +126,11 @@ int main(int argc, char** argv) {
                 }
                 s.preparer(k, temps);
                 temps.avancer(0.3);  // delayed start-up tasks and the height fit
+                // What the event loop would do before the picture is seen: the
+                // window back on screen after a raise, texts that changed length
+                // laid out again.
+                if (!QTest::qWaitForWindowExposed(&fenetre)) std::fprintf(stderr, "the window is not shown\n");
                 fenetre.update_display();
-                // Texts that changed length relaid out, as the event loop would before a paint.
                 fenetre._ajuster_maintenant();
                 const QString nom = QStringLiteral("%1/%2-%3-%4.png")
                                         .arg(dossier, QString::fromLatin1(s.nom), QString::fromLatin1(langue),
