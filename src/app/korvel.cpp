@@ -16,6 +16,10 @@
 #include "storage/reglages.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/carte_accueil.h"
+#include "ui/window/carte_bureau.h"
+#include "ui/window/carte_voix.h"
+#include "ui/window/cartes_options.h"
+#include "ui/window/vue_reglages.h"
 #include "ui/window/vue_accueil.h"
 
 namespace korvel {
@@ -69,9 +73,14 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
                                                        .alertes = alertes_.get(),
                                                        .bureau = suivi_bureau_.get()});
     // The window, hidden until it is whole.
-    win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_);
+    const ContexteReglages contexte{.programmes = &contenus_.programmes,
+                                    .maintenant = [this] { return horloge_.maintenant(); },
+                                    .site = KORVEL_SITE,
+                                    .courriel = KORVEL_SUPPORT};
+    win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_, contexte);
     win_->reduce_motion = reduce_motion_;
     alertes_->set_fenetre(win_.get());
+    alertes_->set_carte_voix(&win_->vue_reglages().voix());
     brancher();
     // At rest on work session 1.
     moteur_->reset();
@@ -113,6 +122,19 @@ void Korvel::brancher() {
     connect(w, &FenetrePrincipale::reduire_demande, this, &Korvel::reduire);
     connect(w, &FenetrePrincipale::fermeture_demandee, this, &Korvel::on_close);
     connect(w, &FenetrePrincipale::quitter_demande, this, &Korvel::quit_app);
+
+    // The settings that reach beyond the window.
+    VueReglages& vue = w->vue_reglages();
+    Alertes* a = alertes_.get();
+    connect(p, &PontMoteur::champs_bureau_demandes, &vue.bureau(), &CarteBureau::activer_champs);
+    connect(&vue.options(), &CartesOptions::option_changee, this, [a](const std::string& cle, bool) {
+        if (cle == "awake") a->option_awake_changee();
+        if (cle == "glow") a->option_glow_changee();
+    });
+    connect(&vue.voix(), &CarteVoixReglages::voix_suivante_demandee, this, [a] { a->voix_suivante(); });
+    connect(&vue.voix(), &CarteVoixReglages::essai_demande, this, [a] { a->essayer_voix(); });
+    ServicesSysteme* s = services_.get();
+    connect(&vue, &VueReglages::lien_demande, this, [s](const std::string& adresse) { s->ouvrir_lien(adresse); });
 }
 
 void Korvel::taches_differees() {

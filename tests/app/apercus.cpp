@@ -22,9 +22,11 @@
 #include "support/instants.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
+#include "ui/window/carte_couleurs.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/intention.h"
 #include "ui/window/vue_accueil.h"
+#include "ui/window/vue_reglages.h"
 
 namespace {
 
@@ -36,6 +38,11 @@ struct Situation {
     const char* intention;
     void (*preparer)(Korvel&, korvel::test::FauxTemps&);
 };
+
+void reglages(Korvel& k, const char* groupe) {
+    k.fenetre().montrer_reglages();
+    k.fenetre().vue_reglages().montrer_groupe(groupe);
+}
 
 const Situation SITUATIONS[] = {
     {"repos-accueil", true, nullptr, [](Korvel&, korvel::test::FauxTemps&) {}},
@@ -82,6 +89,21 @@ const Situation SITUATIONS[] = {
          k.moteur().toggle();
          t.avancer(3.05 + 1.3);  // the top of a breath
      }},
+    // The settings, one picture per section; the office day on for its fields.
+    {"reglages-minuteur", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
+         k.fenetre().vue_accueil().bureau().on_switch_bureau(true);
+         k.fenetre().montrer_reglages();
+         k.fenetre().vue_reglages().montrer_groupe("minuteur");
+     }},
+    {"reglages-pauses", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "pauses"); }},
+    {"reglages-apparence", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "apparence"); }},
+    {"reglages-couleur-ouverte", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
+         reglages(k, "apparence");
+         k.fenetre().vue_reglages().couleurs().ouvrir_nuancier("short");
+     }},
+    {"reglages-alertes", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "alertes"); }},
+    {"reglages-raccourcis", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "raccourcis"); }},
+    {"reglages-suivi", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "suivi"); }},
 };
 
 // The screen as the user sees it during a glow: the window on a plain

@@ -35,6 +35,7 @@
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/outils.h"
 #include "ui/window/vue_accueil.h"
+#include "ui/window/vue_reglages.h"
 #include "ui/window/zone_rythmes.h"
 
 namespace korvel {
@@ -144,6 +145,12 @@ TEST_F(BureauUiTest, TheBannerPills) {
     cliquer(horaires);
     EXPECT_EQ(horaires_demandes.count(), 1);
     EXPECT_TRUE(cfg().booleen("bureau")) << "asking for the hours changes nothing else";
+    // The hours are in the settings' timer section, the arrival field ready to type in.
+    ASSERT_TRUE(fenetre().reglages_ouverts());
+    EXPECT_EQ(fenetre().vue_reglages().groupe_actif(), "minuteur");
+    EXPECT_EQ(fenetre().focusWidget(), element<QWidget>("bureau_debut"));
+    fenetre().cacher_reglages();
+    EXPECT_EQ(colonne(), "rang bandeau ");
 
     cliquer(lien);
     EXPECT_FALSE(cfg().booleen("bureau"));

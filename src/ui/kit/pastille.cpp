@@ -15,13 +15,24 @@ void Pastille::set_couleurs(const std::string& fond, const std::string& couleur)
     update();
 }
 
+void Pastille::set_contour(const std::string& contour) {
+    if (contour == contour_) return;
+    contour_ = contour;
+    update();
+}
+
 void Pastille::peindre(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     if (!fond_.empty()) p.fillRect(QRectF(0, 0, cote_, cote_), qcouleur(fond_));
     if (couleur_.empty()) return;
-    p.setPen(Qt::NoPen);
     p.setBrush(qcouleur(couleur_));
-    p.drawEllipse(QRectF(0, 0, cote_, cote_));
+    if (contour_.empty()) {
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(0, 0, cote_, cote_));
+    } else {
+        p.setPen(QPen(qcouleur(contour_), 1));
+        p.drawEllipse(QRectF(0.5, 0.5, cote_ - 1, cote_ - 1));
+    }
 }
 
 }  // namespace korvel

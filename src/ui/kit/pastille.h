@@ -14,6 +14,8 @@ public:
     Pastille(QWidget* parent, int cote);
 
     void set_couleurs(const std::string& fond, const std::string& couleur);
+    // A one-pixel ring around the dot (the colour-code rows); none by default.
+    void set_contour(const std::string& contour);
     const std::string& couleur() const { return couleur_; }
     int cote() const { return cote_; }
 
@@ -23,6 +25,7 @@ private:
     int cote_;
     std::string fond_;
     std::string couleur_;
+    std::string contour_;
 };
 
 }  // namespace korvel

@@ -53,6 +53,10 @@ void Entete::apply_theme(const Habillage& h) {
     maj_entete(titre_pause_);
 }
 
+void Entete::set_reglages_ouverts(bool ouverts) {
+    reglages_btn_->set_texte(t(ouverts ? "accueil" : "reglages"), std::string(ouverts ? "maison" : "roue"));
+}
+
 void Entete::maj_entete(const std::string& titre_pause) {
     titre_pause_ = titre_pause;
     if (!titre_pause.empty()) {

@@ -23,6 +23,8 @@ public:
     Entete(QWidget* parent, const Habillage& habillage);
 
     void apply_theme(const Habillage& h);
+    // The settings link reads "Accueil" with the house while the settings are open.
+    void set_reglages_ouverts(bool ouverts);
     // `titre_pause`: the phase and its clock while a break is on the panel, else empty.
     void maj_entete(const std::string& titre_pause);
 

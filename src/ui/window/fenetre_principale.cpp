@@ -14,6 +14,8 @@
 #include "storage/reglages.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
+#include "ui/window/carte_bureau.h"
+#include "ui/window/carte_couleurs.h"
 #include "ui/window/entete.h"
 #include "ui/window/face.h"
 #include "ui/window/intention.h"
@@ -23,7 +25,15 @@
 
 namespace korvel {
 
-FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, Planificateur& planificateur)
+namespace {
+
+// Deeper than any nesting of the window's elements.
+constexpr int TOURS_MISE_EN_PAGE = 32;
+
+}  // namespace
+
+FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, Planificateur& planificateur,
+                                     const ContexteReglages& contexte)
     : reglages_(reglages), moteur_(moteur), planificateur_(planificateur) {
     setWindowTitle(APP_NAME);
     setAutoFillBackground(true);
@@ -36,10 +46,10 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
 
     entete_ = new Entete(this, h);
     pile->addWidget(entete_);
-    reglages_vue_ = new QWidget(this);
-    reglages_vue_->setObjectName("reglages");
-    vue_accueil_ = new VueAccueil(this, reglages_vue_, reglages, moteur, h);
+    // The settings' rhythm cards are built with the rhythms, then placed in the settings view.
+    vue_accueil_ = new VueAccueil(this, this, reglages, moteur, h);
     pile->addWidget(vue_accueil_);
+    reglages_vue_ = new VueReglages(this, reglages, vue_accueil_->bureau(), vue_accueil_->rythmes(), contexte, h);
     pile->addWidget(avec_ecart(this, reglages_vue_, 14));
     cadre_de(reglages_vue_)->hide();
     pile->addStretch(1);
@@ -48,7 +58,14 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
     Face& face = vue_accueil_->face();
     connect(entete_, &Entete::reduire_demande, this, &FenetrePrincipale::reduire_demande);
     connect(entete_, &Entete::quitter_demande, this, &FenetrePrincipale::quitter_demande);
-    connect(entete_, &Entete::reglages_demandes, this, [this] { emit raccourci(ActionClavier::BasculerReglages); });
+    connect(entete_, &Entete::reglages_demandes, this, &FenetrePrincipale::basculer_reglages);
+    connect(reglages_vue_, &VueReglages::hauteur_changee, this, &FenetrePrincipale::ajuster_hauteur);
+    connect(reglages_vue_, &VueReglages::groupe_montre, this, [this] {
+        if (reglages_ouverts()) forcer_repeinture();
+    });
+    connect(&vue_accueil_->bureau(), &BureauUi::horaires_demandes, this, &FenetrePrincipale::ouvrir_horaires_bureau);
+    connect(&reglages_vue_->bureau(), &CarteBureau::clavier_rendu, this, [this] { setFocus(Qt::OtherFocusReason); });
+    connect(&reglages_vue_->couleurs(), &CarteCouleurs::couleurs_changees, this, &FenetrePrincipale::apply_theme);
     connect(&face, &Face::toggle_demande, this, &FenetrePrincipale::toggle_demande);
     connect(&face, &Face::reset_demande, this, &FenetrePrincipale::reset_demande);
     connect(&face, &Face::skip_demande, this, &FenetrePrincipale::skip_demande);
@@ -88,6 +105,7 @@ void FenetrePrincipale::apply_theme() {
     encrer(this, h.pal.text, h.pal.bg);
     entete_->apply_theme(h);
     vue_accueil_->apply_theme(h, reduce_motion);
+    reglages_vue_->apply_theme(h);
 }
 
 void FenetrePrincipale::toggle_theme() {
@@ -103,8 +121,15 @@ void FenetrePrincipale::ajuster_hauteur() {
 void FenetrePrincipale::_ajuster_maintenant() {
     _ajust_en_attente.reset();
     QLayout* l = layout();
-    // Shown and hidden elements reach the top layout through posted layout requests.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Shown and hidden elements reach the top layout through posted layout
+    // requests, one level of nesting per round: a request handled posts the
+    // next one up, which the same round leaves for later. Rounds go on until
+    // one handles none.
+    for (int tour = 0; tour < TOURS_MISE_EN_PAGE; ++tour) {
+        const int avant = requetes_mise_en_page_;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (requetes_mise_en_page_ == avant) break;
+    }
     l->activate();
     const int hauteur = l->hasHeightForWidth() ? l->totalHeightForWidth(LARGEUR_FENETRE) : l->totalSizeHint().height();
     ++ajustements_;
@@ -122,6 +147,43 @@ void FenetrePrincipale::afficher_fin(bool bureau) { vue_accueil_->face().affiche
 void FenetrePrincipale::set_titre(const std::string& titre) { vue_accueil_->face().set_titre(titre); }
 void FenetrePrincipale::refresh_durees() { vue_accueil_->rythmes().refresh_durees(); }
 std::string FenetrePrincipale::intention_texte() const { return vue_accueil_->intention().intention_texte(); }
+
+bool FenetrePrincipale::reglages_ouverts() const { return !cadre_de(reglages_vue_)->isHidden(); }
+
+void FenetrePrincipale::montrer_reglages() {
+    if (reglages_ouverts()) return;
+    vue_accueil_->hide();
+    cadre_de(reglages_vue_)->show();
+    entete_->set_reglages_ouverts(true);
+    forcer_repeinture();
+}
+
+void FenetrePrincipale::cacher_reglages() {
+    if (!reglages_ouverts()) return;
+    cadre_de(reglages_vue_)->hide();
+    vue_accueil_->show();
+    entete_->set_reglages_ouverts(false);
+    forcer_repeinture();
+}
+
+void FenetrePrincipale::basculer_reglages() {
+    if (reglages_ouverts())
+        cacher_reglages();
+    else
+        montrer_reglages();
+}
+
+void FenetrePrincipale::forcer_repeinture() {
+    // Qt repaints what was laid out again; the window takes its new height at once.
+    _ajuster_maintenant();
+    update();
+}
+
+void FenetrePrincipale::ouvrir_horaires_bureau() {
+    montrer_reglages();
+    reglages_vue_->montrer_groupe("minuteur");
+    reglages_vue_->bureau().focaliser_arrivee();
+}
 
 void FenetrePrincipale::first_paint() {
     if (isVisible()) {
@@ -170,11 +232,17 @@ void FenetrePrincipale::agir(ActionClavier action) {
     case ActionClavier::Reset: emit reset_demande(); break;
     case ActionClavier::Skip: emit skip_demande(); break;
     case ActionClavier::BasculerTheme: toggle_theme(); break;
+    case ActionClavier::BasculerReglages: basculer_reglages(); break;
+    case ActionClavier::CacherReglages: cacher_reglages(); break;
     default: emit raccourci(action); break;
     }
 }
 
 bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        ++requetes_mise_en_page_;
+        return false;
+    }
     if (event->type() == QEvent::Expose && objet == windowHandle()) {
         // Back on screen after being minimised or unmapped: show what changed meanwhile.
         const bool expose = windowHandle()->isExposed();

@@ -10,25 +10,40 @@
 #include "core/moteur.h"
 #include "ui/window/habillage.h"
 #include "ui/window/raccourcis.h"
+#include "ui/window/vue_reglages.h"
 
 namespace korvel {
 
 class Entete;
 class Reglages;
 class VueAccueil;
+class VueReglages;
 
-// The main window: the header, the home view and, below, the settings
-// cards. It is 680 pixels wide and as tall as what it shows, fitted once per
+// The main window: the header and, below it, the home view or the settings
+// view. It is 680 pixels wide and as tall as what it shows, fitted once per
 // turn of the event loop however many elements appeared or went. It shows
 // the engine's state and hands the user's commands out as signals.
 class FenetrePrincipale : public QWidget {
     Q_OBJECT
 public:
-    FenetrePrincipale(Reglages& reglages, const Moteur& moteur, Planificateur& planificateur);
+    FenetrePrincipale(Reglages& reglages, const Moteur& moteur, Planificateur& planificateur,
+                      const ContexteReglages& contexte);
     ~FenetrePrincipale() override;
 
     Entete& entete() const { return *entete_; }
     VueAccueil& vue_accueil() const { return *vue_accueil_; }
+    VueReglages& vue_reglages() const { return *reglages_vue_; }
+
+    // The settings view in place of the home view, and back. The home view
+    // is only hidden: whatever it showed is there again when it comes back.
+    bool reglages_ouverts() const;
+    void montrer_reglages();
+    void cacher_reglages();
+    void basculer_reglages();
+    // A repaint and a height fit after the view changed.
+    void forcer_repeinture();
+    // "Modifier mes horaires": the timer section, the arrival field ready.
+    void ouvrir_horaires_bureau();
 
     // The colours of the moment: the theme of the settings and the accent of the current phase.
     Habillage habillage() const;
@@ -78,9 +93,11 @@ private:
     Planificateur& planificateur_;
     Entete* entete_ = nullptr;
     VueAccueil* vue_accueil_ = nullptr;
-    QWidget* reglages_vue_ = nullptr;
+    VueReglages* reglages_vue_ = nullptr;
     std::optional<Planificateur::Id> _ajust_en_attente;
     int ajustements_ = 0;
+    // Layout requests handled, anywhere in the program.
+    int requetes_mise_en_page_ = 0;
     bool expose_suivie_ = false;
     bool exposee_ = false;
 

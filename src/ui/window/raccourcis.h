@@ -21,4 +21,9 @@ struct Raccourci {
 // in either case; a key held down or pressed with Ctrl, Alt or Meta does nothing.
 const std::array<Raccourci, 8>& RACCOURCIS();
 
+// The system-wide shortcut, listed after the window's keys: its label (the
+// same in both languages) and its description key.
+inline constexpr const char* RACCOURCI_GLOBAL = "Ctrl + Alt + P";
+inline constexpr const char* RACCOURCI_GLOBAL_DESC = "rac_global_desc";
+
 }  // namespace korvel

@@ -50,10 +50,6 @@ ZoneRythmes::ZoneRythmes(QWidget* colonne, QWidget* reglages, Reglages& r, const
 }
 
 void ZoneRythmes::construire_cartes(QWidget* reglages) {
-    auto* pile = new QVBoxLayout(reglages);
-    pile->setContentsMargins(0, 0, 0, 0);
-    pile->setSpacing(14);
-
     settings_ = new Card(reglages, h_.pal);
     settings_->setObjectName("settings");
     {
@@ -88,7 +84,6 @@ void ZoneRythmes::construire_cartes(QWidget* reglages) {
         cb->addSpacing(16);
         lignes->addWidget(corps);
     }
-    pile->addWidget(settings_);
 
     favoris_card_ = new Card(reglages, h_.pal);
     favoris_card_->setObjectName("favoris_card");
@@ -119,7 +114,6 @@ void ZoneRythmes::construire_cartes(QWidget* reglages) {
         cb->addWidget(favoris_ajouter_, 0, Qt::AlignLeft);
         lignes->addWidget(corps);
     }
-    pile->addWidget(favoris_card_);
     refresh_durees();
     colorer_favoris();
 }

@@ -28,7 +28,8 @@ class Reglages;
 class ZoneRythmes : public QObject {
     Q_OBJECT
 public:
-    // The pills and the quick rail are built in `colonne`, the two cards in `reglages`.
+    // The pills and the quick rail are built in `colonne`, the two cards in
+    // `reglages`; the settings view places the cards.
     ZoneRythmes(QWidget* colonne, QWidget* reglages, Reglages& r, const Moteur& moteur, const Habillage& habillage);
 
     QWidget* rythmes_zone() const { return rythmes_zone_; }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+#include <vector>
+
+#include "ui/window/habillage.h"
+
+class QLabel;
+class QWidget;
+
+namespace korvel {
+
+class Card;
+
+// The shortcuts card: the window's keys in order, then the system-wide one.
+class CarteRaccourcis : public QObject {
+    Q_OBJECT
+public:
+    CarteRaccourcis(QWidget* parent, const Habillage& habillage);
+
+    Card* carte() const { return raccourcis_card_; }
+    void apply_theme(const Habillage& h);
+
+private:
+    Card* raccourcis_card_ = nullptr;
+    QLabel* titre_ = nullptr;
+    QLabel* note_ = nullptr;
+    std::vector<QLabel*> touches_;
+    std::vector<QLabel*> descriptions_;
+};
+
+}  // namespace korvel

@@ -1,0 +1,121 @@
+#include "ui/window/cartes_options.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "i18n/strings.h"
+#include "storage/reglages.h"
+#include "ui/kit/card.h"
+#include "ui/kit/peinture.h"
+#include "ui/kit/switch.h"
+#include "ui/window/outils.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr int MARGE = 20;
+constexpr int LARGEUR_DETAIL = 460;
+constexpr int ECART_SWITCH = 14;
+
+// A row whose press anywhere flips its switch, as a press on the switch does.
+class LigneOption : public QWidget {
+public:
+    LigneOption(QWidget* parent, Switch*& sw) : QWidget(parent), sw_(sw) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && sw_) sw_->activer_accessible();
+    }
+
+private:
+    Switch*& sw_;
+};
+
+}  // namespace
+
+const std::vector<CartesOptions::Groupe>& CartesOptions::GROUPES() {
+    static const std::vector<Groupe> groupes{
+        {"grp_session", {"voice", "strict", "demander_etat", "absences", "hydratation"}},
+        {"grp_ecran", {"awake", "overlay", "glow", "discret_barre"}},
+        {"grp_discretion", {"silence_appel", "raccourci_global"}},
+    };
+    return groupes;
+}
+
+CartesOptions::CartesOptions(QWidget* parent, Reglages& reglages, const Habillage& h)
+    : QObject(parent), reglages_(reglages) {
+    for (const Groupe& g : GROUPES()) {
+        auto* carte = new Card(parent, h.pal);
+        carte->setObjectName(g.titre);
+        auto* corps = new QWidget(carte->contenu);
+        auto* pile = new QVBoxLayout(corps);
+        pile->setContentsMargins(MARGE, 11, MARGE, 0);
+        pile->setSpacing(0);
+        auto* titre_groupe = etiquette(corps, texte(10, "bold"), Qt::AlignLeft);
+        titre_groupe->setText(qs(t(g.titre)));
+        pile->addWidget(titre_groupe);
+        titres_groupes_.push_back(titre_groupe);
+        for (const char* option : g.options) {
+            const std::string cle = option;
+            // The row reaches its switch through the map, filled just below.
+            Switch*& sw = switches_[cle];
+            auto* ligne = new LigneOption(corps, sw);
+            auto* rangee = new QHBoxLayout(ligne);
+            rangee->setContentsMargins(0, 4, 0, 0);
+            rangee->setSpacing(ECART_SWITCH);
+            auto* bloc = new QWidget(ligne);
+            bloc->setAttribute(Qt::WA_TransparentForMouseEvents);
+            auto* textes = new QVBoxLayout(bloc);
+            textes->setContentsMargins(0, 0, 0, 0);
+            textes->setSpacing(0);
+            auto* titre = etiquette(bloc, texte(12), Qt::AlignLeft);
+            titre->setText(qs(t("opt_" + cle + "_titre")));
+            auto* detail = etiquette(bloc, texte(11), Qt::AlignLeft);
+            detail->setWordWrap(true);
+            detail->setText(qs(t("opt_" + cle + "_detail")));
+            caler_etiquette(detail, LARGEUR_DETAIL);
+            textes->addWidget(titre);
+            textes->addWidget(detail);
+            rangee->addWidget(bloc, 1);
+            sw = new Switch(ligne, reglages_.cfg().booleen(cle), [this, cle](bool etat) { on_switch(cle, etat); }, h.pal);
+            sw->setObjectName("switch_" + QString::fromStdString(cle));
+            sw->setAccessibleName(titre->text());
+            rangee->addWidget(sw, 0, Qt::AlignVCenter);
+            pile->addWidget(ligne);
+            titres_.push_back(titre);
+            details_.push_back(detail);
+        }
+        pile->addSpacing(7);
+        carte->lignes()->addWidget(corps);
+        cartes_.push_back(carte);
+    }
+}
+
+void CartesOptions::on_switch(const std::string& cle, bool etat) {
+    reglages_.changer(cle, etat);
+    emit option_changee(cle, etat);
+}
+
+void CartesOptions::toggle_option(const std::string& cle) {
+    on_switch(cle, !reglages_.cfg().booleen(cle));
+    refresh_toggles();
+}
+
+void CartesOptions::refresh_toggles() {
+    for (auto& [cle, sw] : switches_)
+        if (sw) sw->set(reglages_.cfg().booleen(cle));
+}
+
+void CartesOptions::apply_theme(const Habillage& h) {
+    for (Card* c : cartes_) c->apply_theme(h.pal);
+    for (QLabel* l : titres_groupes_) encrer(l, h.pal.muted);
+    for (QLabel* l : titres_) encrer(l, h.pal.text);
+    for (QLabel* l : details_) encrer(l, h.pal.muted);
+    for (auto& [cle, sw] : switches_)
+        if (sw) sw->apply_theme(h.pal);
+}
+
+}  // namespace korvel

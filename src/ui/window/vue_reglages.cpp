@@ -1,0 +1,142 @@
+#include "ui/window/vue_reglages.h"
+
+#include <QVBoxLayout>
+
+#include "i18n/strings.h"
+#include "storage/reglages.h"
+#include "ui/kit/card.h"
+#include "ui/kit/onglets_reglages.h"
+#include "ui/window/bureau_ui.h"
+#include "ui/window/carte_aide.h"
+#include "ui/window/carte_bureau.h"
+#include "ui/window/carte_collection.h"
+#include "ui/window/carte_couleurs.h"
+#include "ui/window/carte_programme.h"
+#include "ui/window/carte_raccourcis.h"
+#include "ui/window/carte_voix.h"
+#include "ui/window/cartes_options.h"
+#include "ui/window/outils.h"
+#include "ui/window/zone_rythmes.h"
+
+namespace korvel {
+
+namespace {
+
+constexpr int ECART_ZONE = 16;
+constexpr int ECART_CARTE = 12;
+
+OngletsReglages::Sections sections() {
+    OngletsReglages::Sections s;
+    for (const auto& [cle, libelle] : VueReglages::GROUPES()) s.emplace_back(cle, t(libelle));
+    return s;
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, std::string>>& VueReglages::GROUPES() {
+    static const std::vector<std::pair<std::string, std::string>> groupes{
+        {"minuteur", "onglet_minuteur"}, {"pauses", "onglet_pauses"},         {"apparence", "onglet_apparence"},
+        {"alertes", "onglet_alertes"},   {"raccourcis", "onglet_raccourcis"}, {"suivi", "onglet_suivi"},
+    };
+    return groupes;
+}
+
+VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, ZoneRythmes& rythmes,
+                         const ContexteReglages& contexte, const Habillage& h)
+    : QWidget(parent), rythmes_(rythmes) {
+    setObjectName("reglages");
+    auto* pile = new QVBoxLayout(this);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->setSpacing(0);
+    onglets_reglages_ = new OngletsReglages(
+        this, sections(), [this](const std::string& cle) { montrer_groupe(cle); }, h.pal, LARGEUR_CONTENU);
+    onglets_reglages_->setObjectName("onglets_reglages");
+    pile->addWidget(onglets_reglages_);
+    zone_reglages_ = new QWidget(this);
+    zone_reglages_->setObjectName("zone_reglages");
+    auto* zone = new QVBoxLayout(zone_reglages_);
+    zone->setContentsMargins(0, 0, 0, 0);
+    zone->setSpacing(0);
+    pile->addWidget(avec_ecart(this, zone_reglages_, ECART_ZONE));
+
+    // The timer: durations, saved rhythms, the office day.
+    ajouter_carte("minuteur", rythmes_.settings());
+    ajouter_carte("minuteur", rythmes_.favoris_card());
+    bureau_ = new CarteBureau(zone_reglages_, reglages, bureau, h);
+    ajouter_carte("minuteur", bureau_->carte());
+    connect(bureau_, &CarteBureau::hauteur_changee, this, &VueReglages::hauteur_changee);
+
+    // The breaks: the maker's collection (only with its site), the programme.
+    if (!contexte.site.empty()) {
+        collection_ = new CarteCollection(zone_reglages_, contexte.site, h);
+        ajouter_carte("pauses", collection_->carte());
+        connect(collection_, &CarteCollection::lien_demande, this, &VueReglages::lien_demande);
+    }
+    programme_ = new CarteProgrammeUi(zone_reglages_, reglages, *contexte.programmes, contexte.maintenant,
+                                      contexte.site, h);
+    ajouter_carte("pauses", programme_->carte());
+    connect(programme_, &CarteProgrammeUi::lien_demande, this, &VueReglages::lien_demande);
+    connect(programme_, &CarteProgrammeUi::hauteur_changee, this, &VueReglages::hauteur_changee);
+
+    // The look: the phases' colours (the floating timer's card comes with it).
+    couleurs_ = new CarteCouleurs(zone_reglages_, reglages, h);
+    ajouter_carte("apparence", couleurs_->carte());
+    connect(couleurs_, &CarteCouleurs::hauteur_changee, this, &VueReglages::hauteur_changee);
+
+    // The alerts: the options by group, then the voice.
+    options_ = new CartesOptions(zone_reglages_, reglages, h);
+    for (Card* c : options_->cartes()) ajouter_carte("alertes", c);
+    options_->ajouter_switch("bureau", bureau_->bureau_switch());
+    voix_ = new CarteVoixReglages(zone_reglages_, h);
+    ajouter_carte("alertes", voix_->carte());
+
+    // The keys, and where to ask for help.
+    raccourcis_ = new CarteRaccourcis(zone_reglages_, h);
+    ajouter_carte("raccourcis", raccourcis_->carte());
+    aide_ = new CarteAide(zone_reglages_, contexte.courriel, contexte.site, h);
+    if (aide_->vide())
+        aide_->carte()->hide();
+    else
+        ajouter_carte("raccourcis", aide_->carte());
+    connect(aide_, &CarteAide::lien_demande, this, &VueReglages::lien_demande);
+
+    montrer_groupe(groupe_actif_);
+}
+
+VueReglages::~VueReglages() = default;
+
+void VueReglages::ajouter_carte(const std::string& groupe, QWidget* carte) {
+    QWidget* cadre = avec_ecart(zone_reglages_, carte, ECART_CARTE);
+    zone_reglages_->layout()->addWidget(cadre);
+    cartes_.push_back({groupe, cadre, carte});
+    cadre->setVisible(groupe == groupe_actif_ && !carte->isHidden());
+}
+
+void VueReglages::montrer_groupe(const std::string& groupe) {
+    groupe_actif_ = groupe;
+    // A card that hid itself (a programme catalogue left empty) leaves no gap.
+    for (const Place& p : cartes_) p.cadre->setVisible(p.groupe == groupe && !p.carte->isHidden());
+    onglets_reglages_->marquer(groupe);
+    emit groupe_montre();
+}
+
+std::vector<QWidget*> VueReglages::cartes(const std::string& groupe) const {
+    std::vector<QWidget*> out;
+    for (const Place& p : cartes_)
+        if (p.groupe == groupe && p.cadre->isVisibleTo(this)) out.push_back(p.carte);
+    return out;
+}
+
+void VueReglages::apply_theme(const Habillage& h) {
+    onglets_reglages_->apply_theme(h.pal);
+    bureau_->apply_theme(h);
+    if (collection_) collection_->apply_theme(h);
+    programme_->apply_theme(h);
+    couleurs_->apply_theme(h);
+    options_->apply_theme(h);
+    voix_->apply_theme(h);
+    raccourcis_->apply_theme(h);
+    aide_->apply_theme(h);
+}
+
+}  // namespace korvel

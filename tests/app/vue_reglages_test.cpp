@@ -1,0 +1,252 @@
+// The settings view: opening and closing it in place of the home view, its
+// sections, the option switches and what they set off, the phase colours.
+#include <QApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "alerts/screen_glow.h"
+#include "app/korvel.h"
+#include "core/couleurs.h"
+#include "core/moteur.h"
+#include "i18n/strings.h"
+#include "storage/fichier_config.h"
+#include "storage/reglages.h"
+#include "support/dossier_temporaire.h"
+#include "support/faux_services.h"
+#include "support/faux_temps.h"
+#include "ui/kit/card.h"
+#include "ui/kit/lien_entete.h"
+#include "ui/kit/pilule.h"
+#include "ui/kit/switch.h"
+#include "ui/window/bureau_ui.h"
+#include "ui/window/carte_bureau.h"
+#include "ui/window/carte_couleurs.h"
+#include "ui/window/cartes_options.h"
+#include "ui/window/entete.h"
+#include "ui/window/fenetre_principale.h"
+#include "ui/window/intention.h"
+#include "ui/window/outils.h"
+#include "ui/window/vue_accueil.h"
+#include "ui/window/vue_reglages.h"
+
+namespace korvel {
+namespace {
+
+class VueReglagesTest : public ::testing::Test {
+protected:
+    VueReglagesTest() { set_langue("fr"); }
+    ~VueReglagesTest() override { set_langue("fr"); }
+
+    test::DossierTemporaire home;
+    test::FauxTemps temps;
+    test::FauxServices* services = nullptr;
+    std::unique_ptr<Korvel> k;
+
+    void demarrer() {
+        auto s = std::make_unique<test::FauxServices>();
+        services = s.get();
+        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::move(s));
+        fenetre().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre()));
+    }
+    FenetrePrincipale& fenetre() { return k->fenetre(); }
+    VueReglages& vue() { return fenetre().vue_reglages(); }
+    const Config& cfg() { return k->reglages().cfg(); }
+    template <class T>
+    T* element(const char* nom) {
+        T* w = fenetre().findChild<T*>(nom);
+        EXPECT_TRUE(w) << nom;
+        return w;
+    }
+    bool visible(QWidget* w) { return w->isVisibleTo(&fenetre()); }
+    void cliquer(QWidget* w, QPoint ou = {}) {
+        QTest::mouseClick(w, Qt::LeftButton, {}, ou.isNull() ? w->rect().center() : ou);
+    }
+    void touche(int cle) { QTest::keyClick(&fenetre(), static_cast<Qt::Key>(cle)); }
+    int hauteur_voulue() {
+        QLayout* l = fenetre().layout();
+        return l->hasHeightForWidth() ? l->totalHeightForWidth(LARGEUR_FENETRE) : l->totalSizeHint().height();
+    }
+    std::vector<std::string> noms(const std::vector<QWidget*>& cartes) {
+        std::vector<std::string> out;
+        for (QWidget* c : cartes) out.push_back(c->objectName().toStdString());
+        return out;
+    }
+};
+
+TEST_F(VueReglagesTest, OpeningAndClosingKeepsTheHomeViewAsItWas) {
+    demarrer();
+    Intention& intention = fenetre().vue_accueil().intention();
+    intention.intention_focus();
+    intention.champ()->setText("Relire le rapport");
+    fenetre().setFocus();
+    k->moteur().toggle();
+    temps.avancer(65);
+    const int hauteur_accueil = fenetre().height();
+
+    // The header link: the settings in place of the home view, the link now leads home.
+    auto* lien = element<LienEntete>("reglages_btn");
+    cliquer(lien);
+    EXPECT_TRUE(fenetre().reglages_ouverts());
+    EXPECT_FALSE(visible(&fenetre().vue_accueil()));
+    EXPECT_EQ(lien->texte(), "Accueil");
+    EXPECT_EQ(fenetre().height(), hauteur_voulue());
+    EXPECT_TRUE(k->moteur().running()) << "the timer never stops for the settings";
+
+    cliquer(lien);
+    EXPECT_FALSE(fenetre().reglages_ouverts());
+    EXPECT_EQ(lien->texte(), "Réglages");
+    EXPECT_EQ(intention.intention_texte(), "Relire le rapport");
+    EXPECT_EQ(fenetre().height(), hauteur_accueil);
+
+    // The comma opens and closes; Escape closes, and does nothing when closed.
+    touche(Qt::Key_Comma);
+    EXPECT_TRUE(fenetre().reglages_ouverts());
+    touche(Qt::Key_Comma);
+    EXPECT_FALSE(fenetre().reglages_ouverts());
+    touche(Qt::Key_Comma);
+    touche(Qt::Key_Escape);
+    EXPECT_FALSE(fenetre().reglages_ouverts());
+    touche(Qt::Key_Escape);
+    EXPECT_FALSE(fenetre().reglages_ouverts());
+    EXPECT_TRUE(visible(&fenetre().vue_accueil()));
+}
+
+TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
+    demarrer();
+    fenetre().montrer_reglages();
+    EXPECT_EQ(vue().groupe_actif(), "minuteur") << "the first section at start";
+    const struct {
+        const char* groupe;
+        std::vector<std::string> cartes;
+    } cas[] = {
+        {"alertes", {"grp_session", "grp_ecran", "grp_discretion", "voix_card"}},
+        {"apparence", {"couleurs_card"}},
+        {"minuteur", {"settings", "favoris_card", "bureau_card"}},
+    };
+    for (const auto& c : cas) {
+        // Through the tab bar, as the user does.
+        vue().montrer_groupe(c.groupe);
+        EXPECT_EQ(noms(vue().cartes(c.groupe)), c.cartes) << c.groupe;
+        for (const auto& [autre, cle] : VueReglages::GROUPES())
+            if (autre != c.groupe) EXPECT_TRUE(vue().cartes(autre).empty()) << autre << " beside " << c.groupe;
+        EXPECT_EQ(fenetre().height(), hauteur_voulue()) << c.groupe;
+    }
+    // The section shown is kept for the next opening.
+    vue().montrer_groupe("alertes");
+    fenetre().cacher_reglages();
+    fenetre().montrer_reglages();
+    EXPECT_EQ(vue().groupe_actif(), "alertes");
+    EXPECT_EQ(vue().cartes("alertes").size(), 4u);
+}
+
+TEST_F(VueReglagesTest, OptionRowsStoreAtOnceAndSetOffTheirEffects) {
+    demarrer();
+    fenetre().montrer_reglages();
+    vue().montrer_groupe("alertes");
+    auto* voix = element<Switch>("switch_voice");
+    ASSERT_TRUE(voix->etat());
+    // A press on the row's text, away from the switch, flips it.
+    QWidget* ligne = voix->parentWidget();
+    cliquer(ligne, QPoint(10, ligne->height() / 2));
+    EXPECT_FALSE(voix->etat());
+    EXPECT_FALSE(cfg().booleen("voice"));
+    temps.avancer(Reglages::DELAI_ECRITURE_MS / 1000.0);
+    EXPECT_FALSE(load_config(home.chemin()).booleen("voice")) << "written once the burst is over";
+
+    // Keeping awake only while the timer runs, and let go of at once.
+    services->eveils.clear();
+    auto* eveil = element<Switch>("switch_awake");
+    cliquer(eveil);
+    cliquer(eveil);
+    EXPECT_TRUE(cfg().booleen("awake"));
+    EXPECT_EQ(services->eveils, (std::vector<bool>{false, false})) << "stopped: the computer may sleep";
+    k->moteur().toggle();
+    EXPECT_EQ(services->eveils.back(), true);
+    cliquer(eveil);
+    EXPECT_EQ(services->eveils.back(), false);
+
+    // Turning the glow off puts out the one on screen.
+    k->glow().ecrans = [] { return std::vector<ScreenGlow::Ecran>{{{0, 0, 1280, 800}}}; };
+    k->glow().start("#ff7d63");
+    ASSERT_FALSE(k->glow().bandes().empty());
+    cliquer(element<Switch>("switch_glow"));
+    EXPECT_FALSE(cfg().booleen("glow"));
+    EXPECT_TRUE(k->glow().bandes().empty());
+
+    // A flip by key moves the switch on screen too.
+    vue().options().toggle_option("strict");
+    EXPECT_EQ(element<Switch>("switch_strict")->etat(), cfg().booleen("strict"));
+}
+
+TEST_F(VueReglagesTest, BothOfficeSwitchesFollowTheSetting) {
+    demarrer();
+    auto* rang = element<Switch>("bureau_switch");
+    auto* carte = element<Switch>("bureau_card_switch");
+    BureauUi& bureau = fenetre().vue_accueil().bureau();
+    ASSERT_FALSE(rang->etat());
+
+    cliquer(rang);
+    EXPECT_TRUE(cfg().booleen("bureau"));
+    EXPECT_TRUE(carte->etat());
+    EXPECT_TRUE(element<QWidget>("bureau_ligne")->isVisibleTo(&vue())) << "the hours come with the mode";
+
+    fenetre().montrer_reglages();
+    cliquer(carte);
+    EXPECT_FALSE(cfg().booleen("bureau"));
+    EXPECT_FALSE(rang->etat());
+
+    bureau.on_switch_bureau(true);
+    fenetre().cacher_reglages();
+    cliquer(element<Pilule>("bureau_bandeau_lien"));
+    EXPECT_FALSE(cfg().booleen("bureau"));
+    EXPECT_FALSE(rang->etat());
+    EXPECT_FALSE(carte->etat());
+}
+
+TEST_F(VueReglagesTest, PhaseColoursAndTheirEditor) {
+    const struct {
+        bool sombre;
+        bool entree_gardee;
+    } cas[] = {{false, false}, {true, true}};
+    for (const auto& c : cas) {
+        home.ecrire(".korvel.json", c.sombre ? R"({"dark": true})" : "{}");
+        demarrer();
+        fenetre().montrer_reglages();
+        vue().montrer_groupe("apparence");
+        CarteCouleurs& couleurs = vue().couleurs();
+        auto* modifier = element<Pilule>("modifier_dej");
+        auto* editeur = element<QWidget>("nuancier_zone");
+        const int ferme = fenetre().height();
+
+        cliquer(modifier);
+        EXPECT_EQ(couleurs.nuancier_phase(), "dej");
+        EXPECT_TRUE(visible(editeur));
+        temps.avancer(0);
+        EXPECT_GT(fenetre().height(), ferme);
+        EXPECT_EQ(fenetre().height(), hauteur_voulue());
+
+        // The light theme's own purple is no choice of the user's there.
+        couleurs.choisir_couleur_phase("#8a3af0");
+        temps.avancer(Reglages::DELAI_ECRITURE_MS / 1000.0);
+        const Json::Object lu = load_config(home.chemin()).objet("couleurs_phases");
+        const bool gardee = std::any_of(lu.begin(), lu.end(), [](const Json::Member& m) { return m.first == "dej"; });
+        EXPECT_EQ(gardee, c.entree_gardee) << c.sombre;
+        EXPECT_EQ(couleur_phase(c.sombre ? "dark" : "light", "dej", &cfg()), "#8a3af0");
+
+        cliquer(modifier);
+        EXPECT_FALSE(couleurs.nuancier_phase());
+        EXPECT_FALSE(visible(editeur));
+        temps.avancer(0);
+        EXPECT_EQ(fenetre().height(), ferme);
+        k.reset();
+    }
+}
+
+}  // namespace
+}  // namespace korvel
