@@ -162,6 +162,10 @@ void Alertes::refresh_voix() {
                                 : t("cliquer_nom_voix_suivante_n", {{"n", static_cast<long long>(n)}}));
 }
 
+void Alertes::actualiser_langue() {
+    if (_voix_cache) refresh_voix();
+}
+
 void Alertes::option_awake_changee() { set_awake(etat_().running); }
 
 void Alertes::option_glow_changee() {

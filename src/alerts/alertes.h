@@ -90,6 +90,8 @@ public:
     void voix_suivante();
     void essayer_voix();
     void refresh_voix();
+    // The voice card in the language now in force, once the voices are known.
+    void actualiser_langue();
 
     // The option switches act at once.
     void option_awake_changee();

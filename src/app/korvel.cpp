@@ -171,6 +171,16 @@ void Korvel::show_main() {
     win_->activateWindow();
 }
 
+void Korvel::changer_langue(const std::string& langue) {
+    if (langue == get_langue()) return;
+    set_langue(langue);
+    reglages_->changer("langue", get_langue());
+    // The content in the new language; a break already shown keeps the record it was given.
+    contenus_ = load_contenus();
+    win_->actualiser_langue();
+    alertes_->actualiser_langue();
+}
+
 void Korvel::on_close() {
     // Without a floating timer there is nothing left to keep the timer in view.
     quit_app();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "breaks/catalogue.h"
@@ -51,6 +52,9 @@ public:
     void quit_app();
     // Brings the main window to the front.
     void show_main();
+    // The interface and the content in French ("fr") or English ("en"); the
+    // language already in force changes nothing.
+    void changer_langue(const std::string& langue);
     bool quitte() const { return quitte_; }
 
     Reglages& reglages() { return *reglages_; }

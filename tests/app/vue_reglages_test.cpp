@@ -1,6 +1,7 @@
 // The settings view: opening and closing it in place of the home view, its
 // sections, the option switches and what they set off, the phase colours.
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QTest>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "alerts/screen_glow.h"
 #include "app/korvel.h"
@@ -19,7 +22,10 @@
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
+#include "ui/kit/badge.h"
 #include "ui/kit/card.h"
+#include "ui/kit/lien_texte.h"
+#include "ui/kit/onglets_reglages.h"
 #include "ui/kit/lien_entete.h"
 #include "ui/kit/pilule.h"
 #include "ui/kit/switch.h"
@@ -246,6 +252,67 @@ TEST_F(VueReglagesTest, PhaseColoursAndTheirEditor) {
         EXPECT_EQ(fenetre().height(), ferme);
         k.reset();
     }
+}
+
+// Every text the window shows: labels, pills, links, badges, tabs and the
+// names of the controls, each with the name of the element that shows it.
+std::vector<std::pair<std::string, std::string>> textes_montres(QWidget& fenetre) {
+    // Rows of pills rebuilt by their refreshers: the old ones go at the next turn of the loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<std::pair<std::string, std::string>> out;
+    auto ajouter = [&out](QObject* o, const std::string& texte) {
+        if (!texte.empty()) out.emplace_back(o->objectName().toStdString(), texte);
+    };
+    for (QWidget* w : fenetre.findChildren<QWidget*>()) {
+        if (auto* l = qobject_cast<QLabel*>(w)) ajouter(w, l->text().toStdString());
+        if (auto* p = dynamic_cast<Pilule*>(w)) ajouter(w, p->texte());
+        if (auto* l = dynamic_cast<LienTexte*>(w)) ajouter(w, l->texte());
+        if (auto* l = dynamic_cast<LienEntete*>(w)) ajouter(w, l->texte());
+        if (auto* b = dynamic_cast<Badge*>(w)) ajouter(w, b->mot());
+        if (auto* o = dynamic_cast<OngletsReglages*>(w))
+            for (const auto& [cle, libelle] : o->sections()) ajouter(w, libelle);
+        ajouter(w, w->accessibleName().toStdString());
+    }
+    return out;
+}
+
+TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
+    home.ecrire(".korvel.json", R"({"bureau": true})");
+    demarrer();
+    fenetre().montrer_reglages();
+    vue().montrer_groupe("alertes");
+    const auto en_francais = textes_montres(fenetre());
+
+    // The language in force: nothing happens.
+    const int ajustements = fenetre().ajustements();
+    k->changer_langue("fr");
+    EXPECT_EQ(fenetre().ajustements(), ajustements);
+
+    k->changer_langue("en");
+    EXPECT_EQ(cfg().texte("langue"), "en");
+    EXPECT_TRUE(fenetre().reglages_ouverts());
+    EXPECT_EQ(vue().groupe_actif(), "alertes");
+    EXPECT_EQ(fenetre().height(), hauteur_voulue());
+    // No text is left in French: none of the table's French texts that English says otherwise.
+    std::set<std::string> francais_seul;
+    for (const auto& [cle, fr] : STRINGS().at("fr"))
+        if (STRINGS().at("en").at(cle) != fr) francais_seul.insert(fr);
+    for (const auto& [nom, texte] : textes_montres(fenetre()))
+        EXPECT_FALSE(francais_seul.count(texte)) << nom << ": " << texte;
+    EXPECT_EQ(element<Switch>("switch_voice")->accessibleName().toStdString(), "Voice announcements");
+
+    // And back: every element reads as it did.
+    k->changer_langue("fr");
+    auto avant = en_francais;
+    auto apres = textes_montres(fenetre());
+    // Rows rebuilt by their refreshers come last among the children: the order may change.
+    std::sort(avant.begin(), avant.end());
+    std::sort(apres.begin(), apres.end());
+    std::vector<std::pair<std::string, std::string>> perdus, nouveaux;
+    std::set_difference(avant.begin(), avant.end(), apres.begin(), apres.end(), std::back_inserter(perdus));
+    std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(), std::back_inserter(nouveaux));
+    for (const auto& [nom, texte] : perdus) ADD_FAILURE() << "no longer shown: " << nom << ": " << texte;
+    for (const auto& [nom, texte] : nouveaux) ADD_FAILURE() << "not shown before: " << nom << ": " << texte;
 }
 
 }  // namespace

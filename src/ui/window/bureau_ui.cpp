@@ -35,15 +35,17 @@ BureauUi::BureauUi(QWidget* colonne, Reglages& reglages, const Moteur& moteur, c
     bureau_badge_->move(10, 9);
     bureau_nom_ = etiquette(bureau_row_, texte(12), Qt::AlignLeft | Qt::AlignVCenter);
     bureau_nom_->setObjectName("bureau_nom");
-    bureau_nom_->setText(qs(t("journee_bureau")));
     bureau_nom_->move(72, 11);
-    bureau_nom_->adjustSize();
     bureau_switch_ = new Switch(
         bureau_row_, actif(), [this](bool etat) { on_switch_bureau(etat); }, h.pal);
     bureau_switch_->setObjectName("bureau_switch");
-    bureau_switch_->setAccessibleName(qs(t("journee_bureau")));
     bureau_switch_->move(LARGEUR_COLONNE_D - 53, 7);
     switches_.push_back(bureau_switch_);
+    textes_.lier("journee_bureau", [this](const std::string& s) {
+        bureau_nom_->setText(qs(s));
+        bureau_nom_->adjustSize();
+        bureau_switch_->setAccessibleName(qs(s));
+    });
 
     bureau_bandeau_ = new Card(colonne, h.pal);
     bureau_bandeau_->setObjectName("bureau_bandeau");
@@ -52,11 +54,10 @@ BureauUi::BureauUi(QWidget* colonne, Reglages& reglages, const Moteur& moteur, c
     cb->setContentsMargins(12, 10, 12, 0);
     cb->setSpacing(0);
     bandeau_titre_ = etiquette(corps, texte(12, "bold"), Qt::AlignLeft);
-    bandeau_titre_->setText(qs(t("journee_bureau_active")));
+    lier_texte(textes_, bandeau_titre_, "journee_bureau_active");
     bandeau_texte_ = etiquette(corps, texte(10), Qt::AlignLeft);
     bandeau_texte_->setWordWrap(true);
-    bandeau_texte_->setText(qs(t("journee_bureau_bandeau")));
-    caler_etiquette(bandeau_texte_, LARGEUR_BANDEAU_TEXTE);
+    lier_texte(textes_, bandeau_texte_, "journee_bureau_bandeau", LARGEUR_BANDEAU_TEXTE);
     cb->addWidget(bandeau_titre_);
     cb->addSpacing(2);
     cb->addWidget(bandeau_texte_);
@@ -68,11 +69,13 @@ BureauUi::BureauUi(QWidget* colonne, Reglages& reglages, const Moteur& moteur, c
     rl->setContentsMargins(12, 0, 12, 10);
     rl->setSpacing(8);
     bandeau_horaires_ = new Pilule(
-        rang, t("modifier_horaires"), [this] { ouvrir_horaires_bureau(); }, h.pal, "accent", 10, 26);
+        rang, "", [this] { ouvrir_horaires_bureau(); }, h.pal, "accent", 10, 26);
     bandeau_horaires_->setObjectName("bureau_bandeau_horaires");
     bandeau_lien_ = new Pilule(
-        rang, t("revenir_minuteur_libre"), [this] { quitter_mode_bureau(); }, h.pal, "neutre", 10, 26);
+        rang, "", [this] { quitter_mode_bureau(); }, h.pal, "neutre", 10, 26);
     bandeau_lien_->setObjectName("bureau_bandeau_lien");
+    textes_.lier("modifier_horaires", [this](const std::string& s) { bandeau_horaires_->set_texte(s); });
+    textes_.lier("revenir_minuteur_libre", [this](const std::string& s) { bandeau_lien_->set_texte(s); });
     rl->addWidget(bandeau_horaires_);
     rl->addWidget(bandeau_lien_);
     rl->addStretch(1);
@@ -132,6 +135,11 @@ void BureauUi::on_bureau_changed(const std::string& cle, const std::string& text
     if (effet == EffetChamp::Ignore) return;
     reglages_.sauver_bientot();
     if (effet == EffetChamp::Remise) emit remise_demandee();
+}
+
+void BureauUi::actualiser_langue() {
+    textes_.relire();
+    peindre_badge_bureau();
 }
 
 void BureauUi::apply_theme(const Habillage& h) {

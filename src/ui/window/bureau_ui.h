@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -56,6 +57,8 @@ public:
     // A change of one hour field's text (`cle`: the setting it edits).
     void on_bureau_changed(const std::string& cle, const std::string& texte);
     void apply_theme(const Habillage& h);
+    // The texts again in the language now in force.
+    void actualiser_langue();
 
 signals:
     // The timer must start again: the office-day plan or the free timer afresh.
@@ -84,6 +87,7 @@ private:
     Pilule* bandeau_lien_ = nullptr;
     std::vector<QWidget*> libres_;
     QWidget* note_ = nullptr;
+    TextesLies textes_;
 
     bool actif() const;
 };

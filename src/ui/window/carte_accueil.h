@@ -29,6 +29,8 @@ public:
     void accueil_avancer();
     void accueil_fermer();
     void apply_theme(const Habillage& h);
+    // The page shown and the pills again in the language now in force.
+    void actualiser_langue() { refresh_accueil(); }
 
     int accueil_etape() const { return etape_; }
 

@@ -36,11 +36,10 @@ CarteAide::CarteAide(QWidget* parent, std::string courriel, std::string site, co
     pile->setContentsMargins(MARGE, 12, MARGE, 12);
     pile->setSpacing(0);
     titre_ = etiquette(corps, texte(13, "bold"), Qt::AlignLeft);
-    titre_->setText(qs(t("assistance")));
+    lier_texte(textes_, titre_, "assistance");
     note_ = etiquette(corps, texte(10), Qt::AlignLeft);
     note_->setWordWrap(true);
-    note_->setText(qs(t("aide_note")));
-    caler_etiquette(note_, 380);
+    lier_texte(textes_, note_, "aide_note", 380);
     pile->addWidget(titre_);
     pile->addSpacing(2);
     pile->addWidget(note_);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -25,12 +26,14 @@ public:
     Card* carte() const { return aide_card_; }
     // Nothing to open: the card is left out.
     bool vide() const { return courriel_.empty() && site_.empty(); }
+    void actualiser_langue() { textes_.relire(); }
     void apply_theme(const Habillage& h);
 
 signals:
     void lien_demande(const std::string& adresse);
 
 private:
+    TextesLies textes_;
     std::string courriel_;
     std::string site_;
     Card* aide_card_ = nullptr;

@@ -81,24 +81,23 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     auto* ligne_titre = new QHBoxLayout;
     ligne_titre->setSpacing(8);
     titre_ = etiquette(bloc, texte(15, "bold"), Qt::AlignLeft | Qt::AlignVCenter);
-    titre_->setText(qs(t("journee_bureau")));
     mention_ = new FondArrondi(bloc, 58, 20, 10, h.pal);
     mention_->setObjectName("bureau_mention");
     mention_texte_ = etiquette(mention_, texte(10, "bold"), Qt::AlignCenter);
-    mention_texte_->setText(qs(t("avance")));
+    lier_texte(textes_, mention_texte_, "avance");
     mention_texte_->setGeometry(0, 0, 58, 20);
     ligne_titre->addWidget(titre_);
     ligne_titre->addWidget(mention_, 0, Qt::AlignVCenter);
     ligne_titre->addStretch(1);
     description_ = etiquette(bloc, texte(12), Qt::AlignLeft);
-    description_->setText(qs(t("journee_bureau_desc")));
+    lier_texte(textes_, description_, "journee_bureau_desc");
     textes->addLayout(ligne_titre);
     textes->addWidget(description_);
     rangee->addWidget(bloc, 1);
     switch_ = new Switch(entete, reglages_.cfg().booleen("bureau"), [&bureau](bool etat) { bureau.on_switch_bureau(etat); },
                          h.pal);
     switch_->setObjectName("bureau_card_switch");
-    switch_->setAccessibleName(titre_->text());
+    lier_legende(textes_, titre_, "journee_bureau", switch_);
     rangee->addWidget(switch_, 0, Qt::AlignVCenter);
     pile->addWidget(entete);
     bureau.ajouter_switch(switch_);
@@ -128,7 +127,6 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
         cl->setContentsMargins(0, 0, 0, 0);
         cl->setSpacing(5);
         auto* legende = etiquette(cellule, texte(11));
-        legende->setText(qs(t(c.legende)));
         auto* champ = new QLineEdit(qs(texte_initial(reglages_.cfg(), c.cle)), cellule);
         champ->setObjectName(c.cle);
         champ->setFont(chiffres);
@@ -139,7 +137,7 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
         champ->setAttribute(Qt::WA_MacShowFocusRect, false);
         champ->setFocusPolicy(Qt::ClickFocus);
         champ->setAutoFillBackground(true);
-        champ->setAccessibleName(legende->text());
+        lier_legende(textes_, legende, c.legende, champ);
         champ->installEventFilter(this);
         const std::string cle = c.cle;
         connect(champ, &QLineEdit::textEdited, this,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -44,6 +45,7 @@ public:
     void activer_champs(bool actifs);
     // Puts the cursor in the arrival field ("Modifier mes horaires").
     void focaliser_arrivee();
+    void actualiser_langue() { textes_.relire(); }
     void apply_theme(const Habillage& h);
 
 signals:
@@ -55,6 +57,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
+    TextesLies textes_;
     Reglages& reglages_;
     Habillage h_;
     bool actifs_ = true;

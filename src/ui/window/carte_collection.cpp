@@ -26,7 +26,10 @@ public:
 
     BadgeCollection(QWidget* parent, const Habillage& h) : WidgetKit(parent), h_(h) {
         setFixedSize(LARGEUR, HAUTEUR);
-        mot_ = qs(t("menu_collection"));
+    }
+    void set_mot(const std::string& mot) {
+        mot_ = qs(mot);
+        update();
     }
     void apply_theme(const Habillage& h) {
         h_ = h;
@@ -68,8 +71,9 @@ CarteCollection::CarteCollection(QWidget* parent, std::string site, const Habill
     entete->setSpacing(9);
     badge_ = new BadgeCollection(corps, h);
     badge_->setObjectName("collection_badge");
+    textes_.lier("menu_collection", [this](const std::string& s) { badge_->set_mot(s); });
     titre_ = etiquette(corps, texte(15, "bold"), Qt::AlignLeft | Qt::AlignVCenter);
-    titre_->setText(qs(t("brisola")));
+    lier_texte(textes_, titre_, "brisola");
     entete->addWidget(badge_, 0, Qt::AlignVCenter);
     entete->addWidget(titre_, 0, Qt::AlignVCenter);
     entete->addStretch(1);
@@ -78,15 +82,14 @@ CarteCollection::CarteCollection(QWidget* parent, std::string site, const Habill
     texte_ = etiquette(corps, texte(13), Qt::AlignLeft);
     texte_->setObjectName("collection_texte");
     texte_->setWordWrap(true);
-    texte_->setText(qs(t("collection_desc")));
-    caler_etiquette(texte_, 520);
+    lier_texte(textes_, texte_, "collection_desc", 520);
     pile->addWidget(texte_);
     pile->addSpacing(12);
     auto* rangee = new QHBoxLayout;
     rangee->setSpacing(14);
     for (const char* cle : {"exercices_guides", "reperes_bien_etre", "suivi_pauses"}) {
         auto* mot = etiquette(corps, texte(12), Qt::AlignLeft | Qt::AlignVCenter);
-        mot->setText(qs(t(cle)));
+        lier_texte(textes_, mot, cle);
         rangee->addWidget(mot, 0, Qt::AlignVCenter);
         mots_.push_back(mot);
         auto* filet = new QWidget(corps);
@@ -97,7 +100,7 @@ CarteCollection::CarteCollection(QWidget* parent, std::string site, const Habill
     }
     lien_ = new LienTexte(corps, [this] { emit lien_demande(site_); }, texte(12, "bold"), h.pal);
     lien_->setObjectName("collection_lien");
-    lien_->set_texte(t("parcourir_collection"));
+    textes_.lier("parcourir_collection", [this](const std::string& s) { lien_->set_texte(s); });
     rangee->addWidget(lien_, 0, Qt::AlignVCenter);
     rangee->addStretch(1);
     pile->addLayout(rangee);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -24,12 +25,14 @@ public:
     CarteCollection(QWidget* parent, std::string site, const Habillage& habillage);
 
     Card* carte() const { return collection_card_; }
+    void actualiser_langue() { textes_.relire(); }
     void apply_theme(const Habillage& h);
 
 signals:
     void lien_demande(const std::string& adresse);
 
 private:
+    TextesLies textes_;
     std::string site_;
     Card* collection_card_ = nullptr;
     BadgeCollection* badge_ = nullptr;

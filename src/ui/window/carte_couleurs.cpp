@@ -38,9 +38,9 @@ CarteCouleurs::CarteCouleurs(QWidget* parent, Reglages& reglages, const Habillag
 
     auto* entete = new QHBoxLayout;
     titre_ = etiquette(corps, texte(15, "bold"), Qt::AlignLeft | Qt::AlignVCenter);
-    titre_->setText(qs(t("code_couleur")));
+    lier_texte(textes_, titre_, "code_couleur");
     detail_ = etiquette(corps, texte(11), Qt::AlignRight | Qt::AlignVCenter);
-    detail_->setText(qs(t("chaque_phase_independante")));
+    lier_texte(textes_, detail_, "chaque_phase_independante");
     entete->addWidget(titre_);
     entete->addStretch(1);
     entete->addWidget(detail_);
@@ -56,11 +56,14 @@ CarteCouleurs::CarteCouleurs(QWidget* parent, Reglages& reglages, const Habillag
         Rangee& r = rangees_[i];
         r.point = new Pastille(ligne, DISQUE);
         r.nom = etiquette(ligne, texte(12), Qt::AlignLeft | Qt::AlignVCenter);
-        r.nom->setText(qs(libelle_phase(phase)));
+        textes_.lier([phase] { return libelle_phase(phase); }, [&r](const std::string& s) { r.nom->setText(qs(s)); });
         r.code = etiquette(ligne, police(FAMILLES_CHIFFRES, 11), Qt::AlignLeft | Qt::AlignVCenter);
-        r.modifier = new Pilule(ligne, t("modifier"), [this, phase] { ouvrir_nuancier(phase); }, h.pal, "neutre", 11, 26);
+        r.modifier = new Pilule(ligne, "", [this, phase] { ouvrir_nuancier(phase); }, h.pal, "neutre", 11, 26);
         r.modifier->setObjectName("modifier_" + QString::fromStdString(phase));
-        r.modifier->setAccessibleName(qs(t("modifier") + " " + libelle_phase(phase)));
+        textes_.lier("modifier", [&r, phase](const std::string& s) {
+            r.modifier->set_texte(s);
+            r.modifier->setAccessibleName(qs(s + " " + libelle_phase(phase)));
+        });
         rangee->addWidget(r.point, 0, Qt::AlignVCenter);
         rangee->addWidget(r.nom, 0, Qt::AlignVCenter);
         rangee->addWidget(r.code, 0, Qt::AlignVCenter);
@@ -79,8 +82,7 @@ CarteCouleurs::CarteCouleurs(QWidget* parent, Reglages& reglages, const Habillag
     nuancier_ = new Nuancier(nuancier_zone_, [this](const std::string& c) { choisir_couleur_phase(c); }, h.pal);
     nuancier_note_ = etiquette(nuancier_zone_, texte(11), Qt::AlignLeft);
     nuancier_note_->setWordWrap(true);
-    nuancier_note_->setText(qs(t("encre_choisie_seule")));
-    caler_etiquette(nuancier_note_, 520);
+    lier_texte(textes_, nuancier_note_, "encre_choisie_seule", 520);
     auto* cadre_titre = avec_ecart(nuancier_zone_, nuancier_titre_, 8);
     cadre_titre->layout()->setContentsMargins(MARGE_EDITEUR, 8, MARGE_EDITEUR, 4);
     editeur->addWidget(cadre_titre);
@@ -144,6 +146,11 @@ void CarteCouleurs::choisir_couleur_phase(const std::string& couleur) {
     reglages_.changer("couleurs_phases", std::move(couleurs));
     nuancier_->marquer(couleur);
     emit couleurs_changees();
+}
+
+void CarteCouleurs::actualiser_langue() {
+    textes_.relire();
+    if (nuancier_phase_) nuancier_titre_->setText(qs(libelle_phase(*nuancier_phase_)));
 }
 
 void CarteCouleurs::apply_theme(const Habillage& h) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -37,6 +38,7 @@ public:
     void ouvrir_nuancier(const std::string& phase);
     // The edited phase takes the colour; its built-in one removes the user's.
     void choisir_couleur_phase(const std::string& couleur);
+    void actualiser_langue();
     void apply_theme(const Habillage& h);
 
 signals:
@@ -45,6 +47,7 @@ signals:
     void hauteur_changee();
 
 private:
+    TextesLies textes_;
     struct Rangee {
         Pastille* point = nullptr;
         QLabel* nom = nullptr;

@@ -37,7 +37,7 @@ CarteProgrammeUi::CarteProgrammeUi(QWidget* parent, Reglages& reglages, const st
     pile->setContentsMargins(MARGE, 20, MARGE, 20);
     pile->setSpacing(0);
     titre_ = etiquette(corps, texte(15, "bold"), Qt::AlignLeft);
-    titre_->setText(qs(t("sept_jours_mieux_pauses")));
+    lier_texte(textes_, titre_, "sept_jours_mieux_pauses");
     detail_ = etiquette(corps, texte(13), Qt::AlignLeft);
     detail_->setWordWrap(true);
     exercice_ = etiquette(corps, texte(12), Qt::AlignLeft);
@@ -55,7 +55,7 @@ CarteProgrammeUi::CarteProgrammeUi(QWidget* parent, Reglages& reglages, const st
     rangee->addWidget(action_, 0, Qt::AlignVCenter);
     if (!site_.empty()) {
         lien_ = new LienTexte(corps, [this] { emit lien_demande(site_); }, texte(12), h.pal);
-        lien_->set_texte(t("voir_site"));
+        textes_.lier("voir_site", [this](const std::string& s) { lien_->set_texte(s); });
         rangee->addWidget(lien_, 0, Qt::AlignVCenter);
     }
     rangee->addStretch(1);
@@ -79,6 +79,11 @@ void CarteProgrammeUi::refresh_programme() {
 void CarteProgrammeUi::basculer_programme() {
     if (!korvel::basculer_programme(programmes_, reglages_.modifier(), maintenant_())) return;
     reglages_.sauver_bientot();
+    refresh_programme();
+}
+
+void CarteProgrammeUi::actualiser_langue() {
+    textes_.relire();
     refresh_programme();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/textes_lies.h"
 #include "breaks/catalogue.h"
 #include "ui/window/habillage.h"
 
@@ -32,6 +33,7 @@ public:
     Card* carte() const { return programme_card_; }
     void refresh_programme();
     void basculer_programme();
+    void actualiser_langue();
     void apply_theme(const Habillage& h);
 
 signals:
@@ -39,6 +41,7 @@ signals:
     void hauteur_changee();
 
 private:
+    TextesLies textes_;
     Reglages& reglages_;
     const std::vector<Programme>& programmes_;
     std::function<double()> maintenant_;

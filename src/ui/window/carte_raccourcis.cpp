@@ -27,11 +27,10 @@ CarteRaccourcis::CarteRaccourcis(QWidget* parent, const Habillage& h) : QObject(
     pile->setContentsMargins(MARGE, 12, MARGE, 12);
     pile->setSpacing(0);
     titre_ = etiquette(corps, texte(13, "bold"), Qt::AlignLeft);
-    titre_->setText(qs(t("raccourcis_clavier")));
+    lier_texte(textes_, titre_, "raccourcis_clavier");
     note_ = etiquette(corps, texte(10), Qt::AlignLeft);
     note_->setWordWrap(true);
-    note_->setText(qs(t("raccourcis_desc")));
-    caler_etiquette(note_, 380);
+    lier_texte(textes_, note_, "raccourcis_desc", 380);
     pile->addWidget(titre_);
     pile->addSpacing(2);
     pile->addWidget(note_);
@@ -44,17 +43,18 @@ CarteRaccourcis::CarteRaccourcis(QWidget* parent, const Habillage& h) : QObject(
     grille->setVerticalSpacing(0);
     grille->setColumnStretch(1, 1);
     const QFont police_touche = police(FAMILLES_CHIFFRES, 11, "bold");
-    std::vector<std::pair<std::string, std::string>> lignes;
-    for (const Raccourci& r : RACCOURCIS()) lignes.emplace_back(t(r.libelle), t(r.description));
-    lignes.emplace_back(RACCOURCI_GLOBAL, t(RACCOURCI_GLOBAL_DESC));
+    // A key's label is a string key, or, for the system-wide one, the same in both languages.
+    std::vector<std::pair<std::function<std::string()>, const char*>> lignes;
+    for (const Raccourci& r : RACCOURCIS()) lignes.emplace_back([c = r.libelle] { return t(c); }, r.description);
+    lignes.emplace_back([] { return std::string(RACCOURCI_GLOBAL); }, RACCOURCI_GLOBAL_DESC);
     int rang = 0;
     for (const auto& [touche, description] : lignes) {
         auto* l_touche = etiquette(grille_widget, police_touche, Qt::AlignLeft | Qt::AlignVCenter);
-        l_touche->setText(qs(touche));
+        textes_.lier(touche, [l_touche](const std::string& s) { l_touche->setText(qs(s)); });
         l_touche->setFixedWidth(QFontMetrics(police_touche).averageCharWidth() * 13);
         l_touche->setContentsMargins(0, 2, 0, 2);
         auto* l_desc = etiquette(grille_widget, texte(11), Qt::AlignLeft | Qt::AlignVCenter);
-        l_desc->setText(qs(description));
+        lier_texte(textes_, l_desc, description);
         grille->addWidget(l_touche, rang, 0);
         grille->addWidget(l_desc, rang, 1);
         touches_.push_back(l_touche);

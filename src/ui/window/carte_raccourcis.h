@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -20,9 +21,11 @@ public:
     CarteRaccourcis(QWidget* parent, const Habillage& habillage);
 
     Card* carte() const { return raccourcis_card_; }
+    void actualiser_langue() { textes_.relire(); }
     void apply_theme(const Habillage& h);
 
 private:
+    TextesLies textes_;
     Card* raccourcis_card_ = nullptr;
     QLabel* titre_ = nullptr;
     QLabel* note_ = nullptr;

@@ -28,10 +28,11 @@ CarteVoixReglages::CarteVoixReglages(QWidget* parent, const Habillage& h) : QObj
     auto* ligne = new QHBoxLayout;
     ligne->setSpacing(0);
     titre_ = etiquette(corps, texte(13), Qt::AlignLeft | Qt::AlignVCenter);
-    titre_->setText(qs(t("voix")));
-    voix_nom_ = new Pilule(corps, t("voix_du_systeme"), [this] { emit voix_suivante_demandee(); }, h.pal, "neutre", 11, 28);
+    lier_texte(textes_, titre_, "voix");
+    voix_nom_ = new Pilule(corps, "", [this] { emit voix_suivante_demandee(); }, h.pal, "neutre", 11, 28);
     voix_nom_->setObjectName("voix_nom");
-    voix_ecouter_ = new Pilule(corps, t("ecouter"), [this] { emit essai_demande(); }, h.pal, "discret", 10, 28);
+    voix_ecouter_ = new Pilule(corps, "", [this] { emit essai_demande(); }, h.pal, "discret", 10, 28);
+    textes_.lier("ecouter", [this](const std::string& s) { voix_ecouter_->set_texte(s); });
     voix_ecouter_->setObjectName("voix_ecouter");
     ligne->addWidget(titre_);
     ligne->addStretch(1);
@@ -41,13 +42,21 @@ CarteVoixReglages::CarteVoixReglages(QWidget* parent, const Habillage& h) : QObj
     pile->addLayout(ligne);
     aide_ = etiquette(corps, texte(10), Qt::AlignLeft);
     aide_->setWordWrap(true);
-    aide_->setText(qs(t("cliquer_nom_changer_voix")));
-    caler_etiquette(aide_, 340);
+    // Until the voices are known, the system's voice and the general hint.
+    textes_.lier("voix_du_systeme", [this](const std::string& s) {
+        if (!voix_montrees_) voix_nom_->set_texte(s);
+    });
+    textes_.lier("cliquer_nom_changer_voix", [this](const std::string& s) {
+        if (voix_montrees_) return;
+        aide_->setText(qs(s));
+        caler_etiquette(aide_, 340);
+    });
     pile->addWidget(aide_);
     voix_card_->lignes()->addWidget(corps);
 }
 
 void CarteVoixReglages::montrer_voix(const std::string& nom, const std::string& aide) {
+    voix_montrees_ = true;
     voix_nom_->set_texte(nom);
     aide_->setText(qs(aide));
     caler_etiquette(aide_, 340);

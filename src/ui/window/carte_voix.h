@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "i18n/textes_lies.h"
 #include "alerts/alertes.h"
 #include "ui/window/habillage.h"
 
@@ -25,6 +26,7 @@ public:
 
     Card* carte() const { return voix_card_; }
     void montrer_voix(const std::string& nom, const std::string& aide) override;
+    void actualiser_langue() { textes_.relire(); }
     void apply_theme(const Habillage& h);
 
 signals:
@@ -32,11 +34,13 @@ signals:
     void essai_demande();
 
 private:
+    TextesLies textes_;
     Card* voix_card_ = nullptr;
     QLabel* titre_ = nullptr;
     Pilule* voix_nom_ = nullptr;
     Pilule* voix_ecouter_ = nullptr;
     QLabel* aide_ = nullptr;
+    bool voix_montrees_ = false;
 };
 
 }  // namespace korvel

@@ -55,7 +55,7 @@ CartesOptions::CartesOptions(QWidget* parent, Reglages& reglages, const Habillag
         pile->setContentsMargins(MARGE, 11, MARGE, 0);
         pile->setSpacing(0);
         auto* titre_groupe = etiquette(corps, texte(10, "bold"), Qt::AlignLeft);
-        titre_groupe->setText(qs(t(g.titre)));
+        lier_texte(textes_, titre_groupe, g.titre);
         pile->addWidget(titre_groupe);
         titres_groupes_.push_back(titre_groupe);
         for (const char* option : g.options) {
@@ -72,17 +72,16 @@ CartesOptions::CartesOptions(QWidget* parent, Reglages& reglages, const Habillag
             textes->setContentsMargins(0, 0, 0, 0);
             textes->setSpacing(0);
             auto* titre = etiquette(bloc, texte(12), Qt::AlignLeft);
-            titre->setText(qs(t("opt_" + cle + "_titre")));
+
             auto* detail = etiquette(bloc, texte(11), Qt::AlignLeft);
             detail->setWordWrap(true);
-            detail->setText(qs(t("opt_" + cle + "_detail")));
-            caler_etiquette(detail, LARGEUR_DETAIL);
+            lier_texte(textes_, detail, "opt_" + cle + "_detail", LARGEUR_DETAIL);
             textes->addWidget(titre);
             textes->addWidget(detail);
             rangee->addWidget(bloc, 1);
             sw = new Switch(ligne, reglages_.cfg().booleen(cle), [this, cle](bool etat) { on_switch(cle, etat); }, h.pal);
             sw->setObjectName("switch_" + QString::fromStdString(cle));
-            sw->setAccessibleName(titre->text());
+            lier_legende(textes_, titre, "opt_" + cle + "_titre", sw);
             rangee->addWidget(sw, 0, Qt::AlignVCenter);
             pile->addWidget(ligne);
             titres_.push_back(titre);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -44,12 +45,14 @@ public:
     void toggle_option(const std::string& cle);
     // Every switch shows its setting, without calling back.
     void refresh_toggles();
+    void actualiser_langue() { textes_.relire(); }
     void apply_theme(const Habillage& h);
 
 signals:
     void option_changee(const std::string& cle, bool etat);
 
 private:
+    TextesLies textes_;
     Reglages& reglages_;
     std::vector<Card*> cartes_;
     std::map<std::string, Switch*, std::less<>> switches_;

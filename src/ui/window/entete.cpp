@@ -27,7 +27,9 @@ Entete::Entete(QWidget* parent, const Habillage& habillage) : QWidget(parent), h
     ligne->addWidget(title_label_, 0, Qt::AlignVCenter);
     ligne->addStretch(1);
     reglages_btn_ = new LienEntete(
-        this, t("reglages"), "roue", [this] { emit reglages_demandes(); }, h_.pal);
+        this, "", "roue", [this] { emit reglages_demandes(); }, h_.pal);
+    textes_.lier([this] { return t(reglages_ouverts_ ? "accueil" : "reglages"); },
+                 [this](const std::string& s) { reglages_btn_->set_texte(s, reglages_ouverts_ ? "maison" : "roue"); });
     reduire_btn_ = new LienTexte(
         this, [this] { emit reduire_demande(); }, texte(11), h_.pal);
     quit_btn_ = new LienTexte(
@@ -35,8 +37,8 @@ Entete::Entete(QWidget* parent, const Habillage& habillage) : QWidget(parent), h
     reglages_btn_->setObjectName("reglages_btn");
     reduire_btn_->setObjectName("reduire_btn");
     quit_btn_->setObjectName("quit_btn");
-    reduire_btn_->set_texte(t("reduire"));
-    quit_btn_->set_texte(t("quitter"));
+    textes_.lier("reduire", [this](const std::string& s) { reduire_btn_->set_texte(s); });
+    textes_.lier("quitter", [this](const std::string& s) { quit_btn_->set_texte(s); });
     ligne->addWidget(reglages_btn_, 0, Qt::AlignVCenter);
     ligne->addSpacing(12);
     ligne->addWidget(reduire_btn_, 0, Qt::AlignVCenter);
@@ -54,8 +56,11 @@ void Entete::apply_theme(const Habillage& h) {
 }
 
 void Entete::set_reglages_ouverts(bool ouverts) {
-    reglages_btn_->set_texte(t(ouverts ? "accueil" : "reglages"), std::string(ouverts ? "maison" : "roue"));
+    reglages_ouverts_ = ouverts;
+    actualiser_langue();
 }
+
+void Entete::actualiser_langue() { textes_.relire(); }
 
 void Entete::maj_entete(const std::string& titre_pause) {
     titre_pause_ = titre_pause;

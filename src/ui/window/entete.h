@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -25,6 +26,7 @@ public:
     void apply_theme(const Habillage& h);
     // The settings link reads "Accueil" with the house while the settings are open.
     void set_reglages_ouverts(bool ouverts);
+    void actualiser_langue();
     // `titre_pause`: the phase and its clock while a break is on the panel, else empty.
     void maj_entete(const std::string& titre_pause);
 
@@ -36,6 +38,8 @@ signals:
 private:
     Habillage h_;
     std::string titre_pause_;
+    bool reglages_ouverts_ = false;
+    TextesLies textes_;
     Pastille* titre_pastille_ = nullptr;
     QLabel* title_label_ = nullptr;
     LienEntete* reglages_btn_ = nullptr;

@@ -59,7 +59,8 @@ Face::Face(QWidget* colonne_g, QWidget* colonne_d, const Moteur& moteur, const C
         cl->setSpacing(5);
         auto* point = new Pastille(cellule, 7);
         auto* nom = etiquette(cellule, texte(11), Qt::AlignLeft | Qt::AlignVCenter);
-        nom->setText(qs(libelle_phase(PHASES_LEGENDE[static_cast<std::size_t>(i)])));
+        const char* phase = PHASES_LEGENDE[static_cast<std::size_t>(i)];
+        textes_.lier([phase] { return libelle_phase(phase); }, [nom](const std::string& s) { nom->setText(qs(s)); });
         cl->addWidget(point, 0, Qt::AlignVCenter);
         cl->addWidget(nom, 0, Qt::AlignVCenter);
         cl->addStretch(1);
@@ -96,9 +97,11 @@ Face::Face(QWidget* colonne_g, QWidget* colonne_d, const Moteur& moteur, const C
             cellule, d.picto, [this, s = d.signal] { emit(this->*s)(); }, h.pal, d.primaire, d.diametre);
         (*d.membre)->setObjectName(d.nom);
         auto* legende_btn = etiquette(cellule, texte(10));
-        legende_btn->setText(qs(t(d.cle)));
         // A screen reader says what the caption says.
-        (*d.membre)->setAccessibleName(legende_btn->text());
+        textes_.lier(d.cle, [legende_btn, bouton = *d.membre](const std::string& s) {
+            legende_btn->setText(qs(s));
+            bouton->setAccessibleName(qs(s));
+        });
         cl->addWidget(*d.membre, 0, Qt::AlignHCenter);
         cl->addWidget(legende_btn, 0, Qt::AlignHCenter);
         rangee->addWidget(cellule, 0, Qt::AlignBottom);
@@ -149,11 +152,13 @@ void Face::dessine_horloge(const std::string& texte_horloge) { canvas_->set_horl
 
 void Face::set_bouton_principal(Glyphe glyphe, std::string_view cle) {
     start_btn_->set_glyphe(glyphe == Glyphe::Lecture ? "lecture" : "pause");
+    cle_bouton_ = cle;
     start_btn_label_->setText(qs(t(cle)));
     start_btn_->setAccessibleName(start_btn_label_->text());
 }
 
 void Face::afficher_fin(bool bureau) {
+    fin_bureau_ = bureau;
     set_titre(std::string(APP_NAME) + " - " + minuscules(t("phase_terminee")));
     dessine_horloge("00:00");
     canvas_->set_cycle(t(bureau ? "a_demain" : "toutes_sessions_faites"));
@@ -179,6 +184,15 @@ void Face::on_shown() {
         if (auto it = cache_.find(slot); it != cache_.end()) cache_.erase(it);
     }
     update_display();
+}
+
+void Face::actualiser_langue() {
+    textes_.relire();
+    // The face's own texts are written now rather than at the next command.
+    start_btn_label_->setText(qs(t(cle_bouton_)));
+    start_btn_->setAccessibleName(start_btn_label_->text());
+    if (moteur_.finished()) afficher_fin(fin_bureau_);
+    on_shown();
 }
 
 void Face::apply_theme(const Habillage& h, bool reduce_motion) {

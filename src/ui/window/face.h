@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/moteur.h"
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -52,6 +53,8 @@ public:
     // The window was shown: what it showed while hidden is written again.
     void on_shown();
     void apply_theme(const Habillage& h, bool reduce_motion);
+    // Every text again in the language now in force, the timer's own at once.
+    void actualiser_langue();
 
     // The clock as last shown ("24:59"), read by the other views of the timer.
     const std::string& clock_text() const { return clock_text_; }
@@ -83,6 +86,9 @@ private:
     QLabel* long_note_ = nullptr;
 
     std::unique_ptr<TitreNatif> titre_natif_;
+    std::string cle_bouton_ = "bouton_demarrer";
+    bool fin_bureau_ = false;
+    TextesLies textes_;
 
     TitreNatif& titre_natif();
     void draw(std::string_view slot, const std::string& valeur, const std::function<void(const std::string&)>& ecrire);

@@ -108,6 +108,15 @@ void FenetrePrincipale::apply_theme() {
     reglages_vue_->apply_theme(h);
 }
 
+void FenetrePrincipale::actualiser_langue() {
+    entete_->actualiser_langue();
+    vue_accueil_->actualiser_langue();
+    reglages_vue_->actualiser_langue();
+    apply_theme();
+    // New texts, new widths and heights.
+    forcer_repeinture();
+}
+
 void FenetrePrincipale::toggle_theme() {
     reglages_.changer("dark", !reglages_.cfg().booleen("dark"));
     apply_theme();

@@ -48,6 +48,8 @@ public:
     // The colours of the moment: the theme of the settings and the accent of the current phase.
     Habillage habillage() const;
     void apply_theme();
+    // Every text of the window again in the language now in force; nothing is built anew.
+    void actualiser_langue();
     void toggle_theme();
     bool reduce_motion = false;
 

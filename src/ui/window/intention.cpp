@@ -27,7 +27,6 @@ Intention::Intention(QWidget* colonne_champ, QWidget* colonne_rappel, const Habi
     iz->setContentsMargins(0, 0, 0, 0);
     iz->setSpacing(7);
     intention_caption_ = etiquette(intention_zone_, texte(10, "bold"));
-    intention_caption_->setText(qs(t("objectif_session")));
     intention_carte_ = new FondArrondi(intention_zone_, LARGEUR_COLONNE_D, HAUTEUR_CHAMP, RAYON_CHAMP, h_.pal);
     auto* ic = new QHBoxLayout(intention_carte_);
     ic->setContentsMargins(12, 0, 12, 0);
@@ -40,7 +39,10 @@ Intention::Intention(QWidget* colonne_champ, QWidget* colonne_rappel, const Habi
     // Taken by a click only: when the window comes forward, its keys must
     // still drive the timer rather than type into the field.
     intention_entry_->setFocusPolicy(Qt::ClickFocus);
-    intention_entry_->setAccessibleName(qs(t("objectif_session")));
+    textes_.lier("objectif_session", [this](const std::string& s) {
+        intention_caption_->setText(qs(s));
+        intention_entry_->setAccessibleName(qs(s));
+    });
     intention_entry_->installEventFilter(this);
     ic->addWidget(intention_entry_);
     iz->addWidget(intention_caption_);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -41,6 +42,7 @@ public:
     void intention_defocus();
     void refresh_rappel_intention();
     void apply_theme(const Habillage& h);
+    void actualiser_langue() { textes_.relire(); }
     // The intention, trimmed; empty while the placeholder shows.
     std::string intention_texte() const;
 
@@ -54,6 +56,7 @@ protected:
 
 private:
     Habillage h_;
+    TextesLies textes_;
     bool intention_vide_ = true;
     QWidget* intention_zone_ = nullptr;
     QLabel* intention_caption_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QVBoxLayout>
 
+#include "i18n/textes_lies.h"
 #include "ui/kit/peinture.h"
 #include "ui/kit/polices.h"
 
@@ -36,6 +37,20 @@ void caler_etiquette(QLabel* etiquette, int largeur) {
                                           static_cast<int>(etiquette->alignment()) | Qt::TextWordWrap,
                                           etiquette->text());
     etiquette->setFixedHeight(boite.height());
+}
+
+void lier_texte(TextesLies& textes, QLabel* etiquette, std::string cle, int largeur) {
+    textes.lier(std::move(cle), [etiquette, largeur](const std::string& s) {
+        etiquette->setText(qs(s));
+        if (largeur > 0) caler_etiquette(etiquette, largeur);
+    });
+}
+
+void lier_legende(TextesLies& textes, QLabel* etiquette, std::string cle, QWidget* nomme) {
+    textes.lier(std::move(cle), [etiquette, nomme](const std::string& s) {
+        etiquette->setText(qs(s));
+        nomme->setAccessibleName(qs(s));
+    });
 }
 
 void encrer(QWidget* w, const std::string& encre, const std::string& fond) {

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace korvel {
 
+class TextesLies;
+
 // Window sizes, in pixels.
 inline constexpr int LARGEUR_FENETRE = 680;
 inline constexpr int MARGE_FENETRE = 24;
@@ -29,6 +31,11 @@ QWidget* avec_ecart(QWidget* parent, QWidget* w, int ecart, Qt::Alignment align 
 inline QWidget* cadre_de(QWidget* w) { return w ? w->parentWidget() : nullptr; }
 // Gives a wrapped label the width it wraps at and the height its text then takes.
 void caler_etiquette(QLabel* etiquette, int largeur);
+// Ties a label to a string key. A label given the width it wraps at is
+// fitted again to each new text.
+void lier_texte(TextesLies& textes, QLabel* etiquette, std::string cle, int largeur = 0);
+// The same for a caption, whose text also names the control it captions.
+void lier_legende(TextesLies& textes, QLabel* etiquette, std::string cle, QWidget* nomme);
 // Sets a widget's ink and, when given, its background.
 void encrer(QWidget* w, const std::string& encre, const std::string& fond = {});
 

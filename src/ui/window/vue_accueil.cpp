@@ -73,6 +73,14 @@ VueAccueil::VueAccueil(QWidget* parent, QWidget* reglages, Reglages& r, const Mo
     bureau_->refresh_bandeau_bureau();
 }
 
+void VueAccueil::actualiser_langue() {
+    accueil_->actualiser_langue();
+    face_->actualiser_langue();
+    intention_->actualiser_langue();
+    bureau_->actualiser_langue();
+    rythmes_->actualiser_langue();
+}
+
 void VueAccueil::apply_theme(const Habillage& h, bool reduce_motion) {
     face_->apply_theme(h, reduce_motion);
     intention_->apply_theme(h);

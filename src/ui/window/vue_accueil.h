@@ -33,6 +33,7 @@ public:
     BureauUi& bureau() const { return *bureau_; }
 
     void apply_theme(const Habillage& h, bool reduce_motion);
+    void actualiser_langue();
 
 private:
     Reglages& reglages_;

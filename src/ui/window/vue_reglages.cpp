@@ -127,6 +127,19 @@ std::vector<QWidget*> VueReglages::cartes(const std::string& groupe) const {
     return out;
 }
 
+void VueReglages::actualiser_langue() {
+    for (const auto& [cle, libelle] : GROUPES()) onglets_reglages_->renommer(cle, t(libelle));
+    montrer_groupe(groupe_actif_);
+    options_->actualiser_langue();
+    voix_->actualiser_langue();
+    couleurs_->actualiser_langue();
+    if (collection_) collection_->actualiser_langue();
+    programme_->actualiser_langue();
+    bureau_->actualiser_langue();
+    raccourcis_->actualiser_langue();
+    aide_->actualiser_langue();
+}
+
 void VueReglages::apply_theme(const Habillage& h) {
     onglets_reglages_->apply_theme(h.pal);
     bureau_->apply_theme(h);

@@ -55,6 +55,8 @@ public:
     // The cards of a section as shown, in order.
     std::vector<QWidget*> cartes(const std::string& groupe) const;
     void apply_theme(const Habillage& h);
+    // The tabs and every card again in the language now in force, the section kept.
+    void actualiser_langue();
 
     CartesOptions& options() const { return *options_; }
     CarteBureau& bureau() const { return *bureau_; }

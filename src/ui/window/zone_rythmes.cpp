@@ -29,7 +29,7 @@ ZoneRythmes::ZoneRythmes(QWidget* colonne, QWidget* reglages, Reglages& r, const
     rz->setContentsMargins(0, 0, 0, 0);
     rz->setSpacing(6);
     rythmes_titre_ = etiquette(rythmes_zone_, texte(10));
-    rythmes_titre_->setText(qs(t("rythme")));
+    lier_texte(textes_, rythmes_titre_, "rythme");
     rythmes_ligne_ = new QWidget(rythmes_zone_);
     rz->addWidget(rythmes_titre_);
     rz->addWidget(rythmes_ligne_);
@@ -39,7 +39,7 @@ ZoneRythmes::ZoneRythmes(QWidget* colonne, QWidget* reglages, Reglages& r, const
     rp->setContentsMargins(0, 0, 0, 0);
     rp->setSpacing(8);
     rapide_titre_ = etiquette(rapide_zone_, texte(10, "bold"));
-    rapide_titre_->setText(qs(t("reglage_rapide_travail")));
+    lier_texte(textes_, rapide_titre_, "reglage_rapide_travail");
     rapide_rail_ = new RailRapide(rapide_zone_, {-5, -1, 1, 5}, [this](int pas) { ajuster_rapide(pas); }, h.pal,
                                   LARGEUR_COLONNE_D);
     rapide_rail_->setObjectName("rapide_rail");
@@ -59,7 +59,7 @@ void ZoneRythmes::construire_cartes(QWidget* reglages) {
         cb->setContentsMargins(20, 20, 20, 0);
         cb->setSpacing(0);
         settings_titre_ = etiquette(corps, texte(15, "bold"), Qt::AlignLeft);
-        settings_titre_->setText(qs(t("durees")));
+        lier_texte(textes_, settings_titre_, "durees");
         cb->addWidget(settings_titre_);
         cb->addSpacing(4);
         const std::pair<const char*, const char*> rangs[] = {
@@ -69,12 +69,14 @@ void ZoneRythmes::construire_cartes(QWidget* reglages) {
             auto* rang = new QHBoxLayout;
             rang->setSpacing(0);
             auto* legende_rail = etiquette(corps, texte(12), Qt::AlignLeft | Qt::AlignVCenter);
-            legende_rail->setText(qs(t(libelle)));
             legende_rail->setFixedWidth(QFontMetrics(legende_rail->font()).averageCharWidth() * 14);
             const std::string c = cle;
             auto* rail = new RailRapide(corps, {-5, -1, 1, 5}, [this, c](int pas) { ajuster_duree(c, pas); }, h_.pal,
                                         210, 32, std::string("card"), 12);
-            rail->setAccessibleName(legende_rail->text());
+            textes_.lier(libelle, [legende_rail, rail](const std::string& s) {
+                legende_rail->setText(qs(s));
+                rail->setAccessibleName(qs(s));
+            });
             rang->addWidget(legende_rail);
             rang->addWidget(rail);
             rang->addStretch(1);
@@ -94,17 +96,16 @@ void ZoneRythmes::construire_cartes(QWidget* reglages) {
         cb->setContentsMargins(14, 12, 14, 14);
         cb->setSpacing(0);
         favoris_titre_ = etiquette(corps, texte(13), Qt::AlignLeft);
-        favoris_titre_->setText(qs(t("mes_rythmes")));
+        lier_texte(textes_, favoris_titre_, "mes_rythmes");
         favoris_detail_ = etiquette(corps, texte(10), Qt::AlignLeft);
         favoris_detail_->setWordWrap(true);
-        favoris_detail_->setText(qs(t("trois_rythmes_fournis")));
-        caler_etiquette(favoris_detail_, 340);
+        lier_texte(textes_, favoris_detail_, "trois_rythmes_fournis", 340);
         favoris_liste_ = new QWidget(corps);
         favoris_liste_->setObjectName("favoris_liste");
         new QVBoxLayout(favoris_liste_);
         favoris_liste_->layout()->setContentsMargins(0, 0, 0, 0);
-        favoris_ajouter_ = new Pilule(corps, t("enregistrer_rythme_actuel"), [this] { enregistrer_favori(); }, h_.pal,
-                                      "neutre", 10, 28);
+        favoris_ajouter_ = new Pilule(corps, "", [this] { enregistrer_favori(); }, h_.pal, "neutre", 10, 28);
+        textes_.lier("enregistrer_rythme_actuel", [this](const std::string& s) { favoris_ajouter_->set_texte(s); });
         cb->addWidget(favoris_titre_);
         cb->addSpacing(2);
         cb->addWidget(favoris_detail_);
@@ -277,6 +278,13 @@ void ZoneRythmes::refresh_durees() {
         rail->set_valeur(texte_rail(reglages_.cfg(), cle));
         encrer(legende_rail, verrou ? h_.pal.muted : h_.pal.text);
     }
+}
+
+void ZoneRythmes::actualiser_langue() {
+    refresh_rapide();
+    textes_.relire();
+    refresh_rythmes();
+    refresh_favoris();
 }
 
 void ZoneRythmes::apply_theme(const Habillage& h) {

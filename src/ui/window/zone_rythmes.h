@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -53,6 +54,8 @@ public:
     // The duration rails' values, dimmed while the engine locks them.
     void refresh_durees();
     void apply_theme(const Habillage& h);
+    // The titles and captions, the rhythm pills and the saved rhythms again in the language now in force.
+    void actualiser_langue();
 
 signals:
     // The timer must start again on the new numbers.
@@ -63,6 +66,7 @@ private:
     Reglages& reglages_;
     const Moteur& moteur_;
     Habillage h_;
+    TextesLies textes_;
 
     QWidget* rythmes_zone_ = nullptr;
     QLabel* rythmes_titre_ = nullptr;
