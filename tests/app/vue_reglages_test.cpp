@@ -315,5 +315,41 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
     for (const auto& [nom, texte] : nouveaux) ADD_FAILURE() << "not shown before: " << nom << ": " << texte;
 }
 
+// The pixels of a picture in one exact colour.
+int pixels_de(const QImage& image, const std::string& couleur) {
+    const QRgb cible = QColor(QString::fromStdString(couleur)).rgb();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) | 0xff000000) == cible;
+    return n;
+}
+
+TEST_F(VueReglagesTest, ADarkThemeLeavesNoLightSurfaceBehind) {
+    home.ecrire(".korvel.json", R"({"bureau": true, "accueil_vu": false})");
+    demarrer();
+    k->moteur().toggle();
+    temps.avancer(30);
+    const std::string accent = fenetre().habillage().accent;
+    QTest::keyClick(&fenetre(), Qt::Key_D);
+    EXPECT_EQ(fenetre().habillage().accent, couleur_phase("dark", "work", &cfg())) << "the work phase's own colour";
+    EXPECT_NE(fenetre().habillage().accent, accent);
+    const Palette& clair = palette_du_theme("light");
+    // A surface left light shows as thousands of its pixels; edges blending into it, a few.
+    const auto verifier = [&](const std::string& vue) {
+        const QImage image = fenetre().grab().toImage();
+        for (const std::string* couleur : {&clair.bg, &clair.elevated, &clair.track})
+            EXPECT_LT(pixels_de(image, *couleur), 20) << vue << " " << *couleur;
+    };
+    verifier("home");
+    fenetre().montrer_reglages();
+    for (const auto& [groupe, cle] : VueReglages::GROUPES()) {
+        vue().montrer_groupe(groupe);
+        verifier(groupe);
+    }
+    vue().couleurs().ouvrir_nuancier("work");
+    vue().montrer_groupe("apparence");
+    verifier("colour editor");
+}
+
 }  // namespace
 }  // namespace korvel
