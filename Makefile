@@ -22,6 +22,7 @@ test: build
 
 bench: build
 	./$(BUILD)/korvel_bench
+	./$(BUILD)/korvel_bench_ui
 
 # Every fuzz target for FUZZ_SECONDS each, with clang's libFuzzer, in build-fuzz/.
 fuzz: setup

@@ -125,6 +125,7 @@ TEST_F(VueReglagesTest, OpeningAndClosingKeepsTheHomeViewAsItWas) {
 
 TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
     demarrer();
+    const auto elements = fenetre().findChildren<QObject*>().size();
     fenetre().montrer_reglages();
     EXPECT_EQ(vue().groupe_actif(), "minuteur") << "the first section at start";
     const struct {
@@ -149,6 +150,7 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
     fenetre().montrer_reglages();
     EXPECT_EQ(vue().groupe_actif(), "alertes");
     EXPECT_EQ(vue().cartes("alertes").size(), 4u);
+    EXPECT_EQ(fenetre().findChildren<QObject*>().size(), elements) << "shown and hidden, never built";
 }
 
 TEST_F(VueReglagesTest, OptionRowsStoreAtOnceAndSetOffTheirEffects) {
