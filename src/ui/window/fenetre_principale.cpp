@@ -88,6 +88,7 @@ void FenetrePrincipale::apply_theme() {
     encrer(this, h.pal.text, h.pal.bg);
     entete_->apply_theme(h);
     vue_accueil_->apply_theme(h, reduce_motion);
+    emit theme_applique();
 }
 
 void FenetrePrincipale::toggle_theme() {
