@@ -128,7 +128,7 @@ void ControlStrip::appliquer() {
     if (!fenetre_) return;
     se_placer();
     // Never under 1 % while it is on screen, so that it keeps the pointer.
-    fenetre_->setWindowOpacity(ALPHA_POIGNEE * std::max(0.5, progression_));
+    poser_opacite(fenetre_.get(), ALPHA_POIGNEE * std::max(0.5, progression_));
 }
 
 std::optional<std::string> ControlStrip::cible_sous(double x, double y) const { return overlay_.bouton_sous(x, y); }

@@ -117,7 +117,9 @@ void Overlay::appliquer_reglages() {
 void Overlay::poser_alpha(double valeur) {
     // The window system keeps the opacity as a property of the window: a
     // change costs no repaint, and an unchanged value not even a request.
-    if (windowOpacity() != valeur) setWindowOpacity(valeur);
+    if (alpha_ == valeur) return;
+    alpha_ = valeur;
+    poser_opacite(this, valeur);
 }
 
 void Overlay::survol(bool dessus) { poser_alpha(dessus ? ALPHA_SURVOL : alpha_repos()); }

@@ -162,6 +162,7 @@ private:
     std::unique_ptr<JeuChiffres> jeu_;
     bool survole_ = false;
     std::optional<std::string> bouton_survole_;
+    double alpha_ = -1;  // as last set: the window keeps it in 255 steps
     std::optional<Rendu> dernier_rendu_;
     EtatOverlay affiche_;
     int redessins_ = 0;

@@ -26,4 +26,8 @@ inline Qt::WindowFlags drapeaux_fenetre_flottante() {
 // desktop. Failures are ignored.
 void preparer_fenetre_flottante(QWidget* fenetre);
 
+// The whole window's opacity, on screen at once even when nothing is painted
+// after it.
+void poser_opacite(QWidget* fenetre, double valeur);
+
 }  // namespace korvel

@@ -51,4 +51,15 @@ void preparer_fenetre_flottante(QWidget* fenetre) {
     xcb_flush(c);
 }
 
+void poser_opacite(QWidget* fenetre, double valeur) {
+    if (!fenetre) return;
+    fenetre->setWindowOpacity(valeur);
+    // The toolkit sends its requests to the X server with its next paint: a
+    // window that fades back to rest without repainting would stay opaque
+    // until then.
+    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        x11 && x11->connection())
+        xcb_flush(x11->connection());
+}
+
 }  // namespace korvel

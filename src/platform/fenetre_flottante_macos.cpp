@@ -14,4 +14,8 @@ void preparer_fenetre_flottante(QWidget* fenetre) {
     suivre_tous_les_bureaux(fenetre);
 }
 
+void poser_opacite(QWidget* fenetre, double valeur) {
+    if (fenetre) fenetre->setWindowOpacity(valeur);
+}
+
 }  // namespace korvel
