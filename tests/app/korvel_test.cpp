@@ -243,6 +243,18 @@ TEST_F(KorvelTest, TheFloatingTimerFollowsTheCountdown) {
     EXPECT_TRUE(k->fenetre().isVisible());
 }
 
+TEST_F(KorvelTest, TheFloatingTimerTakesTheThemeAndThePhase) {
+    Overlay& ov = *k->flottant().overlay();
+    const std::string clair = ov.couleur_chiffres();
+    touche(Qt::Key_D);
+    EXPECT_EQ(ov.affiche().theme, "dark");
+    EXPECT_EQ(ov.couleur_chiffres(), eclaircir(couleur_phase("dark", "work"), 0.5));
+    EXPECT_NE(ov.couleur_chiffres(), clair);
+    touche(Qt::Key_S);
+    EXPECT_EQ(ov.affiche().phase, "short");
+    EXPECT_EQ(ov.couleur_chiffres(), eclaircir(couleur_phase("dark", "short"), 0.5));
+}
+
 TEST_F(KorvelTest, KeysFAndMDriveTheFloatingTimer) {
     touche(Qt::Key_F);
     EXPECT_FALSE(k->flottant().existe());

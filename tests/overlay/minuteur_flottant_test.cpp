@@ -1,6 +1,8 @@
 #include "overlay/minuteur_flottant.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -78,6 +80,18 @@ TEST_F(FlottantTest, KeepsItsPlaceWhileTheScreenUnderItExists) {
                                        : position_par_defaut(QRect(0, 0, 1920, 1080), ov().mesures().L_TOTAL);
         EXPECT_EQ(ov().pos(), attendu);
     }
+    // A monitor unplugged under it: back to the default place, and that place kept.
+    flottant(Mode::SurOverlay);
+    f->ecrans = [] { return std::vector<QRect>{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)}; };
+    f->set_overlay(false);
+    reglages.modifier().set("overlay_pos", "+2200+300");
+    f->set_overlay(true);
+    ASSERT_EQ(ov().pos(), QPoint(2200, 300)) << "on the second screen";
+    f->ecrans = [] { return std::vector<QRect>{QRect(0, 0, 1920, 1080)}; };
+    emit qApp->screenRemoved(QGuiApplication::primaryScreen());
+    const QPoint defaut = position_par_defaut(QRect(0, 0, 1920, 1080), ov().mesures().L_TOTAL);
+    EXPECT_EQ(ov().pos(), defaut);
+    EXPECT_EQ(reglages.cfg().texte("overlay_pos"), ecrire_position(defaut));
 }
 
 // Press, move by (dx, dy), release, over one point of the overlay.
