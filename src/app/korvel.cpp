@@ -11,8 +11,8 @@
 #include "core/moteur.h"
 #include "i18n/strings.h"
 #include "overlay/minuteur_flottant.h"
-#include "platform/fenetre_flottante.h"
 #include "platform/fenetre.h"
+#include "platform/fenetre_flottante.h"
 #include "platform/services.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
@@ -87,8 +87,9 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
                                .total = moteur_->total(),
                                .theme = win_->habillage().theme};
         },
-        MinuteurFlottant::Options{.mode = pointeur_sur_fenetre_transparente(s->systeme()) ? ControlStrip::Mode::SurOverlay
-                                                                                           : ControlStrip::Mode::Fenetre,
+        MinuteurFlottant::Options{.mode = pointeur_sur_fenetre_transparente(s->systeme())
+                                              ? ControlStrip::Mode::SurOverlay
+                                              : ControlStrip::Mode::Fenetre,
                                   .translucide = [s] { return s->opacite_fenetres(); },
                                   .reduce_motion = reduce_motion_});
     flottant_->sonde = [this] { sonder(); };

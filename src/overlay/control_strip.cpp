@@ -192,37 +192,37 @@ void ControlStrip::pointeur_sort() {
 bool ControlStrip::eventFilter(QObject* objet, QEvent* event) {
     if (objet != fenetre_.get() && objet != &overlay_) return false;
     switch (event->type()) {
-    case QEvent::Enter:
-        if (mode_ == Mode::SurOverlay) pointeur_entre();
-        return false;
-    case QEvent::Leave:
-        if (mode_ == Mode::SurOverlay) pointeur_sort();
-        return false;
-    case QEvent::MouseMove: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if ((e->buttons() & Qt::LeftButton) && presse_)
-            on_drag(e->globalPosition().toPoint());
-        else
-            on_motion(e->position());
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) {
-            // A press that comes before any crossing (the overlay appeared under the pointer).
+        case QEvent::Enter:
             if (mode_ == Mode::SurOverlay) pointeur_entre();
-            on_press(e->globalPosition().toPoint());
+            return false;
+        case QEvent::Leave:
+            if (mode_ == Mode::SurOverlay) pointeur_sort();
+            return false;
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if ((e->buttons() & Qt::LeftButton) && presse_)
+                on_drag(e->globalPosition().toPoint());
+            else
+                on_motion(e->position());
+            return true;
         }
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) on_release(e->position(), e->globalPosition().toPoint());
-        return true;
-    }
-    default:
-        return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton) {
+                // A press that comes before any crossing (the overlay appeared under the pointer).
+                if (mode_ == Mode::SurOverlay) pointeur_entre();
+                on_press(e->globalPosition().toPoint());
+            }
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton) on_release(e->position(), e->globalPosition().toPoint());
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

@@ -61,9 +61,7 @@ MinuteurFlottant::MinuteurFlottant(Reglages& reglages, Horloge& horloge, Planifi
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] { verifier_position(); });
 }
 
-MinuteurFlottant::~MinuteurFlottant() {
-    set_overlay(false);
-}
+MinuteurFlottant::~MinuteurFlottant() { set_overlay(false); }
 
 void MinuteurFlottant::set_overlay(bool on) {
     if (on && !overlay_) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/couleurs.h"
 #include "platform/fenetre.h"
@@ -153,8 +154,8 @@ void Overlay::on_tick() {
     const Rendu r{e.clock_text, e.phase, e.finished, survole_, bouton_survole_, e.running};
     if (dernier_rendu_ && *dernier_rendu_ == r) return;
     const bool seconde_seule = dernier_rendu_ && e.theme == affiche_.theme &&
-                               Rendu{dernier_rendu_->clock_text, r.phase, r.finished, r.survole, r.bouton_survole,
-                                     r.running} == *dernier_rendu_;
+                               Rendu{dernier_rendu_->clock_text, r.phase,  r.finished, r.survole,
+                                     r.bouton_survole,           r.running} == *dernier_rendu_;
     const EtatOverlay avant = affiche_;
     dernier_rendu_ = r;
     affiche_ = e;
@@ -237,7 +238,7 @@ QRect Overlay::zone_anneau(double de, double a) const {
     const double debut = std::min(de, a), fin = std::max(de, a);
     QRectF zone;
     for (double e = debut;; e = std::min(fin, e + 1.0)) {
-        const double angle = (90.0 + e) * M_PI / 180.0;
+        const double angle = (90.0 + e) * std::numbers::pi / 180.0;
         const QPointF point = centre + QPointF(rayon * std::cos(angle), -rayon * std::sin(angle));
         zone = zone.isNull() ? QRectF(point, QSizeF(0.01, 0.01)) : zone.united(QRectF(point, QSizeF(0.01, 0.01)));
         if (e >= fin) break;

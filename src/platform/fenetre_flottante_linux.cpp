@@ -47,7 +47,8 @@ void preparer_fenetre_flottante(QWidget* fenetre) {
     }
     const xcb_atom_t bureau = atome(c, "_NET_WM_DESKTOP");
     const uint32_t tous = 0xFFFFFFFF;
-    if (bureau != XCB_ATOM_NONE) xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, bureau, XCB_ATOM_CARDINAL, 32, 1, &tous);
+    if (bureau != XCB_ATOM_NONE)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, bureau, XCB_ATOM_CARDINAL, 32, 1, &tous);
     xcb_flush(c);
 }
 

@@ -123,18 +123,21 @@ const VueFlottant VUES_FLOTTANT[] = {
     {"anneau-400", "anneau", 400, false, en_marche},
     {"chiffres-survol", "chiffres", 100, true, en_marche},
     {"anneau-survol", "anneau", 100, true, en_marche},
-    {"pause-survol", "chiffres", 100, true, [](Korvel& k, korvel::test::FauxTemps& t) {
+    {"pause-survol", "chiffres", 100, true,
+     [](Korvel& k, korvel::test::FauxTemps& t) {
          en_marche(k, t);
          k.moteur().toggle();
      }},
     // A phase of more than an hour: the window is wider from the first hour on.
-    {"heure", "chiffres", 100, false, [](Korvel& k, korvel::test::FauxTemps& t) {
+    {"heure", "chiffres", 100, false,
+     [](Korvel& k, korvel::test::FauxTemps& t) {
          k.reglages().modifier().set("work", 3600 + 2);
          k.moteur().reset();
          k.moteur().toggle();
          t.avancer(1.5);
      }},
-    {"pause-courte", "anneau", 100, false, [](Korvel& k, korvel::test::FauxTemps& t) {
+    {"pause-courte", "anneau", 100, false,
+     [](Korvel& k, korvel::test::FauxTemps& t) {
          k.moteur().skip();
          k.moteur().toggle();
          t.avancer(100);
@@ -207,8 +210,8 @@ int main(int argc, char** argv) {
         for (const auto& v : VUES_FLOTTANT) {
             korvel::test::DossierTemporaire home;
             home.ecrire(".korvel.json", std::string(R"({"accueil_vu": true, "dark": )") + (sombre ? "true" : "false") +
-                                            R"(, "overlay_forme": ")" + v.forme +
-                                            R"(", "overlay_taille": )" + std::to_string(v.taille) + "}");
+                                            R"(, "overlay_forme": ")" + v.forme + R"(", "overlay_taille": )" +
+                                            std::to_string(v.taille) + "}");
             korvel::test::FauxTemps temps;
             Korvel k(home.chemin(), temps, temps, nullptr, std::make_unique<korvel::test::FauxServices>());
             v.preparer(k, temps);

@@ -12,9 +12,9 @@
 
 #include "core/moteur.h"
 #include "i18n/strings.h"
+#include "overlay/minuteur_flottant.h"
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
-#include "overlay/minuteur_flottant.h"
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
@@ -234,7 +234,8 @@ TEST_F(KorvelTest, TheFloatingTimerFollowsTheCountdown) {
     strip.pointeur_entre();
     const auto pause = ov.boutons()[0];
     strip.on_press(ov.pos() + QPoint(static_cast<int>(pause.cx), static_cast<int>(pause.cy)));
-    strip.on_release(QPointF(pause.cx, pause.cy), ov.pos() + QPoint(static_cast<int>(pause.cx), static_cast<int>(pause.cy)));
+    strip.on_release(QPointF(pause.cx, pause.cy),
+                     ov.pos() + QPoint(static_cast<int>(pause.cx), static_cast<int>(pause.cy)));
     EXPECT_FALSE(moteur().running());
     k->fenetre().hide();
     const QPointF chiffres(ov.mesures().X_HORLOGE, ov.mesures().Y_HORLOGE);

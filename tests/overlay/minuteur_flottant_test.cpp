@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,8 +37,9 @@ protected:
 
     MinuteurFlottant& flottant(Mode mode, bool reduce_motion = false) {
         f.reset();
-        f = std::make_unique<MinuteurFlottant>(reglages, temps, temps, [this] { return etat; },
-                                               MinuteurFlottant::Options{.mode = mode, .reduce_motion = reduce_motion});
+        f = std::make_unique<MinuteurFlottant>(
+            reglages, temps, temps, [this] { return etat; },
+            MinuteurFlottant::Options{.mode = mode, .reduce_motion = reduce_motion});
         f->pointeur = [this] { return souris; };
         f->ecrans = [] { return std::vector<QRect>{QRect(0, 0, 1920, 1080)}; };
         f->sonde = [this] { ++sondes; };
@@ -76,8 +77,8 @@ TEST_F(FlottantTest, KeepsItsPlaceWhileTheScreenUnderItExists) {
         f.reset();  // which keeps its own place
         reglages.modifier().set("overlay_pos", c.pos);
         flottant(Mode::SurOverlay);
-        const QPoint attendu = c.garde ? *lire_position(c.pos)
-                                       : position_par_defaut(QRect(0, 0, 1920, 1080), ov().mesures().L_TOTAL);
+        const QPoint attendu =
+            c.garde ? *lire_position(c.pos) : position_par_defaut(QRect(0, 0, 1920, 1080), ov().mesures().L_TOTAL);
         EXPECT_EQ(ov().pos(), attendu);
     }
     // A monitor unplugged under it: back to the default place, and that place kept.
@@ -283,7 +284,8 @@ TEST_F(FlottantTest, PillsStoreTheChoiceAndMarkIt) {
     QWidget carte;
     Pilule chiffres(&carte, "Chiffres"), anneau(&carte, "Anneau"), rond(&carte, "San Francisco"),
         mono(&carte, "Digitale"), etroit(&carte, "Condensee"), phase(&carte, "Phase");
-    Nuancier nuancier(&carte, [](const std::string&) {}, THEMES().at("light"));
+    Nuancier nuancier(
+        &carte, [](const std::string&) {}, THEMES().at("light"));
     f->set_controles({.formes = {{"chiffres", &chiffres}, {"anneau", &anneau}},
                       .polices = {{"rounded", &rond}, {"mono", &mono}, {"condensed", &etroit}},
                       .nuancier = &nuancier,

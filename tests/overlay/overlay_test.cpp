@@ -22,7 +22,8 @@ protected:
     std::unique_ptr<Overlay> o;
 
     Overlay& overlay(bool translucide = true) {
-        o = std::make_unique<Overlay>(cfg, [this] { return etat; }, translucide);
+        o = std::make_unique<Overlay>(
+            cfg, [this] { return etat; }, translucide);
         return *o;
     }
     QImage image(const Overlay& ov) const {
@@ -44,9 +45,9 @@ TEST_F(OverlayTest, SizesFollowTheSettingClampedToHalfAndFourTimes) {
         int H, corps, anneau, trait;
     };
     const Cas cas[] = {
-        {100, "chiffres", 64, 44, 0, 0},  {50, "chiffres", 32, 22, 0, 0},  {400, "chiffres", 256, 176, 0, 0},
-        {30, "chiffres", 32, 22, 0, 0},   {900, "chiffres", 256, 176, 0, 0}, {100, "anneau", 120, 28, 120, 7},
-        {50, "anneau", 60, 14, 60, 4},    {400, "anneau", 480, 113, 480, 28},
+        {100, "chiffres", 64, 44, 0, 0}, {50, "chiffres", 32, 22, 0, 0},     {400, "chiffres", 256, 176, 0, 0},
+        {30, "chiffres", 32, 22, 0, 0},  {900, "chiffres", 256, 176, 0, 0},  {100, "anneau", 120, 28, 120, 7},
+        {50, "anneau", 60, 14, 60, 4},   {400, "anneau", 480, 113, 480, 28},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.taille) + " " + c.forme);
@@ -138,12 +139,9 @@ TEST_F(OverlayTest, DrawsOnlyWhatChanged) {
         const char* quoi;
         std::function<void()> changer;
     } changements[] = {
-        {"second", [&] { etat.clock_text = "24:59"; }},
-        {"running", [&] { etat.running = true; }},
-        {"phase", [&] { etat.phase = "short"; }},
-        {"finished", [&] { etat.finished = true; }},
-        {"hover", [&] { ov.set_survole(true); }},
-        {"hovered button", [&] { ov.set_bouton_survole("pause"); }},
+        {"second", [&] { etat.clock_text = "24:59"; }}, {"running", [&] { etat.running = true; }},
+        {"phase", [&] { etat.phase = "short"; }},       {"finished", [&] { etat.finished = true; }},
+        {"hover", [&] { ov.set_survole(true); }},       {"hovered button", [&] { ov.set_bouton_survole("pause"); }},
     };
     for (const auto& c : changements) {
         SCOPED_TRACE(c.quoi);

@@ -12,7 +12,8 @@ TEST(Demarrage, AWaylandSessionGoesThroughXWaylandUnlessTheUserChose) {
         V v;
         std::optional<std::string> attendu;
     } cas[] = {
-        {"Wayland with XWayland", V{.xdg_session_type = "wayland", .wayland_display = "wayland-0", .display = ":0"}, "xcb"},
+        {"Wayland with XWayland", V{.xdg_session_type = "wayland", .wayland_display = "wayland-0", .display = ":0"},
+         "xcb"},
         {"Wayland named by its socket only", V{.wayland_display = "wayland-0", .display = ":1"}, "xcb"},
         {"Wayland without XWayland", V{.xdg_session_type = "wayland", .wayland_display = "wayland-0"}, std::nullopt},
         {"empty DISPLAY", V{.xdg_session_type = "wayland", .display = ""}, std::nullopt},
