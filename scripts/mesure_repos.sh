@@ -9,11 +9,15 @@
 # screen glow that follows it (40 s by default); with COMPOSITEUR=xcompmgr
 # (or another compositing manager) the bands can be see-through and breathe,
 # without one they are a steady frame.
+# The floating timer is on, as it is by default; FLOTTANT=0 turns it off. While
+# it shows, its drawings are counted from outside the program (korvel_compte_dessins).
 set -euo pipefail
 DUREE=${1:-60}
 MODE=${2:-visible}
 LUEUR=${LUEUR:-0}
+FLOTTANT=${FLOTTANT:-1}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
+COMPTEUR=$(dirname "$BIN")/korvel_compte_dessins
 HOME_TMP=$(mktemp -d)
 # Xvfb picks a free display itself and tells its number.
 exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 2>/dev/null)
@@ -24,11 +28,16 @@ CPID="" KPID=""
 if [[ -n ${COMPOSITEUR:-} ]]; then DISPLAY=$DPY $COMPOSITEUR >/dev/null 2>&1 & CPID=$!; sleep 1; fi
 trap 'kill $KPID $CPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
 # No voice: its service would outlive the measure.
-[[ $LUEUR == 1 ]] && echo '{"en_secondes": true, "work": 2, "voice": false}' >"$HOME_TMP/.korvel.json"
+FLOT=$([[ $FLOTTANT == 1 ]] && echo true || echo false)
+if [[ $LUEUR == 1 ]]; then
+    echo '{"en_secondes": true, "work": 2, "voice": false, "overlay": '$FLOT'}' >"$HOME_TMP/.korvel.json"
+else
+    echo '{"overlay": '$FLOT'}' >"$HOME_TMP/.korvel.json"
+fi
 DISPLAY=$DPY HOME=$HOME_TMP "$BIN" >/dev/null 2>&1 &
 KPID=$!
 sleep 2
-W=$(DISPLAY=$DPY xdotool search --onlyvisible --name Korvel | head -1)
+W=$(DISPLAY=$DPY xdotool search --onlyvisible --name 'Korvel( - .*)?$' | head -1)
 DISPLAY=$DPY xdotool key --window "$W" space
 if [[ $LUEUR == 1 ]]; then
     sleep 2.2
@@ -45,12 +54,24 @@ cpu() { cat /proc/$KPID/task/*/schedstat | awk '{s += $1} END {print s}'; }
 reveils() { cat /proc/$KPID/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}'; }
 par_fil() { for t in /proc/$KPID/task/*; do echo "$(tr ' ' _ <$t/comm) $(awk '/^voluntary_ctxt_switches/ {print $2}' $t/status)"; done; }
 c0=$(cpu); r0=$(reveils); f0=$(par_fil)
+O=$(DISPLAY=$DPY xdotool search --onlyvisible --name '^Korvel-minuteur-flottant$' | head -1 || true)
+NPID=""
+if [[ -n $O && -x $COMPTEUR ]]; then
+    DISPLAY=$DPY "$COMPTEUR" "$O" "$DUREE" >"$HOME_TMP/dessins" &
+    NPID=$!
+fi
 sleep "$DUREE"
 c1=$(cpu); r1=$(reveils); f1=$(par_fil)
 if [[ $LUEUR == 1 ]]; then echo "over the glow, $DUREE s"; else echo "window $MODE, $DUREE s of a running timer"; fi
 echo "wake-ups per thread:"
 join <(echo "$f0" | sort) <(echo "$f1" | sort) | awk -v d="$DUREE" '{printf "  %-18s %.2f per second\n", $1, ($3 - $2) / d}'
 echo "window title: $(DISPLAY=$DPY xdotool getwindowname "$W")"
+if [[ -n $O ]]; then
+    [[ -n $NPID ]] && { wait "$NPID" 2>/dev/null || true; }
+    echo "floating timer shown$([[ -s $HOME_TMP/dessins ]] && echo ": $(cat "$HOME_TMP/dessins")")"
+else
+    echo "no floating timer"
+fi
 awk -v c="$((c1 - c0))" -v d="$DUREE" -v r="$((r1 - r0))" 'BEGIN {
   printf "CPU time: %.1f ms per minute (%.1f ms over %d s, %.3f %% of one core)\n", c / 1e6 * 60 / d, c / 1e6, d, 100 * c / 1e9 / d;
   printf "wake-ups: %d in %d s, %.2f per second\n", r, d, r / d }'

@@ -14,6 +14,8 @@ PACKAGES=(
   xvfb xauth xdotool
   # Private buses, pixel checks and a compositing manager for the end-to-end checks.
   dbus-daemon imagemagick xcompmgr x11-utils
+  # Counting what the floating timer draws (the X DAMAGE extension), for the idle measure.
+  libxcb-damage0-dev
   # make fuzz: libFuzzer and the sanitizer runtimes, and readable crash reports.
   clang libclang-rt-dev llvm
   fonts-lato fonts-roboto

@@ -10,7 +10,9 @@
 #include "core/bureau.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
+#include "overlay/minuteur_flottant.h"
 #include "platform/fenetre.h"
+#include "platform/fenetre_flottante.h"
 #include "platform/services.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
@@ -20,6 +22,7 @@
 #include "ui/window/carte_voix.h"
 #include "ui/window/cartes_options.h"
 #include "ui/window/vue_reglages.h"
+#include "ui/window/face.h"
 #include "ui/window/vue_accueil.h"
 
 namespace korvel {
@@ -81,9 +84,28 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     win_->reduce_motion = reduce_motion_;
     alertes_->set_fenetre(win_.get());
     alertes_->set_carte_voix(&win_->vue_reglages().voix());
+    // The floating timer reads the engine and the clock as the face shows it.
+    flottant_ = std::make_unique<MinuteurFlottant>(
+        *reglages_, horloge_, planificateur_,
+        [this] {
+            return EtatOverlay{.clock_text = win_->vue_accueil().face().clock_text(),
+                               .phase = moteur_->phase(),
+                               .running = moteur_->running(),
+                               .finished = moteur_->finished(),
+                               .remaining = moteur_->remaining(),
+                               .total = moteur_->total(),
+                               .theme = win_->habillage().theme};
+        },
+        MinuteurFlottant::Options{.mode = pointeur_sur_fenetre_transparente(s->systeme())
+                                              ? ControlStrip::Mode::SurOverlay
+                                              : ControlStrip::Mode::Fenetre,
+                                  .translucide = [s] { return s->opacite_fenetres(); },
+                                  .reduce_motion = reduce_motion_});
+    flottant_->sonde = [this] { sonder(); };
     brancher();
     // At rest on work session 1.
     moteur_->reset();
+    if (reglages_->cfg().booleen("overlay")) flottant_->set_overlay(true);
     win_->apply_theme();
     brancher_dock([this] { show_main(); });
     taches_differees();
@@ -95,6 +117,8 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
 }
 
 Korvel::~Korvel() {
+    // Its windows read the engine and the window while they go.
+    flottant_.reset();
     // Nothing the user changed is lost, even without an orderly quit.
     if (reglages_ && reglages_->en_attente()) reglages_->sauver_maintenant();
     if (veille_id_) planificateur_.annuler(*veille_id_);
@@ -106,7 +130,11 @@ void Korvel::brancher() {
     FenetrePrincipale* w = win_.get();
     PontMoteur* p = pont_.get();
     connect(p, &PontMoteur::update_display_demande, w, &FenetrePrincipale::update_display);
+    // After the face: the floating timer shows the clock text the face has just written.
+    MinuteurFlottant* f = flottant_.get();
+    connect(p, &PontMoteur::update_display_demande, f, [f] { f->refresh_overlay(); });
     connect(p, &PontMoteur::update_display_demande, this, &Korvel::veille_au_passage);
+    connect(w, &FenetrePrincipale::theme_applique, f, &MinuteurFlottant::apply_theme);
     connect(p, &PontMoteur::vider_cache_demande, w, &FenetrePrincipale::vider_cache_affichage);
     connect(p, &PontMoteur::bouton_principal_demande, w,
             [w](Glyphe g, const std::string& cle) { w->set_bouton_principal(g, cle); });
@@ -135,6 +163,14 @@ void Korvel::brancher() {
     connect(&vue.voix(), &CarteVoixReglages::essai_demande, this, [a] { a->essayer_voix(); });
     ServicesSysteme* s = services_.get();
     connect(&vue, &VueReglages::lien_demande, this, [s](const std::string& adresse) { s->ouvrir_lien(adresse); });
+    connect(w, &FenetrePrincipale::raccourci, this, [f](ActionClavier action) {
+        if (action == ActionClavier::BasculerOverlay) f->basculer_overlay();
+        if (action == ActionClavier::RamenerMinuteur) f->ramener_minuteur();
+    });
+
+    connect(f, &MinuteurFlottant::toggle_demande, this, [m] { m->toggle(); });
+    connect(f, &MinuteurFlottant::show_main_demande, this, &Korvel::show_main);
+    connect(f, &MinuteurFlottant::stop_glow_demande, this, [a = alertes_.get()] { a->stop_glow(); });
 }
 
 void Korvel::taches_differees() {
@@ -158,10 +194,14 @@ void Korvel::veiller(int prochaine_ms) {
     if (veille_id_) planificateur_.annuler(*veille_id_);
     veille_id_.reset();
     derniere_veille_ = horloge_.monotone();
-    absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen("absences"));
+    sonder();
     moteur_->suivre_plan_a_larret();
-    if (consommer_signal(home_)) show_main();
     if (!quitte_) veille_id_ = planificateur_.apres(prochaine_ms, [this] { veille_signal(); });
+}
+
+void Korvel::sonder() {
+    absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen("absences"));
+    if (consommer_signal(home_)) show_main();
 }
 
 void Korvel::show_main() {
@@ -181,18 +221,38 @@ void Korvel::changer_langue(const std::string& langue) {
     alertes_->actualiser_langue();
 }
 
-void Korvel::on_close() {
-    // Without a floating timer there is nothing left to keep the timer in view.
-    quit_app();
+bool Korvel::garde_en_vue() const { return flottant_->existe(); }
+
+void Korvel::replier() {
+    flottant_->remember_overlay_pos();
+    reglages_->sauver_bientot();
+    if (services_->systeme() == Systeme::Windows)
+        win_->showMinimized();
+    else
+        win_->hide();
 }
 
-void Korvel::reduire() { win_->showMinimized(); }
+void Korvel::on_close() {
+    if (garde_en_vue())
+        replier();
+    else
+        quit_app();
+}
+
+void Korvel::reduire() {
+    if (garde_en_vue())
+        replier();
+    else
+        win_->showMinimized();
+}
 
 void Korvel::quit_app() {
     if (quitte_) return;
     quitte_ = true;
     if (moteur_->running()) pont_->log_phase(horloge_.instant(), false, false);
     glow_->stop();
+    flottant_->stop_poll();
+    flottant_->remember_overlay_pos();
     reglages_->sauver_maintenant();
     alertes_->set_awake(false);
     moteur_->cancel_tick();

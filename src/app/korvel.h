@@ -18,6 +18,7 @@ class Absence;
 class Alertes;
 class FenetrePrincipale;
 class Journal;
+class MinuteurFlottant;
 class Moteur;
 class PontMoteur;
 class Reglages;
@@ -48,6 +49,9 @@ public:
     // "Réduire": never ends the program. With nothing else to find the window
     // again by, it goes to the task bar (or the Dock).
     void reduire();
+    // Whether something other than the main window keeps the timer in view
+    // (the floating timer): closing or reducing the window then folds it away.
+    bool garde_en_vue() const;
     // Closes the running phase in the journal, saves, stops every timer and ends the event loop.
     void quit_app();
     // Brings the main window to the front.
@@ -64,6 +68,7 @@ public:
     FenetrePrincipale& fenetre() { return *win_; }
     Alertes& alertes() { return *alertes_; }
     ScreenGlow& glow() { return *glow_; }
+    MinuteurFlottant& flottant() { return *flottant_; }
     // The system asks for less motion; read once at start-up.
     bool reduce_motion() const { return reduce_motion_; }
     const Contenus& contenus() const { return contenus_; }
@@ -90,8 +95,14 @@ private:
     std::unique_ptr<PontMoteur> pont_;
     std::unique_ptr<Moteur> moteur_;
     std::unique_ptr<FenetrePrincipale> win_;
+    std::unique_ptr<MinuteurFlottant> flottant_;
 
     void brancher();
+    // The absence probe and a second launch's show request, on every path that watches.
+    void sonder();
+    // Out of the way with the position of the floating timer kept: hidden,
+    // or minimised on Windows, where the task bar is how windows come back.
+    void replier();
     void veiller(int prochaine_ms);
     void taches_differees();
 };

@@ -14,6 +14,8 @@
 #include "app/korvel.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
+#include "overlay/control_strip.h"
+#include "overlay/minuteur_flottant.h"
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
@@ -120,6 +122,68 @@ QImage ecran_avec_lueur(korvel::FenetrePrincipale& fenetre, const korvel::Screen
     return ecran;
 }
 
+// The floating timer in its shapes and sizes, at rest and under the pointer.
+struct VueFlottant {
+    const char* nom;
+    const char* forme;
+    int taille;
+    bool survol;
+    void (*preparer)(Korvel&, korvel::test::FauxTemps&);
+};
+
+void en_marche(Korvel& k, korvel::test::FauxTemps& t) {
+    k.moteur().toggle();
+    t.avancer(7 * 60 + 12.5);
+}
+
+const VueFlottant VUES_FLOTTANT[] = {
+    {"chiffres-100", "chiffres", 100, false, en_marche},
+    {"chiffres-50", "chiffres", 50, false, en_marche},
+    {"chiffres-400", "chiffres", 400, false, en_marche},
+    {"anneau-100", "anneau", 100, false, en_marche},
+    {"anneau-50", "anneau", 50, false, en_marche},
+    {"anneau-400", "anneau", 400, false, en_marche},
+    {"chiffres-survol", "chiffres", 100, true, en_marche},
+    {"anneau-survol", "anneau", 100, true, en_marche},
+    {"pause-survol", "chiffres", 100, true,
+     [](Korvel& k, korvel::test::FauxTemps& t) {
+         en_marche(k, t);
+         k.moteur().toggle();
+     }},
+    // A phase of more than an hour: the window is wider from the first hour on.
+    {"heure", "chiffres", 100, false,
+     [](Korvel& k, korvel::test::FauxTemps& t) {
+         k.reglages().modifier().set("work", 3600 + 2);
+         k.moteur().reset();
+         k.moteur().toggle();
+         t.avancer(1.5);
+     }},
+    {"pause-courte", "anneau", 100, false,
+     [](Korvel& k, korvel::test::FauxTemps& t) {
+         k.moteur().skip();
+         k.moteur().toggle();
+         t.avancer(100);
+     }},
+};
+
+// The overlay on a desktop that is light on the left and dark on the right,
+// at the opacity of its window, as a compositing manager shows it.
+QImage ecran_avec_flottant(const korvel::Overlay& ov) {
+    const int l = ov.mesures().L_TOTAL, h = ov.mesures().H_TOTAL;
+    QImage ecran(l + 160, h + 60, QImage::Format_RGB32);
+    QPainter p(&ecran);
+    p.fillRect(0, 0, ecran.width() / 2, ecran.height(), QColor("#e6eaf2"));
+    p.fillRect(ecran.width() / 2, 0, ecran.width() - ecran.width() / 2, ecran.height(), QColor("#1c1f24"));
+    QImage fenetre(l, h, QImage::Format_ARGB32_Premultiplied);
+    fenetre.fill(Qt::transparent);
+    QPainter pf(&fenetre);
+    ov.peindre(pf);
+    pf.end();
+    p.setOpacity(ov.windowOpacity());
+    p.drawImage(80, 30, fenetre);
+    return ecran;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -165,6 +229,26 @@ int main(int argc, char** argv) {
                 }
                 k.quit_app();
             }
+        }
+    }
+    for (bool sombre : {false, true}) {
+        for (const auto& v : VUES_FLOTTANT) {
+            korvel::test::DossierTemporaire home;
+            home.ecrire(".korvel.json", std::string(R"({"accueil_vu": true, "dark": )") + (sombre ? "true" : "false") +
+                                            R"(, "overlay_forme": ")" + v.forme + R"(", "overlay_taille": )" +
+                                            std::to_string(v.taille) + "}");
+            korvel::test::FauxTemps temps;
+            Korvel k(home.chemin(), temps, temps, nullptr, std::make_unique<korvel::test::FauxServices>());
+            v.preparer(k, temps);
+            temps.avancer(0.3);
+            korvel::MinuteurFlottant& f = k.flottant();
+            if (v.survol) f.strip()->pointeur_entre();
+            f.refresh_overlay();
+            const QString nom = QStringLiteral("%1/flottant-%2-%3.png")
+                                    .arg(dossier, QString::fromLatin1(v.nom),
+                                         sombre ? QStringLiteral("sombre") : QStringLiteral("clair"));
+            if (ecran_avec_flottant(*f.overlay()).save(nom)) ++ecrits;
+            k.quit_app();
         }
     }
     std::printf("%d pictures in %s\n", ecrits, qPrintable(dossier));

@@ -12,6 +12,7 @@
 
 #include "core/moteur.h"
 #include "i18n/strings.h"
+#include "overlay/minuteur_flottant.h"
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
@@ -150,6 +151,7 @@ TEST_F(KorvelTest, QuitWhileRunningClosesThePhase) {
 }
 
 TEST_F(KorvelTest, MinimizeNeverQuits) {
+    k->flottant().set_overlay(false);  // nothing else keeps the timer in view
     touche(Qt::Key_Space);
     auto* reduire = k->fenetre().findChild<QWidget*>("reduire_btn");
     ASSERT_TRUE(reduire);
@@ -160,6 +162,7 @@ TEST_F(KorvelTest, MinimizeNeverQuits) {
 }
 
 TEST_F(KorvelTest, ClosingTheWindowQuits) {
+    k->flottant().set_overlay(false);  // nothing else keeps the timer in view
     QCloseEvent e;
     QApplication::sendEvent(&k->fenetre(), &e);
     EXPECT_TRUE(k->quitte());
@@ -210,6 +213,105 @@ TEST(KorvelMouvement, TheSystemWishForLessMotionReachesTheWindowAndTheGlow) {
     EXPECT_TRUE(k.reduce_motion());
     EXPECT_TRUE(k.fenetre().reduce_motion);
     EXPECT_TRUE(k.glow().reduce_motion);
+}
+
+// The floating timer at the application's level: it follows the countdown,
+// keeps the program alive when the window is closed, and keeps its place.
+TEST_F(KorvelTest, TheFloatingTimerFollowsTheCountdown) {
+    ASSERT_TRUE(k->flottant().existe()) << "on by default";
+    Overlay& ov = *k->flottant().overlay();
+    EXPECT_TRUE(ov.isVisible());
+    touche(Qt::Key_Space);
+    temps.avancer(1.0);
+    EXPECT_EQ(ov.affiche().clock_text, "24:59");
+    EXPECT_TRUE(ov.affiche().running);
+    const int avant = ov.redessins();
+    temps.avancer(10.0);
+    EXPECT_EQ(ov.redessins() - avant, 10) << "once per shown second";
+    EXPECT_FALSE(k->flottant().poll_en_attente()) << "X11 tells when the pointer comes: no poll";
+    // A click on play/pause of the overlay reaches the engine; one on the digits opens the window.
+    ControlStrip& strip = *k->flottant().strip();
+    strip.pointeur_entre();
+    const auto pause = ov.boutons()[0];
+    strip.on_press(ov.pos() + QPoint(static_cast<int>(pause.cx), static_cast<int>(pause.cy)));
+    strip.on_release(QPointF(pause.cx, pause.cy),
+                     ov.pos() + QPoint(static_cast<int>(pause.cx), static_cast<int>(pause.cy)));
+    EXPECT_FALSE(moteur().running());
+    k->fenetre().hide();
+    const QPointF chiffres(ov.mesures().X_HORLOGE, ov.mesures().Y_HORLOGE);
+    strip.on_press(ov.pos() + chiffres.toPoint());
+    strip.on_release(chiffres, ov.pos() + chiffres.toPoint());
+    EXPECT_TRUE(k->fenetre().isVisible());
+}
+
+TEST_F(KorvelTest, TheFloatingTimerTakesTheThemeAndThePhase) {
+    Overlay& ov = *k->flottant().overlay();
+    const std::string clair = ov.couleur_chiffres();
+    touche(Qt::Key_D);
+    EXPECT_EQ(ov.affiche().theme, "dark");
+    EXPECT_EQ(ov.couleur_chiffres(), eclaircir(couleur_phase("dark", "work"), 0.5));
+    EXPECT_NE(ov.couleur_chiffres(), clair);
+    touche(Qt::Key_S);
+    EXPECT_EQ(ov.affiche().phase, "short");
+    EXPECT_EQ(ov.couleur_chiffres(), eclaircir(couleur_phase("dark", "short"), 0.5));
+}
+
+TEST_F(KorvelTest, KeysFAndMDriveTheFloatingTimer) {
+    touche(Qt::Key_F);
+    EXPECT_FALSE(k->flottant().existe());
+    EXPECT_FALSE(k->reglages().cfg().booleen("overlay"));
+    temps.avancer(1.0);
+    EXPECT_FALSE(load_config(home.chemin()).booleen("overlay")) << "saved";
+    touche(Qt::Key_M);  // nothing to bring
+    touche(Qt::Key_F, Qt::ShiftModifier);
+    ASSERT_TRUE(k->flottant().existe());
+    k->flottant().pointeur = [] { return std::optional<QPoint>(QPoint(40, 40)); };
+    k->flottant().ecran_sous = [](int, int) { return Rect{0, 0, 1000, 700}; };
+    touche(Qt::Key_M);
+    Overlay& ov = *k->flottant().overlay();
+    EXPECT_EQ(ov.pos(), QPoint(1000 - ov.mesures().L - 40, 120));
+    EXPECT_DOUBLE_EQ(ov.windowOpacity(), 1.0);
+}
+
+TEST_F(KorvelTest, WithTheFloatingTimerCloseAndReduceFoldTheWindowAway) {
+    touche(Qt::Key_Space);
+    ASSERT_TRUE(k->garde_en_vue());
+    k->flottant().overlay()->move(321, 123);
+    QCloseEvent e;
+    QApplication::sendEvent(&k->fenetre(), &e);
+    EXPECT_FALSE(k->quitte());
+    EXPECT_FALSE(k->fenetre().isVisible());
+    EXPECT_TRUE(moteur().running()) << "the timer goes on";
+    temps.avancer(1.0);
+    EXPECT_EQ(load_config(home.chemin()).texte("overlay_pos"), "+321+123") << "its place is saved";
+    k->show_main();
+    auto* reduire = k->fenetre().findChild<QWidget*>("reduire_btn");
+    ASSERT_TRUE(reduire);
+    QTest::mouseClick(reduire, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(k->fenetre().isVisible());
+    EXPECT_FALSE(k->fenetre().isMinimized()) << "hidden, not in the task bar";
+    k->show_main();
+    EXPECT_TRUE(k->fenetre().isVisible());
+}
+
+TEST(KorvelFlottant, ThePlaceOfTheFloatingTimerSurvivesARestart) {
+    test::DossierTemporaire home;
+    test::FauxTemps temps;
+    QPoint place;
+    {
+        Korvel k(home.chemin(), temps, temps, nullptr, std::make_unique<test::FauxServices>());
+        Overlay& ov = *k.flottant().overlay();
+        ControlStrip& strip = *k.flottant().strip();
+        strip.pointeur_entre();
+        const QPoint depart = ov.pos() + QPoint(20, 20);
+        strip.on_press(depart);
+        strip.on_drag(depart + QPoint(-300, 60));
+        strip.on_release(QPointF(20, 20), depart + QPoint(-300, 60));
+        place = ov.pos();
+        k.quit_app();
+    }
+    Korvel k(home.chemin(), temps, temps, nullptr, std::make_unique<test::FauxServices>());
+    EXPECT_EQ(k.flottant().overlay()->pos(), place);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ mkdir -p "$H"
 mkfifo "$H/.korvel.json" "$H/.korvel_historique.json"
 HOME=$H "$BIN" >"$WORK/log" 2>&1 &
 KPID=$!
-if attendre 100 bash -c "xdotool search --onlyvisible --pid $KPID >/dev/null"; then ok "pipes do not block the start"; else ko "no window: $(cat "$WORK/log")"; fi
-W=$(xdotool search --onlyvisible --pid $KPID | head -1)
+if attendre 100 bash -c "xdotool search --onlyvisible --all --pid $KPID --name 'Korvel - ' >/dev/null"; then ok "pipes do not block the start"; else ko "no window: $(cat "$WORK/log")"; fi
+W=$(xdotool search --onlyvisible --all --pid $KPID --name 'Korvel - ' | head -1)
 xdotool key --window "$W" space 2>/dev/null
 sleep 4.3
 xdotool key --window "$W" s 2>/dev/null

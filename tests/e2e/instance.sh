@@ -32,8 +32,8 @@ echo -n "$MORT" > "$HOME_T/.korvel.lock"
 HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
 KPID=$!
 if attendre 100 grep -qx "$KPID" "$HOME_T/.korvel.lock"; then ok "stale lock replaced by the new instance"; else ko "lock holds $(cat "$HOME_T/.korvel.lock")"; fi
-attendre 100 bash -c "xdotool search --onlyvisible --name Korvel >/dev/null" || ko "no window"
-W=$(xdotool search --onlyvisible --name Korvel | head -1)
+attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel - ' >/dev/null" || ko "no window"
+W=$(xdotool search --onlyvisible --name 'Korvel - ' | head -1)
 
 debut=$(date +%s%N)
 HOME=$HOME_T "$BIN" >/dev/null 2>&1

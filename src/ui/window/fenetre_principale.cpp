@@ -106,6 +106,7 @@ void FenetrePrincipale::apply_theme() {
     entete_->apply_theme(h);
     vue_accueil_->apply_theme(h, reduce_motion);
     reglages_vue_->apply_theme(h);
+    emit theme_applique();
 }
 
 void FenetrePrincipale::actualiser_langue() {

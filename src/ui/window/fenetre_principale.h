@@ -82,6 +82,8 @@ signals:
     void quitter_demande();
     // A window key whose action belongs to another part of the program.
     void raccourci(ActionClavier action);
+    // The window took the colours of the theme and phase of the moment.
+    void theme_applique();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

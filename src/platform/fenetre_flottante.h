@@ -1,0 +1,33 @@
+#pragma once
+
+#include <Qt>
+
+#include "platform/systeme.h"
+
+class QWidget;
+
+namespace korvel {
+
+// Whether the window system hands the pointer, with its coming and going, to
+// a window whose background is see-through. X11 (and Wayland) do over the
+// whole window; Windows and macOS let the pointer fall through the
+// transparent pixels, so there a second, nearly invisible window must catch
+// it and the pointer is polled to know when to show that window.
+constexpr bool pointeur_sur_fenetre_transparente(Systeme systeme) { return systeme == Systeme::Linux; }
+
+// The floating timer's windows: no frame, above the others, never given the
+// keyboard focus, out of the task bar (a tool window).
+inline Qt::WindowFlags drapeaux_fenetre_flottante() {
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+}
+
+// What the system needs beyond the flags, called each time the window is
+// about to be shown: out of the window switcher and the pager, on every
+// desktop. Failures are ignored.
+void preparer_fenetre_flottante(QWidget* fenetre);
+
+// The whole window's opacity, on screen at once even when nothing is painted
+// after it.
+void poser_opacite(QWidget* fenetre, double valeur);
+
+}  // namespace korvel

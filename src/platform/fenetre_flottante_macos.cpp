@@ -1,0 +1,21 @@
+#include "platform/fenetre_flottante.h"
+
+#include <QWidget>
+
+#include "platform/fenetre.h"
+
+namespace korvel {
+
+void preparer_fenetre_flottante(QWidget* fenetre) {
+    if (!fenetre) return;
+    // A tool window is hidden by AppKit whenever another application is in
+    // front, which is all the time for a floating timer.
+    fenetre->setAttribute(Qt::WA_MacAlwaysShowToolWindow);
+    suivre_tous_les_bureaux(fenetre);
+}
+
+void poser_opacite(QWidget* fenetre, double valeur) {
+    if (fenetre) fenetre->setWindowOpacity(valeur);
+}
+
+}  // namespace korvel
