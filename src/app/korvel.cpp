@@ -19,6 +19,7 @@
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/carte_bureau.h"
+#include "ui/window/carte_overlay.h"
 #include "ui/window/carte_voix.h"
 #include "ui/window/cartes_options.h"
 #include "ui/window/vue_reglages.h"
@@ -127,6 +128,12 @@ Korvel::~Korvel() {
 }
 
 void Korvel::brancher() {
+    brancher_affichage();
+    brancher_commandes();
+    brancher_reglages();
+}
+
+void Korvel::brancher_affichage() {
     FenetrePrincipale* w = win_.get();
     PontMoteur* p = pont_.get();
     connect(p, &PontMoteur::update_display_demande, w, &FenetrePrincipale::update_display);
@@ -142,35 +149,57 @@ void Korvel::brancher() {
     connect(p, &PontMoteur::titre_demande, w, &FenetrePrincipale::set_titre);
     connect(p, &PontMoteur::theme_demande, w, &FenetrePrincipale::apply_theme);
     connect(p, &PontMoteur::durees_demandees, w, &FenetrePrincipale::refresh_durees);
+    connect(p, &PontMoteur::champs_bureau_demandes, &w->vue_reglages().bureau(), &CarteBureau::activer_champs);
+}
 
+void Korvel::brancher_commandes() {
+    FenetrePrincipale* w = win_.get();
+    MinuteurFlottant* f = flottant_.get();
     Moteur* m = moteur_.get();
+    Alertes* a = alertes_.get();
     connect(w, &FenetrePrincipale::toggle_demande, this, [m] { m->toggle(); });
     connect(w, &FenetrePrincipale::reset_demande, this, [m] { m->reset(); });
     connect(w, &FenetrePrincipale::skip_demande, this, [m] { m->skip(); });
     connect(w, &FenetrePrincipale::reduire_demande, this, &Korvel::reduire);
     connect(w, &FenetrePrincipale::fermeture_demandee, this, &Korvel::on_close);
     connect(w, &FenetrePrincipale::quitter_demande, this, &Korvel::quit_app);
-
-    // The settings that reach beyond the window.
-    VueReglages& vue = w->vue_reglages();
-    Alertes* a = alertes_.get();
-    connect(p, &PontMoteur::champs_bureau_demandes, &vue.bureau(), &CarteBureau::activer_champs);
-    connect(&vue.options(), &CartesOptions::option_changee, this, [a](const std::string& cle, bool) {
-        if (cle == "awake") a->option_awake_changee();
-        if (cle == "glow") a->option_glow_changee();
-    });
-    connect(&vue.voix(), &CarteVoixReglages::voix_suivante_demandee, this, [a] { a->voix_suivante(); });
-    connect(&vue.voix(), &CarteVoixReglages::essai_demande, this, [a] { a->essayer_voix(); });
-    ServicesSysteme* s = services_.get();
-    connect(&vue, &VueReglages::lien_demande, this, [s](const std::string& adresse) { s->ouvrir_lien(adresse); });
     connect(w, &FenetrePrincipale::raccourci, this, [f](ActionClavier action) {
         if (action == ActionClavier::BasculerOverlay) f->basculer_overlay();
         if (action == ActionClavier::RamenerMinuteur) f->ramener_minuteur();
     });
-
     connect(f, &MinuteurFlottant::toggle_demande, this, [m] { m->toggle(); });
     connect(f, &MinuteurFlottant::show_main_demande, this, &Korvel::show_main);
-    connect(f, &MinuteurFlottant::stop_glow_demande, this, [a = alertes_.get()] { a->stop_glow(); });
+    connect(f, &MinuteurFlottant::stop_glow_demande, this, [a] { a->stop_glow(); });
+}
+
+void Korvel::brancher_reglages() {
+    FenetrePrincipale* w = win_.get();
+    VueReglages& vue = w->vue_reglages();
+    MinuteurFlottant* f = flottant_.get();
+    Alertes* a = alertes_.get();
+    ServicesSysteme* s = services_.get();
+    // The options whose effect reaches beyond the settings.
+    connect(&vue.options(), &CartesOptions::option_changee, this, [a, f](const std::string& cle, bool etat) {
+        if (cle == "awake") a->option_awake_changee();
+        if (cle == "glow") a->option_glow_changee();
+        if (cle == "overlay") f->set_overlay(etat);
+    });
+    CartesOptions* options = &vue.options();
+    connect(f, &MinuteurFlottant::overlay_bascule, options, [options] { options->refresh_toggles(); });
+    connect(&vue.voix(), &CarteVoixReglages::voix_suivante_demandee, this, [a] { a->voix_suivante(); });
+    connect(&vue.voix(), &CarteVoixReglages::essai_demande, this, [a] { a->essayer_voix(); });
+    connect(&vue, &VueReglages::lien_demande, this, [s](const std::string& adresse) { s->ouvrir_lien(adresse); });
+    // The floating timer's card.
+    CarteOverlay& carte = vue.overlay();
+    f->set_controles(carte.controles());
+    connect(&carte, &CarteOverlay::ramener_demande, f, &MinuteurFlottant::ramener_minuteur);
+    connect(&carte, &CarteOverlay::theme_demande, w, &FenetrePrincipale::toggle_theme);
+    connect(&carte, &CarteOverlay::langue_demandee, this, &Korvel::changer_langue);
+    connect(&carte, &CarteOverlay::reglage_change, f,
+            [f](const std::string& cle, int valeur) { f->on_overlay_reglage(cle, std::to_string(valeur)); });
+    connect(&carte, &CarteOverlay::forme_choisie, f, &MinuteurFlottant::on_overlay_forme);
+    connect(&carte, &CarteOverlay::police_choisie, f, &MinuteurFlottant::on_overlay_police);
+    connect(&carte, &CarteOverlay::couleur_choisie, f, &MinuteurFlottant::on_overlay_couleur);
 }
 
 void Korvel::taches_differees() {

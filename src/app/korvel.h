@@ -98,6 +98,9 @@ private:
     std::unique_ptr<MinuteurFlottant> flottant_;
 
     void brancher();
+    void brancher_affichage();
+    void brancher_commandes();
+    void brancher_reglages();
     // The absence probe and a second launch's show request, on every path that watches.
     void sonder();
     // Out of the way with the position of the floating timer kept: hidden,

@@ -24,6 +24,7 @@
 #include "support/faux_temps.h"
 #include "ui/kit/badge.h"
 #include "ui/kit/card.h"
+#include "ui/kit/curseur.h"
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/onglets_reglages.h"
 #include "ui/kit/lien_entete.h"
@@ -133,7 +134,7 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
         std::vector<std::string> cartes;
     } cas[] = {
         {"alertes", {"grp_session", "grp_ecran", "grp_discretion", "voix_card"}},
-        {"apparence", {"couleurs_card"}},
+        {"apparence", {"overlay_card", "couleurs_card"}},
         {"minuteur", {"settings", "favoris_card", "bureau_card"}},
     };
     for (const auto& c : cas) {
@@ -315,6 +316,51 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
     std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(), std::back_inserter(nouveaux));
     for (const auto& [nom, texte] : perdus) ADD_FAILURE() << "no longer shown: " << nom << ": " << texte;
     for (const auto& [nom, texte] : nouveaux) ADD_FAILURE() << "not shown before: " << nom << ": " << texte;
+}
+
+TEST_F(VueReglagesTest, TheFloatingTimerCard) {
+    demarrer();
+    fenetre().montrer_reglages();
+    vue().montrer_groupe("apparence");
+    ASSERT_TRUE(k->garde_en_vue()) << "the floating timer is on by default";
+
+    // Theme: the pill names the other one.
+    auto* theme = element<Pilule>("theme_btn");
+    EXPECT_EQ(theme->texte(), "Mode sombre");
+    cliquer(theme);
+    EXPECT_TRUE(cfg().booleen("dark"));
+    EXPECT_EQ(theme->texte(), "Mode clair");
+
+    // Size: a press on the slider's right end stores the largest size and shows it.
+    auto* taille = element<Curseur>("overlay_taille");
+    cliquer(taille, QPoint(taille->width() - 1, taille->height() / 2));
+    EXPECT_EQ(cfg().entier("overlay_taille"), 400);
+    EXPECT_EQ(element<QLabel>("overlay_taille_valeur")->text().toStdString(), "400 %");
+
+    // Shape: stored, and the chosen pill marked.
+    cliquer(element<Pilule>("forme_anneau"));
+    EXPECT_EQ(cfg().texte("overlay_forme"), "anneau");
+    EXPECT_EQ(element<Pilule>("forme_anneau")->ton(), "accent");
+    EXPECT_EQ(element<Pilule>("forme_chiffres")->ton(), "neutre");
+
+    // The F key flips the option, and its switch in the alerts section moves along.
+    auto* sw = element<Switch>("switch_overlay");
+    QTest::keyClick(&fenetre(), Qt::Key_F);
+    EXPECT_FALSE(k->garde_en_vue());
+    EXPECT_FALSE(sw->etat());
+    cliquer(sw);
+    EXPECT_TRUE(k->garde_en_vue());
+
+    // Language: the pill of the language in force is marked; the other switches.
+    auto* fr = element<Pilule>("langue_fr");
+    auto* en = element<Pilule>("langue_en");
+    EXPECT_EQ(fr->ton(), "accent");
+    cliquer(en);
+    EXPECT_EQ(get_langue(), "en");
+    EXPECT_EQ(en->ton(), "accent");
+    EXPECT_EQ(fr->ton(), "neutre");
+    EXPECT_EQ(theme->texte(), "Light mode");
+    EXPECT_EQ(vue().groupe_actif(), "apparence");
 }
 
 // The pixels of a picture in one exact colour.

@@ -11,6 +11,7 @@
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_collection.h"
 #include "ui/window/carte_couleurs.h"
+#include "ui/window/carte_overlay.h"
 #include "ui/window/carte_programme.h"
 #include "ui/window/carte_raccourcis.h"
 #include "ui/window/carte_voix.h"
@@ -78,7 +79,9 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     connect(programme_, &CarteProgrammeUi::lien_demande, this, &VueReglages::lien_demande);
     connect(programme_, &CarteProgrammeUi::hauteur_changee, this, &VueReglages::hauteur_changee);
 
-    // The look: the phases' colours (the floating timer's card comes with it).
+    // The look: the floating timer with the theme and the language, the phases' colours.
+    overlay_ = new CarteOverlay(zone_reglages_, reglages, h);
+    ajouter_carte("apparence", overlay_->carte());
     couleurs_ = new CarteCouleurs(zone_reglages_, reglages, h);
     ajouter_carte("apparence", couleurs_->carte());
     connect(couleurs_, &CarteCouleurs::hauteur_changee, this, &VueReglages::hauteur_changee);
@@ -130,6 +133,7 @@ std::vector<QWidget*> VueReglages::cartes(const std::string& groupe) const {
 void VueReglages::actualiser_langue() {
     for (const auto& [cle, libelle] : GROUPES()) onglets_reglages_->renommer(cle, t(libelle));
     montrer_groupe(groupe_actif_);
+    overlay_->actualiser_langue();
     options_->actualiser_langue();
     voix_->actualiser_langue();
     couleurs_->actualiser_langue();
@@ -145,6 +149,7 @@ void VueReglages::apply_theme(const Habillage& h) {
     bureau_->apply_theme(h);
     if (collection_) collection_->apply_theme(h);
     programme_->apply_theme(h);
+    overlay_->apply_theme(h);
     couleurs_->apply_theme(h);
     options_->apply_theme(h);
     voix_->apply_theme(h);

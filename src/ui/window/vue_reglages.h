@@ -17,6 +17,7 @@ class CarteAide;
 class CarteBureau;
 class CarteCollection;
 class CarteCouleurs;
+class CarteOverlay;
 class CarteProgrammeUi;
 class CarteRaccourcis;
 class CarteVoixReglages;
@@ -61,6 +62,7 @@ public:
     CartesOptions& options() const { return *options_; }
     CarteBureau& bureau() const { return *bureau_; }
     CarteCouleurs& couleurs() const { return *couleurs_; }
+    CarteOverlay& overlay() const { return *overlay_; }
     CarteVoixReglages& voix() const { return *voix_; }
     CarteProgrammeUi& programme() const { return *programme_; }
 
@@ -85,6 +87,7 @@ private:
     CartesOptions* options_ = nullptr;
     CarteBureau* bureau_ = nullptr;
     CarteCouleurs* couleurs_ = nullptr;
+    CarteOverlay* overlay_ = nullptr;
     CarteVoixReglages* voix_ = nullptr;
     CarteProgrammeUi* programme_ = nullptr;
     CarteCollection* collection_ = nullptr;
