@@ -12,6 +12,7 @@
 
 #include "alerts/screen_glow.h"
 #include "app/korvel.h"
+#include "breaks/catalogue.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
 #include "storage/reglages.h"
@@ -20,6 +21,7 @@
 #include "support/faux_temps.h"
 #include "support/fuseau.h"
 #include "support/instants.h"
+#include "ui/kit/polices.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/fenetre_principale.h"
@@ -103,6 +105,7 @@ QImage ecran_avec_lueur(korvel::FenetrePrincipale& fenetre, const korvel::Screen
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    korvel::charger_polices(korvel::dossier_ressources() / "polices");
     // Office-day times are read in one zone, whatever the machine's.
     korvel::test::Fuseau paris(korvel::test::PARIS);
     const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("apercus");

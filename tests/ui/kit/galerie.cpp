@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "breaks/catalogue.h"
 #include "core/couleurs.h"
 #include "i18n/strings.h"
 #include "ui/kit/badge.h"
@@ -435,6 +436,7 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    korvel::charger_polices(korvel::dossier_ressources() / "polices");
     if (argc < 2) {
         std::fprintf(stderr, "usage: korvel_galerie <folder>\n");
         return 2;
