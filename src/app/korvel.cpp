@@ -12,10 +12,13 @@
 #include "i18n/strings.h"
 #include "platform/fenetre.h"
 #include "platform/services.h"
+#include "stats/bilan.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
-#include "ui/window/fenetre_principale.h"
 #include "ui/window/carte_accueil.h"
+#include "ui/window/carte_stats.h"
+#include "ui/window/export_journal.h"
+#include "ui/window/fenetre_principale.h"
 #include "ui/window/vue_accueil.h"
 
 namespace korvel {
@@ -72,10 +75,15 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_);
     win_->reduce_motion = reduce_motion_;
     alertes_->set_fenetre(win_.get());
+    // The statistics of the journal and its export; the settings view places the card.
+    stats_ = std::make_unique<CarteStats>(nullptr, *journal_, contenus_.pauses, horloge_, win_->habillage());
+    export_ = std::make_unique<ExportJournal>(*journal_, horloge_, planificateur_, home_);
+    export_->set_fenetre(win_.get());
     brancher();
     // At rest on work session 1.
     moteur_->reset();
     win_->apply_theme();
+    stats_->refresh_stats();
     brancher_dock([this] { show_main(); });
     taches_differees();
     win_->vue_accueil().accueil().montrer_accueil();
@@ -105,6 +113,14 @@ void Korvel::brancher() {
     connect(p, &PontMoteur::titre_demande, w, &FenetrePrincipale::set_titre);
     connect(p, &PontMoteur::theme_demande, w, &FenetrePrincipale::apply_theme);
     connect(p, &PontMoteur::durees_demandees, w, &FenetrePrincipale::refresh_durees);
+
+    CarteStats* s = stats_.get();
+    connect(p, &PontMoteur::theme_demande, s, [s, w] { s->apply_theme(w->habillage()); });
+    connect(p, &PontMoteur::entree_ecrite, s, &CarteStats::refresh_stats);
+    connect(s, &CarteStats::export_demande, export_.get(), &ExportJournal::sur_export);
+    connect(export_.get(), &ExportJournal::texte_lien_change, s, &CarteStats::set_texte_export);
+    connect(alertes_.get(), &Alertes::bilan_demande, this,
+            [this] { annoncer_bilan(*reglages_, journal_->historique(), horloge_.maintenant(), *alertes_); });
 
     Moteur* m = moteur_.get();
     connect(w, &FenetrePrincipale::toggle_demande, this, [m] { m->toggle(); });

@@ -15,6 +15,8 @@ namespace korvel {
 
 class Absence;
 class Alertes;
+class CarteStats;
+class ExportJournal;
 class FenetrePrincipale;
 class Journal;
 class Moteur;
@@ -59,6 +61,9 @@ public:
     const Absence& absence() const { return *absence_; }
     FenetrePrincipale& fenetre() { return *win_; }
     Alertes& alertes() { return *alertes_; }
+    // The statistics card, which the settings view places; the export behind its link.
+    CarteStats& stats() { return *stats_; }
+    ExportJournal& export_journal() { return *export_; }
     ScreenGlow& glow() { return *glow_; }
     // The system asks for less motion; read once at start-up.
     bool reduce_motion() const { return reduce_motion_; }
@@ -86,6 +91,8 @@ private:
     std::unique_ptr<PontMoteur> pont_;
     std::unique_ptr<Moteur> moteur_;
     std::unique_ptr<FenetrePrincipale> win_;
+    std::unique_ptr<CarteStats> stats_;
+    std::unique_ptr<ExportJournal> export_;
 
     void brancher();
     void veiller(int prochaine_ms);
