@@ -8,8 +8,14 @@
 
 namespace korvel {
 
-OngletTexte::OngletTexte(QWidget* parent, const std::string& texte, std::function<void()> action, const QFont& police)
-    : BoutonKit(parent), texte_(texte), action_(std::move(action)), police_(police) {
+OngletTexte::OngletTexte(QWidget* parent, const std::string& texte, std::function<void()> action, const QFont& police,
+                         const Palette& theme)
+    : BoutonKit(parent),
+      texte_(texte),
+      action_(std::move(action)),
+      police_(police),
+      fond_(theme.elevated),
+      encre_(theme.muted) {
     setFont(police_);
     setCursor(CURSEUR_MAIN);
     mesurer();

@@ -5,19 +5,22 @@
 #include <functional>
 #include <string>
 
+#include "core/couleurs.h"
 #include "ui/kit/widget_kit.h"
 
 namespace korvel {
 
 // A tab that is a plain text on a flat fill, as wide as its text plus its
 // inner space: the period tabs of the statistics. Pressing it acts; the
-// caller then says which tab is selected through its fill and ink.
+// caller then says which tab is selected through its fill and ink; until
+// then it reads as an unselected tab of the theme.
 class OngletTexte : public BoutonKit {
 public:
     static constexpr int ESPACE_X = 14;
     static constexpr int ESPACE_Y = 8;
 
-    OngletTexte(QWidget* parent, const std::string& texte, std::function<void()> action, const QFont& police);
+    OngletTexte(QWidget* parent, const std::string& texte, std::function<void()> action, const QFont& police,
+                const Palette& theme);
 
     void set_texte(const std::string& texte);
     void set_couleurs(const std::string& fond, const std::string& encre);
@@ -44,8 +47,8 @@ private:
     std::string texte_;
     std::function<void()> action_;
     QFont police_;
-    std::string fond_ = "#e6eaf2";
-    std::string encre_ = "#5b6478";
+    std::string fond_;
+    std::string encre_;
     bool selectionne_ = false;
 
     void mesurer();

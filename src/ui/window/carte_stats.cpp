@@ -58,7 +58,7 @@ CarteStats::CarteStats(QWidget* parent, const Journal& journal, const std::vecto
     for (const Periode& p : PERIODES) {
         const std::string cle(p.cle);
         auto* o = new OngletTexte(
-            ligne_tabs, t(p.libelle), [this, cle] { choisir_periode(cle); }, police_tab);
+            ligne_tabs, t(p.libelle), [this, cle] { choisir_periode(cle); }, police_tab, h.pal);
         o->setObjectName(qs("periode_" + cle));
         tabs->addWidget(o);
         onglets_.emplace(cle, o);

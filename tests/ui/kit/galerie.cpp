@@ -404,7 +404,7 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
         Planche pl{"statistiques", {}};
         for (bool actif : {true, false}) {
             auto* w = new OngletTexte(
-                hote, t("periode_semaine"), [] {}, police(FAMILLES_TEXTE, 11, "bold"));
+                hote, t("periode_semaine"), [] {}, police(FAMILLES_TEXTE, 11, "bold"), pal);
             w->set_couleurs(actif ? accent : pal.elevated, actif ? encre_sur(accent) : pal.muted);
             pl.vignettes.push_back(vue(actif ? QString("onglet_texte selected") : QString("onglet_texte"), w));
         }
