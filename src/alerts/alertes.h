@@ -13,6 +13,7 @@
 #include "core/horloge.h"
 #include "core/identite.h"
 #include "core/moteur.h"
+#include "stats/bilan.h"
 
 class QWidget;
 
@@ -53,8 +54,9 @@ public:
 
 // One burst of signals at each natural phase end (sound, a sentence 900 ms
 // later, a notification, the glow, a raise of the main window), the
-// keep-awake request while the timer runs, and the voice setting.
-class Alertes : public QObject, public AlertesMoteur {
+// keep-awake request while the timer runs, and the voice setting. The day
+// summary is notified and said through it.
+class Alertes : public QObject, public AlertesMoteur, public VoixBilan {
     Q_OBJECT
 public:
     static constexpr int DELAI_PAROLE_MS = 900;
@@ -76,9 +78,10 @@ public:
     // The day summary belongs to the statistics, which listen for it.
     void annoncer_bilan() override { emit bilan_demande(); }
 
-    void speak(const std::string& texte);
+    void speak(const std::string& texte) override;
     void play_sound(const std::string& phase_finie);
-    void notify(const std::string& message, const std::string& titre = APP_NAME);
+    void notify(const std::string& message, const std::string& titre) override;
+    void notify(const std::string& message) { notify(message, std::string(APP_NAME)); }
     void raise_window();
     // The front application, and whether it (or a microphone in use) means a call.
     std::string application_au_premier_plan();

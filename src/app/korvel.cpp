@@ -14,16 +14,19 @@
 #include "platform/fenetre.h"
 #include "platform/fenetre_flottante.h"
 #include "platform/services.h"
+#include "stats/bilan.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
-#include "ui/window/fenetre_principale.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_overlay.h"
+#include "ui/window/carte_stats.h"
 #include "ui/window/carte_voix.h"
 #include "ui/window/cartes_options.h"
-#include "ui/window/vue_reglages.h"
+#include "ui/window/export_journal.h"
 #include "ui/window/face.h"
+#include "ui/window/fenetre_principale.h"
+#include "ui/window/vue_reglages.h"
 #include "ui/window/vue_accueil.h"
 
 namespace korvel {
@@ -103,11 +106,17 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
                                   .translucide = [s] { return s->opacite_fenetres(); },
                                   .reduce_motion = reduce_motion_});
     flottant_->sonde = [this] { sonder(); };
+    // The statistics of the journal and its export; the settings view places the card.
+    stats_ = new CarteStats(win_->vue_reglages().zone(), *journal_, contenus_.pauses, horloge_, win_->habillage());
+    win_->vue_reglages().placer_stats(stats_);
+    export_ = std::make_unique<ExportJournal>(*journal_, horloge_, planificateur_, home_);
+    export_->set_fenetre(win_.get());
     brancher();
     // At rest on work session 1.
     moteur_->reset();
     if (reglages_->cfg().booleen("overlay")) flottant_->set_overlay(true);
     win_->apply_theme();
+    stats_->refresh_stats();
     brancher_dock([this] { show_main(); });
     taches_differees();
     win_->vue_accueil().accueil().montrer_accueil();
@@ -150,6 +159,13 @@ void Korvel::brancher_affichage() {
     connect(p, &PontMoteur::theme_demande, w, &FenetrePrincipale::apply_theme);
     connect(p, &PontMoteur::durees_demandees, w, &FenetrePrincipale::refresh_durees);
     connect(p, &PontMoteur::champs_bureau_demandes, &w->vue_reglages().bureau(), &CarteBureau::activer_champs);
+
+    CarteStats* s = stats_;
+    connect(p, &PontMoteur::entree_ecrite, s, &CarteStats::refresh_stats);
+    connect(s, &CarteStats::export_demande, export_.get(), &ExportJournal::sur_export);
+    connect(export_.get(), &ExportJournal::texte_lien_change, s, &CarteStats::set_texte_export);
+    connect(alertes_.get(), &Alertes::bilan_demande, this,
+            [this] { annoncer_bilan(*reglages_, journal_->historique(), horloge_.maintenant(), *alertes_); });
 }
 
 void Korvel::brancher_commandes() {
@@ -247,6 +263,7 @@ void Korvel::changer_langue(const std::string& langue) {
     // The content in the new language; a break already shown keeps the record it was given.
     contenus_ = load_contenus();
     win_->actualiser_langue();
+    export_->actualiser_langue();
     alertes_->actualiser_langue();
 }
 

@@ -16,6 +16,8 @@ namespace korvel {
 
 class Absence;
 class Alertes;
+class CarteStats;
+class ExportJournal;
 class FenetrePrincipale;
 class Journal;
 class MinuteurFlottant;
@@ -67,6 +69,9 @@ public:
     const Absence& absence() const { return *absence_; }
     FenetrePrincipale& fenetre() { return *win_; }
     Alertes& alertes() { return *alertes_; }
+    // The statistics card, which the settings view places; the export behind its link.
+    CarteStats& stats() { return *stats_; }
+    ExportJournal& export_journal() { return *export_; }
     ScreenGlow& glow() { return *glow_; }
     MinuteurFlottant& flottant() { return *flottant_; }
     // The system asks for less motion; read once at start-up.
@@ -96,6 +101,8 @@ private:
     std::unique_ptr<Moteur> moteur_;
     std::unique_ptr<FenetrePrincipale> win_;
     std::unique_ptr<MinuteurFlottant> flottant_;
+    CarteStats* stats_ = nullptr;  // the settings view's
+    std::unique_ptr<ExportJournal> export_;
 
     void brancher();
     void brancher_affichage();

@@ -7,10 +7,12 @@
 #include "app/instance.h"
 #include "app/korvel.h"
 #include "app/temps_systeme.h"
+#include "breaks/catalogue.h"
 #include "platform/arret.h"
 #include "platform/demarrage.h"
 #include "platform/systeme_fichiers.h"
 #include "platform/inactivite_systeme.h"
+#include "ui/kit/polices.h"
 
 int main(int argc, char** argv) {
     const auto home = korvel::dossier_maison();
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         // Closing the window may only fold it away; quitting is explicit.
         QApplication::setQuitOnLastWindowClosed(false);
+        // Our own text face, whatever the system has installed.
+        korvel::charger_polices(korvel::dossier_ressources() / "polices");
         korvel::HorlogeSysteme horloge;
         korvel::PlanificateurQt planificateur;
         const auto inactivite = korvel::source_inactivite_systeme();

@@ -12,7 +12,9 @@ void PontMoteur::note_phase(const std::string& phase, Instant instant, double to
 void PontMoteur::log_phase(Instant instant, bool terminee, bool sautee) {
     ContexteEntree ctx = contexte_();
     ctx.absence_cumul = absence_.absence_cumul();
-    if (journal_.log_phase(instant, terminee, sautee, ctx)) absence_.entree_ecrite();
+    if (!journal_.log_phase(instant, terminee, sautee, ctx)) return;
+    absence_.entree_ecrite();
+    emit entree_ecrite();
 }
 
 bool PontMoteur::phase_ouverte() const { return journal_.phase_ouverte(); }

@@ -49,6 +49,8 @@ signals:
     void panneau_pause_demande();
     void durees_demandees();
     void champs_bureau_demandes(bool actifs);
+    // An entry was added to the journal.
+    void entree_ecrite();
 
 private:
     Journal& journal_;

@@ -11,13 +11,6 @@ namespace korvel {
 
 namespace {
 
-std::optional<std::int64_t> poids_ressenti(std::string_view ressenti) {
-    if (ressenti == "mieux") return 2;
-    if (ressenti == "pareil") return 0;
-    if (ressenti == "moins_bien") return -2;
-    return std::nullopt;
-}
-
 // An index in [0, n) from a number meant to lie in [0, 1); a source that
 // strays outside gives the nearest end rather than an index out of range.
 std::size_t index_uniforme(double u, std::size_t n) {
@@ -45,6 +38,13 @@ Aleatoire alea_systeme() {
 std::optional<std::string_view> signal_de_zone(std::string_view zone) {
     for (const auto& zs : ZONE_VERS_SIGNAL)
         if (zs.zone == zone) return zs.signal;
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> poids_ressenti(std::string_view ressenti) {
+    if (ressenti == "mieux") return 2;
+    if (ressenti == "pareil") return 0;
+    if (ressenti == "moins_bien") return -2;
     return std::nullopt;
 }
 

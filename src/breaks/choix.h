@@ -78,6 +78,9 @@ using Aleatoire = std::function<double()>;
 // The program's own source: a generator seeded by the system.
 Aleatoire alea_systeme();
 
+// What one answer adds to its break's score; nothing for an unknown answer.
+std::optional<std::int64_t> poids_ressenti(std::string_view ressenti);
+
 // Feeling score of each rated break over the whole journal: mieux +2,
 // pareil 0, moins_bien -2. Breaks never rated are absent (score 0).
 using Scores = std::unordered_map<std::string, std::int64_t>;

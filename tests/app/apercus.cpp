@@ -12,21 +12,26 @@
 
 #include "alerts/screen_glow.h"
 #include "app/korvel.h"
+#include "breaks/catalogue.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
 #include "overlay/control_strip.h"
 #include "overlay/minuteur_flottant.h"
+#include "storage/journal.h"
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "support/fuseau.h"
 #include "support/instants.h"
+#include "ui/kit/polices.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/carte_couleurs.h"
+#include "ui/window/carte_stats.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/intention.h"
+#include "ui/window/outils.h"
 #include "ui/window/vue_accueil.h"
 #include "ui/window/vue_reglages.h"
 
@@ -184,11 +189,84 @@ QImage ecran_avec_flottant(const korvel::Overlay& ov) {
     return ecran;
 }
 
+// A week of use ending on Tuesday 2026-06-09 in Paris: sessions with an
+// absence now and then, breaks taken, skipped and rated.
+std::string journal_semaine() {
+    struct Jour {
+        const char* date;
+        int sessions;
+        int sautees;
+        const char* note;
+    };
+    const Jour jours[] = {{"2026-06-03", 9, 1, "mieux"},
+                          {"2026-06-04", 4, 0, "pareil"},
+                          {"2026-06-05", 7, 2, "mieux"},
+                          {"2026-06-08", 1, 0, ""},
+                          {"2026-06-09", 5, 1, "mieux"}};
+    std::string texte = "[";
+    for (const Jour& j : jours) {
+        for (int i = 0; i < j.sessions; ++i) {
+            if (texte.size() > 1) texte += ", ";
+            texte += std::string(R"({"date": ")") + j.date +
+                     R"(", "type": "work", "duree_reelle": 1500, "terminee": true)" +
+                     (i == 2 ? R"(, "absent_s": 420})" : "}");
+            const bool sautee = i < j.sautees;
+            texte += std::string(R"(, {"date": ")") + j.date + R"(", "type": "short", "duree_reelle": )" +
+                     (sautee ? "40" : "300") + R"(, "terminee": )" + (sautee ? "false" : "true") + R"(, "sautee": )" +
+                     (sautee ? "true" : "false") + R"(, "pause_id": "yeux-20-20-20")" +
+                     (*j.note && i == 0 ? std::string(R"(, "ressenti": ")") + j.note + "\"" : std::string()) + "}";
+        }
+    }
+    return texte + "]";
+}
+
+// The statistics card alone, for the settings view that will hold it: a
+// day, the week with its average, and a journal still empty.
+int apercus_stats(const QString& dossier) {
+    int ecrits = 0;
+    const std::string semaine = journal_semaine();
+    for (const char* langue : {"fr", "en"}) {
+        korvel::set_langue(langue);
+        const korvel::Contenus contenus = korvel::load_contenus(korvel::dossier_contenus(), langue);
+        for (bool sombre : {false, true}) {
+            for (const char* periode : {"jour", "semaine", "vide"}) {
+                korvel::test::DossierTemporaire home;
+                home.ecrire(korvel::HISTO_PATH, std::string(periode) == "vide" ? "[]" : semaine);
+                korvel::Journal journal(home.chemin());
+                korvel::test::FauxTemps temps(korvel::test::utc(2026, 6, 9, 15));
+                korvel::Habillage h;
+                h.theme = sombre ? "dark" : "light";
+                h.pal = korvel::palette_du_theme(h.theme);
+                h.accent = korvel::couleur_phase(h.theme, "work");
+                korvel::CarteStats carte(nullptr, journal, contenus.pauses, temps, h);
+                carte.setFixedWidth(korvel::LARGEUR_CONTENU);
+                carte.choisir_periode(std::string(periode) == "semaine" ? "semaine" : "jour");
+                carte.show();
+                carte.adjustSize();
+                // On the window's background, as the settings view lays it.
+                QImage image(carte.size() + QSize(24, 24), QImage::Format_RGB32);
+                image.fill(QColor(QString::fromStdString(h.pal.bg)));
+                {
+                    QPainter p(&image);
+                    carte.render(&p, QPoint(12, 12));
+                }
+                const QString nom = QStringLiteral("%1/stats-%2-%3-%4.png")
+                                        .arg(dossier, QString::fromLatin1(periode), QString::fromLatin1(langue),
+                                             sombre ? QStringLiteral("sombre") : QStringLiteral("clair"));
+                if (image.save(nom)) ++ecrits;
+            }
+        }
+    }
+    korvel::set_langue("fr");
+    return ecrits;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    korvel::charger_polices(korvel::dossier_ressources() / "polices");
     // Office-day times are read in one zone, whatever the machine's.
     korvel::test::Fuseau paris(korvel::test::PARIS);
     const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("apercus");
@@ -251,6 +329,7 @@ int main(int argc, char** argv) {
             k.quit_app();
         }
     }
+    ecrits += apercus_stats(dossier);
     std::printf("%d pictures in %s\n", ecrits, qPrintable(dossier));
     return ecrits > 0 ? 0 : 1;
 }

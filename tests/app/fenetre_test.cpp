@@ -17,6 +17,7 @@
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
+#include "support/textes_coupes.h"
 #include "ui/kit/cadran.h"
 #include "ui/kit/card.h"
 #include "ui/kit/circle_button.h"
@@ -24,6 +25,7 @@
 #include "ui/kit/pilule.h"
 #include "ui/kit/pilule_rythme.h"
 #include "ui/kit/switch.h"
+#include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/face.h"
 #include "ui/window/fenetre_principale.h"
@@ -405,6 +407,28 @@ TEST_F(FenetreTest, HeaderAndKeysInEnglish) {
     EXPECT_EQ(fenetre().habillage().theme, "dark");
     temps.avancer(1.0);
     EXPECT_TRUE(load_config(home.chemin()).booleen("dark"));
+}
+
+// Every text in full, in both languages, in the program's own face: the
+// layout was drawn for these sizes.
+TEST_F(FenetreTest, EveryTextFitsItsBox) {
+    for (const char* langue : {"fr", "en"}) {
+        SCOPED_TRACE(langue);
+        home.ecrire(".korvel.json", std::string(R"({"langue": ")") + langue + R"("})");
+        demarrer();
+        montrer();
+        temps.avancer(1.0);
+        const auto accueil_ouvert = test::textes_coupes(fenetre());
+        EXPECT_TRUE(accueil_ouvert.empty()) << accueil_ouvert.front().toStdString();
+        fenetre().vue_accueil().bureau().on_switch_bureau(true);
+        moteur().toggle();
+        temps.avancer(1.0);
+        // Laid out again for the new texts, as the event loop does before a paint.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto bureau = test::textes_coupes(fenetre());
+        EXPECT_TRUE(bureau.empty()) << bureau.front().toStdString();
+        k.reset();
+    }
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
+#include "ui/kit/lien_texte.h"
+#include "ui/window/carte_stats.h"
+#include "ui/window/export_journal.h"
 #include "ui/window/face.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/vue_accueil.h"
@@ -194,6 +197,39 @@ TEST_F(KorvelTest, OnlyANaturalPhaseEndAlerts) {
     k->quit_app();
     EXPECT_EQ(services->eveils.back(), false) << "released on quit";
     EXPECT_EQ(services->notifications.size(), 1u);
+}
+
+// The summary of the day comes before the series' own alert, with the
+// first finished series of the day only; the card follows every entry.
+TEST_F(KorvelTest, TheDaySummaryWhenASeriesEnds) {
+    set_langue("fr");
+    k->reglages().modifier().set("work", 3);
+    k->reglages().modifier().set("cycles", 1);
+    touche(Qt::Key_R);
+    touche(Qt::Key_Space);
+    temps.avancer(3.1);
+    ASSERT_TRUE(moteur().finished());
+    const std::vector<std::pair<std::string, std::string>> attendu = {
+        {"1 session, 0 minute de travail, 0 pause prise.", "Ta journée"},
+        {"Série terminée, bravo.", "Korvel"},
+    };
+    EXPECT_EQ(services->notifications, attendu);
+    EXPECT_EQ(services->textes_dits(), std::vector<std::string>{"1 session, 0 minute de travail, 0 pause prise."});
+    temps.avancer(0.9);
+    EXPECT_EQ(services->textes_dits().back(), "Série terminée");
+    EXPECT_EQ(k->stats().valeurs()[0], "1") << "the card counted the entry";
+
+    touche(Qt::Key_Space);  // back to the start
+    touche(Qt::Key_Space);
+    temps.avancer(3.1);
+    ASSERT_TRUE(moteur().finished());
+    EXPECT_EQ(services->notifications.size(), 3u) << "the second series of the day has its alert only";
+    EXPECT_EQ(k->stats().valeurs()[0], "2");
+}
+
+TEST_F(KorvelTest, TheExportSpeaksThroughTheLink) {
+    emit k->export_journal().texte_lien_change("Enregistré : j.csv");
+    EXPECT_EQ(k->stats().export_lien()->texte(), "Enregistré : j.csv");
 }
 
 TEST_F(KorvelTest, QuitStopsTheGlow) {

@@ -136,13 +136,16 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
         {"alertes", {"grp_session", "grp_ecran", "grp_discretion", "voix_card"}},
         {"apparence", {"overlay_card", "couleurs_card"}},
         {"minuteur", {"settings", "favoris_card", "bureau_card"}},
+        {"suivi", {"carte_stats"}},
     };
     for (const auto& c : cas) {
         // Through the tab bar, as the user does.
         vue().montrer_groupe(c.groupe);
         EXPECT_EQ(noms(vue().cartes(c.groupe)), c.cartes) << c.groupe;
-        for (const auto& [autre, cle] : VueReglages::GROUPES())
-            if (autre != c.groupe) EXPECT_TRUE(vue().cartes(autre).empty()) << autre << " beside " << c.groupe;
+        for (const auto& [autre, cle] : VueReglages::GROUPES()) {
+            if (autre == c.groupe) continue;
+            EXPECT_TRUE(vue().cartes(autre).empty()) << autre << " beside " << c.groupe;
+        }
         EXPECT_EQ(fenetre().height(), hauteur_voulue()) << c.groupe;
     }
     // The section shown is kept for the next opening.

@@ -1,5 +1,6 @@
 #include "ui/kit/polices.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
@@ -21,6 +22,14 @@ const StylePolice& police_overlay(std::string_view cle) {
     for (const StylePolice& s : POLICES_OVERLAY)
         if (s.cle == cle) return s;
     return POLICES_OVERLAY[0];
+}
+
+int charger_polices(const std::filesystem::path& dossier) {
+    const QDir d(QString::fromStdU16String(dossier.u16string()));
+    int charges = 0;
+    for (const QString& nom : d.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+        if (QFontDatabase::addApplicationFont(d.filePath(nom)) >= 0) ++charges;
+    return charges;
 }
 
 const QSet<QString>& familles_installees() {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -36,6 +37,12 @@ const StylePolice& police_overlay(std::string_view cle);
 
 // Pointer over what reads as a link (Qt gives the native pointing hand on macOS).
 inline constexpr Qt::CursorShape CURSEUR_MAIN = Qt::PointingHandCursor;
+
+// The faces shipped with the program (the .ttf and .otf files of `dossier`),
+// made known to this process alone. To be called at start-up, before the
+// first font is asked for: the installed families are read only once.
+// Returns how many files were taken.
+int charger_polices(const std::filesystem::path& dossier);
 
 // The families the platform reports, read on first use and kept for the run
 // (fonts are chosen during repaints; the platform is asked once). Empty for

@@ -14,6 +14,7 @@
 #include "ui/window/carte_overlay.h"
 #include "ui/window/carte_programme.h"
 #include "ui/window/carte_raccourcis.h"
+#include "ui/window/carte_stats.h"
 #include "ui/window/carte_voix.h"
 #include "ui/window/cartes_options.h"
 #include "ui/window/outils.h"
@@ -115,6 +116,13 @@ void VueReglages::ajouter_carte(const std::string& groupe, QWidget* carte) {
     cadre->setVisible(groupe == groupe_actif_ && !carte->isHidden());
 }
 
+void VueReglages::placer_stats(CarteStats* carte) {
+    stats_ = carte;
+    carte->setParent(zone_reglages_);
+    ajouter_carte("suivi", carte);
+    connect(carte, &CarteStats::hauteur_changee, this, &VueReglages::hauteur_changee);
+}
+
 void VueReglages::montrer_groupe(const std::string& groupe) {
     groupe_actif_ = groupe;
     // A card that hid itself (a programme catalogue left empty) leaves no gap.
@@ -142,6 +150,7 @@ void VueReglages::actualiser_langue() {
     bureau_->actualiser_langue();
     raccourcis_->actualiser_langue();
     aide_->actualiser_langue();
+    if (stats_) stats_->actualiser_langue();
 }
 
 void VueReglages::apply_theme(const Habillage& h) {
@@ -155,6 +164,7 @@ void VueReglages::apply_theme(const Habillage& h) {
     voix_->apply_theme(h);
     raccourcis_->apply_theme(h);
     aide_->apply_theme(h);
+    if (stats_) stats_->apply_theme(h);
 }
 
 }  // namespace korvel

@@ -20,6 +20,7 @@ class CarteCouleurs;
 class CarteOverlay;
 class CarteProgrammeUi;
 class CarteRaccourcis;
+class CarteStats;
 class CarteVoixReglages;
 class CartesOptions;
 class OngletsReglages;
@@ -50,6 +51,9 @@ public:
     QWidget* zone() const { return zone_reglages_; }
     // Places a card last in its section, with the gap of 12 above it.
     void ajouter_carte(const std::string& groupe, QWidget* carte);
+    // The statistics card, built beside the journal: placed in the tracking
+    // section and kept by the view from then on.
+    void placer_stats(CarteStats* carte);
     // Shows one section's cards, in order, and marks its tab.
     void montrer_groupe(const std::string& groupe);
     const std::string& groupe_actif() const { return groupe_actif_; }
@@ -93,6 +97,7 @@ private:
     CarteCollection* collection_ = nullptr;
     CarteRaccourcis* raccourcis_ = nullptr;
     CarteAide* aide_ = nullptr;
+    CarteStats* stats_ = nullptr;
 };
 
 }  // namespace korvel

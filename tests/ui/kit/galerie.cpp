@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "breaks/catalogue.h"
 #include "core/couleurs.h"
 #include "i18n/strings.h"
 #include "ui/kit/badge.h"
@@ -31,10 +32,13 @@
 #include "ui/kit/curseur.h"
 #include "ui/kit/fond_arrondi.h"
 #include "ui/kit/formes.h"
+#include "ui/kit/graphique_semaine.h"
+#include "ui/kit/icone_stat.h"
 #include "ui/kit/image_arrondie.h"
 #include "ui/kit/lien_entete.h"
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/nuancier.h"
+#include "ui/kit/onglet_texte.h"
 #include "ui/kit/onglets_reglages.h"
 #include "ui/kit/pastille.h"
 #include "ui/kit/peinture.h"
@@ -397,6 +401,31 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
         toutes.push_back(std::move(pl));
     }
     {
+        Planche pl{"statistiques", {}};
+        for (bool actif : {true, false}) {
+            auto* w = new OngletTexte(
+                hote, t("periode_semaine"), [] {}, police(FAMILLES_TEXTE, 11, "bold"), pal);
+            w->set_couleurs(actif ? accent : pal.elevated, actif ? encre_sur(accent) : pal.muted);
+            pl.vignettes.push_back(vue(actif ? QString("onglet_texte selected") : QString("onglet_texte"), w));
+        }
+        for (const char* nom : {"sessions", "temps", "pause", "passee"})
+            pl.vignettes.push_back(
+                vue(QString("icone_stat %1").arg(nom), new IconeStat(hote, nom, pal.card, pal.muted)));
+        const struct {
+            const char* legende;
+            std::array<std::int64_t, 7> minutes;
+        } semaines[] = {{"busy week", {95, 0, 300, 1, 184, 0, 42}}, {"empty week", {}}};
+        for (const auto& s : semaines) {
+            auto* w = new GraphiqueSemaine(hote, pal, accent);
+            w->resize(602, GraphiqueSemaine::HAUTEUR);
+            std::array<JourTravail, 7> jours;
+            for (std::size_t i = 0; i < 7; ++i) jours[i] = {JOURS_COURTS[(i + 3) % 7], s.minutes[i], i == 6};
+            w->montrer(jours);
+            pl.vignettes.push_back(vue(QString("graphique_semaine, %1").arg(s.legende), w));
+        }
+        toutes.push_back(std::move(pl));
+    }
+    {
         // Edge pixels of a 30-pixel stadium at 1x, magnified 8 times: drawn
         // directly with antialiasing, and through a 3x supersample scaled down.
         Planche pl{"loupe", {}};
@@ -435,6 +464,7 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    korvel::charger_polices(korvel::dossier_ressources() / "polices");
     if (argc < 2) {
         std::fprintf(stderr, "usage: korvel_galerie <folder>\n");
         return 2;
