@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
+#include "ui/pause/panneau_pause.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/vue_accueil.h"
@@ -60,6 +61,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
         ContexteEntree ctx;
         ctx.bureau = moteur_->bureau_actif();
         ctx.intention = win_->intention_texte();
+        if (panneau_) panneau_->completer_contexte(ctx);
         return ctx;
     });
     suivi_bureau_ = std::make_unique<SuiviBureau>(reglages_->cfg());
@@ -72,6 +74,10 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_);
     win_->reduce_motion = reduce_motion_;
     alertes_->set_fenetre(win_.get());
+    // The break panel, in the home view.
+    panneau_ = new PanneauPause(&win_->vue_accueil(), *reglages_, *moteur_, *journal_, contenus_, planificateur_,
+                                dossier_contenus(ressources));
+    win_->vue_accueil().poser_panneau(panneau_);
     brancher();
     // At rest on work session 1.
     moteur_->reset();
@@ -106,10 +112,21 @@ void Korvel::brancher() {
     connect(p, &PontMoteur::theme_demande, w, &FenetrePrincipale::apply_theme);
     connect(p, &PontMoteur::durees_demandees, w, &FenetrePrincipale::refresh_durees);
 
+    PanneauPause* pp = panneau_;
+    connect(p, &PontMoteur::panneau_pause_demande, pp, &PanneauPause::maj_panneau_pause);
+    connect(w, &FenetrePrincipale::theme_applique, pp,
+            [pp](const Habillage& h) { pp->apply_theme(h.pal, h.accent, h.couleur("dej")); });
+    connect(pp, &PanneauPause::ouverture_changee, w, &FenetrePrincipale::set_panneau_ouvert);
+    connect(pp, &PanneauPause::hauteur_changee, w, &FenetrePrincipale::ajuster_hauteur);
+    connect(pp, &PanneauPause::premier_plan_demande, this, &Korvel::show_main);
+    connect(pp, &PanneauPause::theme_demande, w, &FenetrePrincipale::apply_theme);
+
     Moteur* m = moteur_.get();
     connect(w, &FenetrePrincipale::toggle_demande, this, [m] { m->toggle(); });
     connect(w, &FenetrePrincipale::reset_demande, this, [m] { m->reset(); });
     connect(w, &FenetrePrincipale::skip_demande, this, [m] { m->skip(); });
+    connect(pp, &PanneauPause::report_demande, this,
+            [m](const std::string& pause) { m->differer_pause(pause, PanneauPause::REPIT); });
     connect(w, &FenetrePrincipale::reduire_demande, this, &Korvel::reduire);
     connect(w, &FenetrePrincipale::fermeture_demandee, this, &Korvel::on_close);
     connect(w, &FenetrePrincipale::quitter_demande, this, &Korvel::quit_app);
@@ -138,6 +155,8 @@ void Korvel::veiller(int prochaine_ms) {
     derniere_veille_ = horloge_.monotone();
     absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen("absences"));
     moteur_->suivre_plan_a_larret();
+    // The strict countdown of "Passer" moves on with the second, the timer paused or not.
+    if (panneau_->pause_visible()) panneau_->maj_bouton_passer();
     if (consommer_signal(home_)) show_main();
     if (!quitte_) veille_id_ = planificateur_.apres(prochaine_ms, [this] { veille_signal(); });
 }

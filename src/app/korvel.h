@@ -18,6 +18,7 @@ class Alertes;
 class FenetrePrincipale;
 class Journal;
 class Moteur;
+class PanneauPause;
 class PontMoteur;
 class Reglages;
 class ScreenGlow;
@@ -58,6 +59,7 @@ public:
     Journal& journal() { return *journal_; }
     const Absence& absence() const { return *absence_; }
     FenetrePrincipale& fenetre() { return *win_; }
+    PanneauPause& panneau_pause() { return *panneau_; }
     Alertes& alertes() { return *alertes_; }
     ScreenGlow& glow() { return *glow_; }
     // The system asks for less motion; read once at start-up.
@@ -86,6 +88,8 @@ private:
     std::unique_ptr<PontMoteur> pont_;
     std::unique_ptr<Moteur> moteur_;
     std::unique_ptr<FenetrePrincipale> win_;
+    // Lives in the window's home view, which owns it.
+    PanneauPause* panneau_ = nullptr;
 
     void brancher();
     void veiller(int prochaine_ms);

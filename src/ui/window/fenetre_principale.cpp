@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/identite.h"
+#include "i18n/libelles.h"
 #include "storage/reglages.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
@@ -88,6 +89,7 @@ void FenetrePrincipale::apply_theme() {
     encrer(this, h.pal.text, h.pal.bg);
     entete_->apply_theme(h);
     vue_accueil_->apply_theme(h, reduce_motion);
+    emit theme_applique(h);
 }
 
 void FenetrePrincipale::toggle_theme() {
@@ -111,7 +113,24 @@ void FenetrePrincipale::_ajuster_maintenant() {
     setFixedSize(LARGEUR_FENETRE, hauteur);
 }
 
-void FenetrePrincipale::update_display() { vue_accueil_->face().update_display(); }
+void FenetrePrincipale::update_display() {
+    vue_accueil_->face().update_display();
+    // The clock is not on screen during a break: the header carries it.
+    if (panneau_ouvert_) maj_entete();
+}
+
+void FenetrePrincipale::set_panneau_ouvert(bool ouvert) {
+    panneau_ouvert_ = ouvert;
+    vue_accueil_->montrer_colonnes(!ouvert);
+    maj_entete();
+    update();
+    ajuster_hauteur();
+}
+
+void FenetrePrincipale::maj_entete() {
+    entete_->maj_entete(panneau_ouvert_ ? libelle_phase(moteur_.phase()) + " · " + vue_accueil_->face().clock_text()
+                                        : std::string());
+}
 void FenetrePrincipale::vider_cache_affichage() { vue_accueil_->face().vider_cache_affichage(); }
 
 void FenetrePrincipale::set_bouton_principal(Glyphe glyphe, std::string_view cle) {
