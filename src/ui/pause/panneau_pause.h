@@ -112,6 +112,8 @@ public:
     QLabel* position() const { return position_; }
     QLabel* etape_texte() const { return etape_texte_; }
     Jauge* jauge() const { return jauge_; }
+    QLabel* securite() const { return securite_; }
+    QLabel* autrement() const { return autrement_; }
     QLabel* citation() const { return citation_; }
     Pilule* bouton_precedent() const { return precedent_; }
     Pilule* bouton_suivant() const { return suivant_; }
