@@ -8,6 +8,7 @@
 #include "core/couleurs.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
+#include "breaks/catalogue.h"
 #include "storage/journal.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
@@ -79,6 +80,24 @@ TEST_F(PanneauFenetreTest, ABreakTakesTheColumnsPlaceAndTheHeaderCarriesItsClock
     EXPECT_EQ(titre_entete(), "Korvel");
     const QWidget* note = accueil().face().long_note();
     EXPECT_TRUE(note->isVisible());
+}
+
+// One break after another, each with lines of its own: the window always
+// gives the card the height it asks for, however deep the text that grew.
+TEST_F(PanneauFenetreTest, TheWindowFitsEveryBreakOfTheCatalogue) {
+    demarrer(R"({"short": 60})");
+    vers_la_pause();
+    QWidget* carte = panneau().pause_card();
+    ASSERT_FALSE(k->contenus().pauses.empty());
+    for (const Pause& p : k->contenus().pauses) {
+        SCOPED_TRACE(p.id.value_or("?"));
+        panneau().afficher_pause(p);
+        temps.avancer(0.1);  // the fits, and the text width's second pass
+        QCoreApplication::processEvents();
+        EXPECT_EQ(carte->height(), carte->sizeHint().height());
+        const QPoint bas = panneau().mapTo(&k->fenetre(), QPoint(0, panneau().height()));
+        EXPECT_LE(bas.y() + 20, k->fenetre().height());
+    }
 }
 
 TEST_F(PanneauFenetreTest, TheWindowComesForwardWhenABreakOpensItsPanel) {

@@ -105,7 +105,11 @@ void FenetrePrincipale::ajuster_hauteur() {
 void FenetrePrincipale::_ajuster_maintenant() {
     _ajust_en_attente.reset();
     QLayout* l = layout();
-    // Shown and hidden elements reach the top layout through posted layout requests.
+    // A change deep in nested layouts climbs one level per pass of posted
+    // layout requests, and the levels above keep the sizes they cached: every
+    // cache is dropped, so that the height is what the widgets ask for now.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->isHidden()) w->updateGeometry();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     l->activate();
     const int hauteur = l->hasHeightForWidth() ? l->totalHeightForWidth(LARGEUR_FENETRE) : l->totalSizeHint().height();
