@@ -9,10 +9,15 @@
 # screen glow that follows it (40 s by default); with COMPOSITEUR=xcompmgr
 # (or another compositing manager) the bands can be see-through and breathe,
 # without one they are a steady frame.
+# With PAUSE=1: a work phase of 2 s, then measured during the break that
+# follows, its exercise on the break panel (STRICT=1: with the skip's
+# countdown moving every second).
 set -euo pipefail
 DUREE=${1:-60}
 MODE=${2:-visible}
 LUEUR=${LUEUR:-0}
+PAUSE=${PAUSE:-0}
+STRICT=${STRICT:-0}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
 HOME_TMP=$(mktemp -d)
 # Xvfb picks a free display itself and tells its number.
@@ -25,12 +30,20 @@ if [[ -n ${COMPOSITEUR:-} ]]; then DISPLAY=$DPY $COMPOSITEUR >/dev/null 2>&1 & C
 trap 'kill $KPID $CPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
 # No voice: its service would outlive the measure.
 [[ $LUEUR == 1 ]] && echo '{"en_secondes": true, "work": 2, "voice": false}' >"$HOME_TMP/.korvel.json"
+if [[ $PAUSE == 1 ]]; then
+    S=false; [[ $STRICT == 1 ]] && S=true
+    echo '{"en_secondes": true, "work": 2, "short": 900, "demander_etat": false, "strict": '$S', "voice": false, "glow": false}' \
+        >"$HOME_TMP/.korvel.json"
+fi
 DISPLAY=$DPY HOME=$HOME_TMP "$BIN" >/dev/null 2>&1 &
 KPID=$!
 sleep 2
 W=$(DISPLAY=$DPY xdotool search --onlyvisible --name Korvel | head -1)
 DISPLAY=$DPY xdotool key --window "$W" space
-if [[ $LUEUR == 1 ]]; then
+if [[ $PAUSE == 1 ]]; then
+    sleep 4
+    [[ $MODE == cachee ]] && DISPLAY=$DPY xdotool windowunmap "$W"
+elif [[ $LUEUR == 1 ]]; then
     sleep 2.2
     echo "glow bands: $(DISPLAY=$DPY xdotool search --onlyvisible --name '^Korvel-lueur$' | wc -l)"
 else
@@ -47,7 +60,8 @@ par_fil() { for t in /proc/$KPID/task/*; do echo "$(tr ' ' _ <$t/comm) $(awk '/^
 c0=$(cpu); r0=$(reveils); f0=$(par_fil)
 sleep "$DUREE"
 c1=$(cpu); r1=$(reveils); f1=$(par_fil)
-if [[ $LUEUR == 1 ]]; then echo "over the glow, $DUREE s"; else echo "window $MODE, $DUREE s of a running timer"; fi
+if [[ $LUEUR == 1 ]]; then echo "over the glow, $DUREE s"; elif [[ $PAUSE == 1 ]]; then
+    echo "window $MODE, $DUREE s of a break on the panel"; else echo "window $MODE, $DUREE s of a running timer"; fi
 echo "wake-ups per thread:"
 join <(echo "$f0" | sort) <(echo "$f1" | sort) | awk -v d="$DUREE" '{printf "  %-18s %.2f per second\n", $1, ($3 - $2) / d}'
 echo "window title: $(DISPLAY=$DPY xdotool getwindowname "$W")"

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "app/korvel.h"
+#include "breaks/catalogue.h"
 #include "core/couleurs.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
-#include "breaks/catalogue.h"
 #include "storage/journal.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
@@ -108,6 +108,7 @@ TEST_F(PanneauFenetreTest, TheWindowComesForwardWhenABreakOpensItsPanel) {
     temps.avancer(5.0);
     EXPECT_TRUE(panneau().pause_visible());
     EXPECT_FALSE(k->fenetre().isMinimized());
+    EXPECT_EQ(titre_entete(), "Pause · 01:00");
 }
 
 // Another view may be in front (the settings): the panel is made ready

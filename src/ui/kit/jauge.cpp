@@ -34,8 +34,8 @@ void Jauge::peindre(QPainter& p) const {
     p.fillRect(QRectF(0, 0, largeur_pour(n_), HAUTEUR), fond);
     for (int i = 0; i < n_; ++i) {
         const QColor c = qcouleur(i <= index_ ? accent_ : eteinte_);
-        forme_arrondie(p, QPointF(i * (LARGEUR_BARRETTE + ECART_BARRETTE), 0), LARGEUR_BARRETTE, HAUTEUR,
-                       HAUTEUR / 2.0, fond, c);
+        forme_arrondie(p, QPointF(i * (LARGEUR_BARRETTE + ECART_BARRETTE), 0), LARGEUR_BARRETTE, HAUTEUR, HAUTEUR / 2.0,
+                       fond, c);
     }
 }
 

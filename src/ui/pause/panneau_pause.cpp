@@ -80,9 +80,8 @@ void encrer(QWidget* w, const std::string& encre) {
 // the label's own height-for-width may count a line more than it paints.
 void caler(QLabel* l, int largeur) {
     l->setFixedWidth(largeur);
-    const QRect boite =
-        QFontMetrics(l->font())
-            .boundingRect(QRect(0, 0, largeur, 100000), static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text());
+    const QRect boite = QFontMetrics(l->font()).boundingRect(
+        QRect(0, 0, largeur, 100000), static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text());
     l->setFixedHeight(boite.height());
 }
 
@@ -158,8 +157,10 @@ void PanneauPause::construire() {
     navigation_ = new QWidget(c);
     navigation_->setContentsMargins(20, 14, 20, 20);
     QBoxLayout* nav = rangee_centree(navigation_, 4);
-    precedent_ = new Pilule(navigation_, t("etape_precedente"), [this] { etape_precedente(); }, pal_, "discret");
-    suivant_ = new Pilule(navigation_, t("bouton_suivant"), [this] { etape_suivante(); }, pal_, "accent");
+    precedent_ = new Pilule(
+        navigation_, t("etape_precedente"), [this] { etape_precedente(); }, pal_, "discret");
+    suivant_ = new Pilule(
+        navigation_, t("bouton_suivant"), [this] { etape_suivante(); }, pal_, "accent");
     nav->addWidget(precedent_);
     nav->addWidget(suivant_);
     nav->addStretch(1);
@@ -174,7 +175,8 @@ void PanneauPause::construire() {
     auto* trois = new QWidget(zone_ressenti_);
     QBoxLayout* rt = rangee_centree(trois, 4);
     for (const char* cle : {"mieux", "pareil", "moins_bien"}) {
-        auto* p = new Pilule(trois, t(std::string("ressenti_") + cle), [this, cle] { noter_ressenti(cle); }, pal_);
+        auto* p = new Pilule(
+            trois, t(std::string("ressenti_") + cle), [this, cle] { noter_ressenti(cle); }, pal_);
         p->setObjectName(QString("ressenti_%1").arg(cle));
         rt->addWidget(p);
         ressentis_.push_back(p);
@@ -243,10 +245,14 @@ void PanneauPause::construire() {
     ligne_actions_->setObjectName("pause_ligne_actions");
     ligne_actions_->setContentsMargins(0, 16, 0, 0);
     QBoxLayout* actions = rangee_centree(ligne_actions_, 4);
-    terminer_ = new Pilule(ligne_actions_, t("terminer"), [this] { pause_terminee(); }, pal_, "accent");
-    plus_tard_ = new Pilule(ligne_actions_, t("plus_tard"), [this] { reporter_pause(); }, pal_);
-    bouton_passer_ = new Pilule(ligne_actions_, t("bouton_passer"), [this] { pause_passee(); }, pal_);
-    une_autre_ = new Pilule(ligne_actions_, t("une_autre"), [this] { pause_suivante(); }, pal_);
+    terminer_ = new Pilule(
+        ligne_actions_, t("terminer"), [this] { pause_terminee(); }, pal_, "accent");
+    plus_tard_ = new Pilule(
+        ligne_actions_, t("plus_tard"), [this] { reporter_pause(); }, pal_);
+    bouton_passer_ = new Pilule(
+        ligne_actions_, t("bouton_passer"), [this] { pause_passee(); }, pal_);
+    une_autre_ = new Pilule(
+        ligne_actions_, t("une_autre"), [this] { pause_suivante(); }, pal_);
     terminer_->setObjectName("terminer");
     plus_tard_->setObjectName("plus_tard");
     bouton_passer_->setObjectName("bouton_passer");
@@ -264,8 +270,8 @@ void PanneauPause::construire() {
 
 std::vector<QLabel*> PanneauPause::textes_a_largeur() const {
     // The title too, so that a long one wraps instead of widening the window.
-    return {titre_,        etape_texte_,   securite_,      autrement_, citation_, source_,
-            conseil_titre_, conseil_texte_, conseil_geste_, un_choix_};
+    return {titre_,  etape_texte_,   securite_,      autrement_,     citation_,
+            source_, conseil_titre_, conseil_texte_, conseil_geste_, un_choix_};
 }
 
 void PanneauPause::retexter() {
@@ -321,8 +327,8 @@ void PanneauPause::suite() {
 }
 
 void PanneauPause::maj_panneau_pause() {
-    const bool a_l_ecran = moteur_.running() && !moteur_.finished() && est_phase_pause(moteur_.phase()) &&
-                           !catalogue_.pauses.empty();
+    const bool a_l_ecran =
+        moteur_.running() && !moteur_.finished() && est_phase_pause(moteur_.phase()) && !catalogue_.pauses.empty();
     if (!a_l_ecran) {
         fermer_panneau_pause();
         pause_courante_.reset();
@@ -351,7 +357,8 @@ void PanneauPause::ouvrir() {
 
 void PanneauPause::fermer_panneau_pause() {
     if (!pause_visible_) return;
-    for (QWidget* w : {cadre_card_, etat_zone_, cadre_source_, conseil_zone_, ligne_actions_, zone_ressenti_}) w->hide();
+    for (QWidget* w : {cadre_card_, etat_zone_, cadre_source_, conseil_zone_, ligne_actions_, zone_ressenti_})
+        w->hide();
     hide();
     pause_visible_ = false;
     ecran_ = Ecran::Aucun;
@@ -366,8 +373,8 @@ void PanneauPause::afficher_pause(const Pause& pause) {
 
     poser_texte(titre_, p.title);
     const long long minutes = std::max<long long>(1, arrondi_pair(p.duration / 60.0));
-    sous_titre_->setText(qs(t("categorie_environ_min", {{"categorie", t("cat_" + p.category.value_or(""))},
-                                                        {"minutes", minutes}})));
+    sous_titre_->setText(
+        qs(t("categorie_environ_min", {{"categorie", t("cat_" + p.category.value_or(""))}, {"minutes", minutes}})));
     if (!p.securite.empty()) poser_texte(securite_, t("a_savoir", {{"texte", p.securite}}));
     if (!p.autrement.empty()) poser_texte(autrement_, t("autrement", {{"texte", p.autrement}}));
     if (!p.source.empty()) poser_texte(source_, t("exercice_issu_de", {{"texte", p.source}}));
@@ -377,9 +384,9 @@ void PanneauPause::afficher_pause(const Pause& pause) {
         poser_texte(conseil_geste_, conseil_courant_->geste);
     }
 
-    for (QWidget* w : {cadre_illustration_, cadre_titre_, cadre_sous_titre_, etapes_zone_, cadre_securite_,
-                       cadre_autrement_, cadre_citation_, navigation_, zone_ressenti_, etat_zone_, cadre_source_,
-                       conseil_zone_, ligne_actions_})
+    for (QWidget* w :
+         {cadre_illustration_, cadre_titre_, cadre_sous_titre_, etapes_zone_, cadre_securite_, cadre_autrement_,
+          cadre_citation_, navigation_, zone_ressenti_, etat_zone_, cadre_source_, conseil_zone_, ligne_actions_})
         w->hide();
     montrer_illustration(p);
     cadre_titre_->show();
@@ -613,10 +620,9 @@ void PanneauPause::apply_theme(const Palette& pal, const std::string& accent, co
     pause_card_->apply_theme(pal);
     illustration_->apply_fond(pal.card);
     const std::pair<QWidget*, std::string> encres[] = {
-        {titre_, pal.text},          {sous_titre_, pal.muted},        {position_, accent},
-        {etape_texte_, pal.text},    {securite_, encre_securite},     {autrement_, pal.text},
-        {citation_, accent},         {question_ressenti_, pal.text},  {que_fatigue_, pal.text},
-        {un_choix_, pal.muted},      {source_, pal.muted},            {conseil_titre_, pal.text},
+        {titre_, pal.text},          {sous_titre_, pal.muted},    {position_, accent},  {etape_texte_, pal.text},
+        {securite_, encre_securite}, {autrement_, pal.text},      {citation_, accent},  {question_ressenti_, pal.text},
+        {que_fatigue_, pal.text},    {un_choix_, pal.muted},      {source_, pal.muted}, {conseil_titre_, pal.text},
         {conseil_texte_, pal.muted}, {conseil_geste_, pal.muted},
     };
     for (const auto& [w, encre] : encres) encrer(w, encre);

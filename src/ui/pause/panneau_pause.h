@@ -46,9 +46,8 @@ public:
     static constexpr int REPIT = 300;
 
     // `contenus`: the folder where the breaks' illustrations lie.
-    PanneauPause(QWidget* parent, Reglages& reglages, const Moteur& moteur, Journal& journal,
-                 const Contenus& catalogue, Planificateur& planificateur, std::filesystem::path contenus,
-                 Aleatoire alea = alea_systeme());
+    PanneauPause(QWidget* parent, Reglages& reglages, const Moteur& moteur, Journal& journal, const Contenus& catalogue,
+                 Planificateur& planificateur, std::filesystem::path contenus, Aleatoire alea = alea_systeme());
     ~PanneauPause() override;
 
     // Opens, keeps or closes the panel after the engine's state.

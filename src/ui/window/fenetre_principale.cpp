@@ -119,8 +119,9 @@ void FenetrePrincipale::_ajuster_maintenant() {
 
 void FenetrePrincipale::update_display() {
     vue_accueil_->face().update_display();
-    // The clock is not on screen during a break: the header carries it.
-    if (panneau_ouvert_) maj_entete();
+    // The clock is not on screen during a break: the header carries it,
+    // while the window shows it (on_shown catches up).
+    if (panneau_ouvert_ && windowHandle() && windowHandle()->isExposed()) maj_entete();
 }
 
 void FenetrePrincipale::set_panneau_ouvert(bool ouvert) {
@@ -157,7 +158,10 @@ void FenetrePrincipale::first_paint() {
     update_display();
 }
 
-void FenetrePrincipale::on_shown() { vue_accueil_->face().on_shown(); }
+void FenetrePrincipale::on_shown() {
+    vue_accueil_->face().on_shown();
+    if (panneau_ouvert_) maj_entete();
+}
 
 void FenetrePrincipale::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -123,19 +123,20 @@ public:
             panneau->completer_contexte(ctx);
             return ctx;
         });
-        moteur = std::make_unique<Moteur>(reglages->cfg(), temps, temps,
-                                          EcouteursMoteur{.journal = pont.get(), .affichage = pont.get(), .bureau = &plan});
+        moteur =
+            std::make_unique<Moteur>(reglages->cfg(), temps, temps,
+                                     EcouteursMoteur{.journal = pont.get(), .affichage = pont.get(), .bureau = &plan});
         fenetre = std::make_unique<QWidget>();
         fenetre->setFixedWidth(680);
         auto* pile = new QVBoxLayout(fenetre.get());
         pile->setContentsMargins(24, 20, 24, 20);
-        panneau = new PanneauPause(fenetre.get(), *reglages, *moteur, *journal, catalogue, temps,
-                                   home / "contenus", [this] {
-                                       if (tirages.empty()) return 0.0;
-                                       const double u = tirages.front();
-                                       tirages.pop_front();
-                                       return u;
-                                   });
+        panneau =
+            new PanneauPause(fenetre.get(), *reglages, *moteur, *journal, catalogue, temps, home / "contenus", [this] {
+                if (tirages.empty()) return 0.0;
+                const double u = tirages.front();
+                tirages.pop_front();
+                return u;
+            });
         pile->addWidget(panneau);
         pile->addStretch(1);
         QObject::connect(pont.get(), &PontMoteur::panneau_pause_demande, panneau, &PanneauPause::maj_panneau_pause);
@@ -206,8 +207,8 @@ TEST_F(PanneauTest, ABreakOfOneMinuteShowsItsExerciseInTheOrderOfTheCard) {
     EXPECT_EQ(panneau->pause_source()->text(), "Exercice issu de : Une pratique connue");
 
     // Top to bottom in the card, then below it.
-    const QWidget* suite_carte[] = {panneau->illustration(), panneau->titre(),    panneau->sous_titre(),
-                                    panneau->position(),     panneau->etape_texte(), panneau->securite(),
+    const QWidget* suite_carte[] = {panneau->illustration(), panneau->titre(),         panneau->sous_titre(),
+                                    panneau->position(),     panneau->etape_texte(),   panneau->securite(),
                                     panneau->autrement(),    panneau->bouton_suivant()};
     for (std::size_t i = 1; i < std::size(suite_carte); ++i) {
         SCOPED_TRACE(i);
@@ -227,6 +228,28 @@ TEST_F(PanneauTest, ABreakOfOneMinuteShowsItsExerciseInTheOrderOfTheCard) {
     EXPECT_FALSE(visible(panneau->etat_zone()));
 }
 
+TEST_F(PanneauTest, AWaterReminderTakesTheTipsPlaceWithoutAGestureLine) {
+    demarrer(R"({"short": 60, "hydratation": true})");
+    tirages = {0.0, 0.1, 0.0};  // the break, then below the reminder's chance, then the first reminder
+    vers_la_pause();
+    ASSERT_TRUE(panneau->conseil_courant());
+    EXPECT_EQ(panneau->conseil_courant()->signal, "eau");
+    const auto labels = panneau->conseil_zone()->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 3);
+    EXPECT_EQ(labels[0]->text(), "Au passage : Un verre d'eau");
+    EXPECT_TRUE(visible(labels[1]));
+    EXPECT_FALSE(visible(labels[2])) << "a reminder has no gesture";
+}
+
+TEST_F(PanneauTest, ACategoryChosenByHandDrivesTheNextChoiceAtOnce) {
+    demarrer();
+    vers_la_pause();
+    ASSERT_EQ(id_courant(), "trois");
+    panneau->choisir_categorie("yeux");
+    EXPECT_EQ(reglages->cfg().texte("pause_categorie"), "yeux");
+    EXPECT_EQ(id_courant(), "muette");
+}
+
 TEST_F(PanneauTest, InksFollowTheirRoles) {
     demarrer();
     vers_la_pause();
@@ -241,10 +264,10 @@ TEST_F(PanneauTest, InksFollowTheirRoles) {
         const QLabel* label;
         std::string encre;
     } cas[] = {
-        {"title", panneau->titre(), pal.text},         {"subtitle", panneau->sous_titre(), pal.muted},
-        {"position", panneau->position(), accent},     {"step", panneau->etape_texte(), pal.text},
-        {"quote", panneau->citation(), accent},        {"source", panneau->pause_source(), pal.muted},
-        {"safety note", panneau->securite(), dej},      {"other way", panneau->autrement(), pal.text},
+        {"title", panneau->titre(), pal.text},     {"subtitle", panneau->sous_titre(), pal.muted},
+        {"position", panneau->position(), accent}, {"step", panneau->etape_texte(), pal.text},
+        {"quote", panneau->citation(), accent},    {"source", panneau->pause_source(), pal.muted},
+        {"safety note", panneau->securite(), dej}, {"other way", panneau->autrement(), pal.text},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -454,21 +477,29 @@ TEST_F(PanneauTest, TheBreaksEntryTakesWhatTheUserSaid) {
         bool sautee;
     };
     const Cas cas[] = {
-        {"finished, better", R"({"short": 120, "demander_etat": false})", [](PanneauTest& t) {
+        {"finished, better", R"({"short": 120, "demander_etat": false})",
+         [](PanneauTest& t) {
              t.appuyer(t.panneau->bouton_terminer());
              t.appuyer(t.panneau->boutons_ressenti()[0]);
-         }, "", true, "mieux", false},
-        {"finished, worse", R"({"short": 120, "demander_etat": false})", [](PanneauTest& t) {
+         },
+         "", true, "mieux", false},
+        {"finished, worse", R"({"short": 120, "demander_etat": false})",
+         [](PanneauTest& t) {
              t.appuyer(t.panneau->bouton_terminer());
              t.appuyer(t.panneau->boutons_ressenti()[2]);
-         }, "", true, "moins_bien", false},
-        {"skipped on the panel", R"({"short": 120, "demander_etat": false})", [](PanneauTest& t) { t.appuyer(t.panneau->bouton_passer()); }, "", false, "", false},
-        {"eyes, then the timer's skip", R"({"short": 120})", [](PanneauTest& t) {
+         },
+         "", true, "moins_bien", false},
+        {"skipped on the panel", R"({"short": 120, "demander_etat": false})",
+         [](PanneauTest& t) { t.appuyer(t.panneau->bouton_passer()); }, "", false, "", false},
+        {"eyes, then the timer's skip", R"({"short": 120})",
+         [](PanneauTest& t) {
              t.choisir_case("yeux");
              t.temps.avancer(5.0);
              t.moteur->skip();
-         }, "yeux", std::nullopt, "", true},
-        {"all is well: no zone written", R"({"short": 120})", [](PanneauTest& t) { t.choisir_case(""); }, "", std::nullopt, "", false},
+         },
+         "yeux", std::nullopt, "", true},
+        {"all is well: no zone written", R"({"short": 120})", [](PanneauTest& t) { t.choisir_case(""); }, "",
+         std::nullopt, "", false},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
