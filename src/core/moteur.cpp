@@ -239,6 +239,8 @@ void Moteur::skip() {
 void Moteur::differer_pause(const std::string& pause, double repit) {
     // The office day's plan keeps its hours.
     if (bureau_actif() || finished_) return;
+    // The break's glow would go on framing the screen during the work put before it.
+    alertes_.stop_glow();
     if (running_ || remaining_ < total_) journal_.log_phase(instant(), false, false);
     pause_due_ = pause;
     start_phase("work", session_, repit);

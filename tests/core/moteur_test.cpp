@@ -256,8 +256,10 @@ TEST_F(MoteurTest, ZeroLengthPhasesCannotHangTheTick) {
 TEST_F(MoteurTest, PostponedBreakComesRightAfterTheShortenedWork) {
     moteur.toggle();
     temps.avancer(100);
+    const int glows = hote.glow_arretes;
     moteur.differer_pause("long", 120);
     EXPECT_EQ(hote.resume(), std::vector<std::string>{"work:100"}) << "the phase put off closes unfinished";
+    EXPECT_EQ(hote.glow_arretes, glows + 1);
     ASSERT_TRUE(hote.ouvert) << "the shortened work is timed at once";
     EXPECT_EQ(etat(), "work 1 running");
     EXPECT_EQ(moteur.total(), 120);
