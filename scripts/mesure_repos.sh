@@ -11,11 +11,16 @@
 # without one they are a steady frame.
 # The floating timer is on, as it is by default; FLOTTANT=0 turns it off. While
 # it shows, its drawings are counted from outside the program (korvel_compte_dessins).
+# With PAUSE=1: a work phase of 2 s, then measured during the break that
+# follows, its exercise on the break panel (STRICT=1: with the skip's
+# countdown moving every second).
 set -euo pipefail
 DUREE=${1:-60}
 MODE=${2:-visible}
 LUEUR=${LUEUR:-0}
 FLOTTANT=${FLOTTANT:-1}
+PAUSE=${PAUSE:-0}
+STRICT=${STRICT:-0}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
 COMPTEUR=$(dirname "$BIN")/korvel_compte_dessins
 HOME_TMP=$(mktemp -d)
@@ -29,7 +34,11 @@ if [[ -n ${COMPOSITEUR:-} ]]; then DISPLAY=$DPY $COMPOSITEUR >/dev/null 2>&1 & C
 trap 'kill $KPID $CPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
 # No voice: its service would outlive the measure.
 FLOT=$([[ $FLOTTANT == 1 ]] && echo true || echo false)
-if [[ $LUEUR == 1 ]]; then
+if [[ $PAUSE == 1 ]]; then
+    S=false; [[ $STRICT == 1 ]] && S=true
+    echo '{"en_secondes": true, "work": 2, "short": 900, "demander_etat": false, "strict": '$S', "voice": false, "glow": false, "overlay": '$FLOT'}' \
+        >"$HOME_TMP/.korvel.json"
+elif [[ $LUEUR == 1 ]]; then
     echo '{"en_secondes": true, "work": 2, "voice": false, "overlay": '$FLOT'}' >"$HOME_TMP/.korvel.json"
 else
     echo '{"overlay": '$FLOT'}' >"$HOME_TMP/.korvel.json"
@@ -39,7 +48,10 @@ KPID=$!
 sleep 2
 W=$(DISPLAY=$DPY xdotool search --onlyvisible --name 'Korvel( - .*)?$' | head -1)
 DISPLAY=$DPY xdotool key --window "$W" space
-if [[ $LUEUR == 1 ]]; then
+if [[ $PAUSE == 1 ]]; then
+    sleep 4
+    [[ $MODE == cachee ]] && DISPLAY=$DPY xdotool windowunmap "$W"
+elif [[ $LUEUR == 1 ]]; then
     sleep 2.2
     echo "glow bands: $(DISPLAY=$DPY xdotool search --onlyvisible --name '^Korvel-lueur$' | wc -l)"
 else
@@ -62,7 +74,8 @@ if [[ -n $O && -x $COMPTEUR ]]; then
 fi
 sleep "$DUREE"
 c1=$(cpu); r1=$(reveils); f1=$(par_fil)
-if [[ $LUEUR == 1 ]]; then echo "over the glow, $DUREE s"; else echo "window $MODE, $DUREE s of a running timer"; fi
+if [[ $LUEUR == 1 ]]; then echo "over the glow, $DUREE s"; elif [[ $PAUSE == 1 ]]; then
+    echo "window $MODE, $DUREE s of a break on the panel"; else echo "window $MODE, $DUREE s of a running timer"; fi
 echo "wake-ups per thread:"
 join <(echo "$f0" | sort) <(echo "$f1" | sort) | awk -v d="$DUREE" '{printf "  %-18s %.2f per second\n", $1, ($3 - $2) / d}'
 echo "window title: $(DISPLAY=$DPY xdotool getwindowname "$W")"

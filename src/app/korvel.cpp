@@ -17,6 +17,7 @@
 #include "stats/bilan.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
+#include "ui/pause/panneau_pause.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_overlay.h"
@@ -71,6 +72,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
         ContexteEntree ctx;
         ctx.bureau = moteur_->bureau_actif();
         ctx.intention = win_->intention_texte();
+        if (panneau_) panneau_->completer_contexte(ctx);
         return ctx;
     });
     suivi_bureau_ = std::make_unique<SuiviBureau>(reglages_->cfg());
@@ -111,6 +113,10 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     win_->vue_reglages().placer_stats(stats_);
     export_ = std::make_unique<ExportJournal>(*journal_, horloge_, planificateur_, home_);
     export_->set_fenetre(win_.get());
+    // The break panel, in the home view.
+    panneau_ = new PanneauPause(&win_->vue_accueil(), *reglages_, *moteur_, *journal_, contenus_, planificateur_,
+                                dossier_contenus(ressources));
+    win_->vue_accueil().poser_panneau(panneau_);
     brancher();
     // At rest on work session 1.
     moteur_->reset();
@@ -166,6 +172,15 @@ void Korvel::brancher_affichage() {
     connect(export_.get(), &ExportJournal::texte_lien_change, s, &CarteStats::set_texte_export);
     connect(alertes_.get(), &Alertes::bilan_demande, this,
             [this] { annoncer_bilan(*reglages_, journal_->historique(), horloge_.maintenant(), *alertes_); });
+
+    PanneauPause* pp = panneau_;
+    connect(p, &PontMoteur::panneau_pause_demande, pp, &PanneauPause::maj_panneau_pause);
+    connect(w, &FenetrePrincipale::theme_applique, pp,
+            [pp](const Habillage& h) { pp->apply_theme(h.pal, h.accent, h.couleur("dej")); });
+    connect(pp, &PanneauPause::ouverture_changee, w, &FenetrePrincipale::set_panneau_ouvert);
+    connect(pp, &PanneauPause::hauteur_changee, w, &FenetrePrincipale::ajuster_hauteur);
+    connect(pp, &PanneauPause::premier_plan_demande, this, &Korvel::show_main);
+    connect(pp, &PanneauPause::theme_demande, w, &FenetrePrincipale::apply_theme);
 }
 
 void Korvel::brancher_commandes() {
@@ -176,6 +191,8 @@ void Korvel::brancher_commandes() {
     connect(w, &FenetrePrincipale::toggle_demande, this, [m] { m->toggle(); });
     connect(w, &FenetrePrincipale::reset_demande, this, [m] { m->reset(); });
     connect(w, &FenetrePrincipale::skip_demande, this, [m] { m->skip(); });
+    connect(panneau_, &PanneauPause::report_demande, this,
+            [m](const std::string& pause) { m->differer_pause(pause, PanneauPause::REPIT); });
     connect(w, &FenetrePrincipale::reduire_demande, this, &Korvel::reduire);
     connect(w, &FenetrePrincipale::fermeture_demandee, this, &Korvel::on_close);
     connect(w, &FenetrePrincipale::quitter_demande, this, &Korvel::quit_app);
@@ -241,6 +258,8 @@ void Korvel::veiller(int prochaine_ms) {
     derniere_veille_ = horloge_.monotone();
     sonder();
     moteur_->suivre_plan_a_larret();
+    // The strict countdown of "Passer" moves on with the second, the timer paused or not.
+    if (panneau_->pause_visible()) panneau_->maj_bouton_passer();
     if (!quitte_) veille_id_ = planificateur_.apres(prochaine_ms, [this] { veille_signal(); });
 }
 
@@ -260,9 +279,10 @@ void Korvel::changer_langue(const std::string& langue) {
     if (langue == get_langue()) return;
     set_langue(langue);
     reglages_->changer("langue", get_langue());
-    // The content in the new language; a break already shown keeps the record it was given.
+    // The content in the new language, for the next break and the one on screen.
     contenus_ = load_contenus();
     win_->actualiser_langue();
+    panneau_->actualiser_langue();
     export_->actualiser_langue();
     alertes_->actualiser_langue();
 }

@@ -22,6 +22,7 @@ class FenetrePrincipale;
 class Journal;
 class MinuteurFlottant;
 class Moteur;
+class PanneauPause;
 class PontMoteur;
 class Reglages;
 class ScreenGlow;
@@ -68,6 +69,7 @@ public:
     Journal& journal() { return *journal_; }
     const Absence& absence() const { return *absence_; }
     FenetrePrincipale& fenetre() { return *win_; }
+    PanneauPause& panneau_pause() { return *panneau_; }
     Alertes& alertes() { return *alertes_; }
     // The statistics card, which the settings view places; the export behind its link.
     CarteStats& stats() { return *stats_; }
@@ -103,6 +105,8 @@ private:
     std::unique_ptr<MinuteurFlottant> flottant_;
     CarteStats* stats_ = nullptr;  // the settings view's
     std::unique_ptr<ExportJournal> export_;
+    // Lives in the window's home view, which owns it.
+    PanneauPause* panneau_ = nullptr;
 
     void brancher();
     void brancher_affichage();

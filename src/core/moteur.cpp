@@ -177,11 +177,14 @@ void Moteur::toggle() {
         running_ = true;
         last_tick_ = continu();
         deadline_ = continu() + remaining_;
-        if (!journal_.phase_ouverte()) journal_.note_phase(phase_, instant(), total_);
+        // A phase that starts being timed now may be a break to show.
+        const bool debut = !journal_.phase_ouverte();
+        if (debut) journal_.note_phase(phase_, instant(), total_);
         affichage_.set_bouton_principal(Glyphe::Pause, "bouton_pause");
         lock_settings(true);
         alertes_.set_awake(true);
         schedule_tick();
+        if (debut) affichage_.maj_panneau_pause();
     }
     affichage_.update_display();
 }
@@ -234,6 +237,11 @@ void Moteur::skip() {
 }
 
 void Moteur::differer_pause(const std::string& pause, double repit) {
+    // The office day's plan keeps its hours.
+    if (bureau_actif() || finished_) return;
+    // The break's glow would go on framing the screen during the work put before it.
+    alertes_.stop_glow();
+    if (running_ || remaining_ < total_) journal_.log_phase(instant(), false, false);
     pause_due_ = pause;
     start_phase("work", session_, repit);
     if (running_) schedule_tick();

@@ -128,8 +128,9 @@ public:
     void toggle();
     void reset();
     void skip();
-    // A break put off: a work phase of `repit` seconds with the same session
-    // number, then `pause` with its full length.
+    // A break put off: the phase on now closes unfinished, a work phase of
+    // `repit` seconds with the same session number follows, then `pause`
+    // with its full length. Not in office-day mode.
     void differer_pause(const std::string& pause, double repit);
     void schedule_tick();
     void cancel_tick();

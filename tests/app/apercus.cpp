@@ -1,6 +1,8 @@
 // Draws the main window to PNG files in its usual situations, in both themes
 // and both languages, so that anyone can look at it:
 //   build/korvel_apercus <folder>
+// With --pauses, every guided break of the catalogue on the break panel
+// instead, in both themes and both languages.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include "support/fuseau.h"
 #include "support/instants.h"
 #include "ui/kit/polices.h"
+#include "ui/pause/panneau_pause.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/carte_couleurs.h"
@@ -51,6 +54,17 @@ void reglages(Korvel& k, const char* groupe) {
     k.fenetre().vue_reglages().montrer_groupe(groupe);
 }
 
+// A running short break showing the break `id` at step `etape` (from 0).
+void montrer_pause(Korvel& k, korvel::test::FauxTemps& t, const char* id, int etape) {
+    k.moteur().skip();
+    k.moteur().toggle();
+    t.avancer(7);
+    korvel::PanneauPause& panneau = k.panneau_pause();
+    for (const auto& p : k.contenus().pauses)
+        if (p.id == id) panneau.afficher_pause(p);
+    for (int i = 0; i < etape; ++i) panneau.etape_suivante();
+}
+
 const Situation SITUATIONS[] = {
     {"repos-accueil", true, nullptr, [](Korvel&, korvel::test::FauxTemps&) {}},
     {"repos-accueil-3", true, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
@@ -72,6 +86,23 @@ const Situation SITUATIONS[] = {
          k.moteur().skip();
          k.moteur().toggle();
          t.avancer(61);
+     }},
+    // The break panel: the question, an exercise on its last step, the feelings, strict mode.
+    {"pause-question", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         k.moteur().skip();
+         k.moteur().toggle();
+         t.avancer(3);
+     }},
+    {"pause-exercice", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         montrer_pause(k, t, "nuque-rouler-epaules", 4);
+     }},
+    {"pause-ressenti", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         montrer_pause(k, t, "yeux-paumes", 1);
+         k.panneau_pause().pause_terminee();
+     }},
+    {"pause-stricte", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         k.reglages().changer("strict", true);
+         montrer_pause(k, t, "poignets-glissement-tendons", 0);
      }},
     {"fini", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
          k.reglages().changer("cycles", 1);
@@ -261,6 +292,38 @@ int apercus_stats(const QString& dossier) {
     return ecrits;
 }
 
+// Each break of the catalogue on the panel, at its first step.
+int dessiner_pauses(const QString& dossier) {
+    int ecrits = 0;
+    for (const char* langue : {"fr", "en"}) {
+        for (bool sombre : {false, true}) {
+            korvel::test::DossierTemporaire home;
+            home.ecrire(".korvel.json", std::string(R"({"en_secondes": true, "accueil_vu": true, "langue": ")") +
+                                            langue + R"(", "dark": )" + (sombre ? "true" : "false") + "}");
+            korvel::test::FauxTemps temps;
+            Korvel k(home.chemin(), temps, temps, nullptr, std::make_unique<korvel::test::FauxServices>());
+            korvel::FenetrePrincipale& fenetre = k.fenetre();
+            if (!QTest::qWaitForWindowExposed(&fenetre)) std::fprintf(stderr, "the window was never shown\n");
+            temps.avancer(0.3);
+            montrer_pause(k, temps, "", 0);
+            for (const auto& p : k.contenus().pauses) {
+                k.panneau_pause().afficher_pause(p);
+                temps.avancer(0.1);
+                fenetre._ajuster_maintenant();
+                // The window's new height reaches its layout through the event queue.
+                QCoreApplication::processEvents();
+                const QString nom = QStringLiteral("%1/%2-%3-%4.png")
+                                        .arg(dossier, QString::fromStdString(p.id.value_or("sans-id")),
+                                             QString::fromLatin1(langue),
+                                             sombre ? QStringLiteral("sombre") : QStringLiteral("clair"));
+                if (fenetre.grab().save(nom)) ++ecrits;
+            }
+            k.quit_app();
+        }
+    }
+    return ecrits;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -272,6 +335,11 @@ int main(int argc, char** argv) {
     const QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("apercus");
     QDir().mkpath(dossier);
     int ecrits = 0;
+    if (argc > 2 && QByteArray(argv[2]) == "--pauses") {
+        ecrits = dessiner_pauses(dossier);
+        std::printf("%d pictures in %s\n", ecrits, qPrintable(dossier));
+        return ecrits > 0 ? 0 : 1;
+    }
     for (const char* langue : {"fr", "en"}) {
         for (bool sombre : {false, true}) {
             for (const auto& s : SITUATIONS) {

@@ -256,7 +256,11 @@ TEST_F(MoteurTest, ZeroLengthPhasesCannotHangTheTick) {
 TEST_F(MoteurTest, PostponedBreakComesRightAfterTheShortenedWork) {
     moteur.toggle();
     temps.avancer(100);
+    const int glows = hote.glow_arretes;
     moteur.differer_pause("long", 120);
+    EXPECT_EQ(hote.resume(), std::vector<std::string>{"work:100"}) << "the phase put off closes unfinished";
+    EXPECT_EQ(hote.glow_arretes, glows + 1);
+    ASSERT_TRUE(hote.ouvert) << "the shortened work is timed at once";
     EXPECT_EQ(etat(), "work 1 running");
     EXPECT_EQ(moteur.total(), 120);
     temps.avancer(120);
@@ -264,6 +268,30 @@ TEST_F(MoteurTest, PostponedBreakComesRightAfterTheShortenedWork) {
     EXPECT_FALSE(moteur.pause_due());
     moteur.skip();
     EXPECT_EQ(etat(), "work 2 running");
+}
+
+// The break panel hears of a phase when it starts being timed, not when a
+// paused one goes on.
+TEST_F(MoteurTest, ABreakStartedByHandAsksForThePanelOnce) {
+    moteur.skip();
+    const int avant = hote.panneau;
+    moteur.toggle();
+    EXPECT_EQ(hote.panneau, avant + 1);
+    moteur.toggle();
+    moteur.toggle();
+    EXPECT_EQ(hote.panneau, avant + 1) << "paused and resumed";
+}
+
+TEST_F(MoteurTest, NoBreakIsPutOffOnAnOfficeDay) {
+    hote.bureau = true;
+    hote.plan = {test::bloc(2, "short", 600)};
+    moteur.reset();
+    moteur.toggle();
+    temps.avancer(10);
+    moteur.differer_pause("short", 300);
+    EXPECT_EQ(moteur.phase(), "short");
+    EXPECT_FALSE(moteur.pause_due());
+    EXPECT_TRUE(hote.entrees.empty());
 }
 
 TEST_F(MoteurTest, OfficeDayFollowsThePlan) {

@@ -1,5 +1,6 @@
 #include "ui/window/entete.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -22,6 +23,7 @@ Entete::Entete(QWidget* parent, const Habillage& habillage) : QWidget(parent), h
     title_label_ = etiquette(this, texte(13, "bold"), Qt::AlignLeft | Qt::AlignVCenter);
     title_label_->setObjectName("title_label");
     title_label_->setText(APP_NAME);
+    title_label_->setFixedHeight(title_label_->sizeHint().height());
     ligne->addWidget(titre_pastille_, 0, Qt::AlignVCenter);
     ligne->addSpacing(7);
     ligne->addWidget(title_label_, 0, Qt::AlignVCenter);
@@ -65,9 +67,17 @@ void Entete::actualiser_langue() { textes_.relire(); }
 void Entete::maj_entete(const std::string& titre_pause) {
     titre_pause_ = titre_pause;
     if (!titre_pause.empty()) {
-        title_label_->setText(qs(titre_pause));
+        // The break's title changes every second: it keeps a width that only
+        // grows, so that a new second does not lay the whole window out again.
+        const QString texte = qs(titre_pause);
+        const QFontMetrics fm(title_label_->font());
+        if (const int l = fm.horizontalAdvance(texte); l > title_label_->minimumWidth())
+            title_label_->setFixedWidth(l + fm.horizontalAdvance(QStringLiteral("00")));
+        title_label_->setText(texte);
         titre_pastille_->set_couleurs(h_.pal.bg, h_.accent);
     } else {
+        title_label_->setMinimumWidth(0);
+        title_label_->setMaximumWidth(QWIDGETSIZE_MAX);
         title_label_->setText(APP_NAME);
         titre_pastille_->set_couleurs(h_.pal.bg, "");
     }

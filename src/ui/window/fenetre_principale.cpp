@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/identite.h"
+#include "i18n/libelles.h"
 #include "storage/reglages.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
@@ -106,7 +107,7 @@ void FenetrePrincipale::apply_theme() {
     entete_->apply_theme(h);
     vue_accueil_->apply_theme(h, reduce_motion);
     reglages_vue_->apply_theme(h);
-    emit theme_applique();
+    emit theme_applique(h);
 }
 
 void FenetrePrincipale::actualiser_langue() {
@@ -131,10 +132,13 @@ void FenetrePrincipale::ajuster_hauteur() {
 void FenetrePrincipale::_ajuster_maintenant() {
     _ajust_en_attente.reset();
     QLayout* l = layout();
-    // Shown and hidden elements reach the top layout through posted layout
-    // requests, one level of nesting per round: a request handled posts the
-    // next one up, which the same round leaves for later. Rounds go on until
-    // one handles none.
+    // Every cached size is dropped, so that text grown deep in a card counts.
+    // Shown and hidden elements then reach the top layout through posted
+    // layout requests, one level of nesting per round: a request handled posts
+    // the next one up, which the same round leaves for later. Rounds go on
+    // until one handles none.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!w->isHidden()) w->updateGeometry();
     for (int tour = 0; tour < TOURS_MISE_EN_PAGE; ++tour) {
         const int avant = requetes_mise_en_page_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -146,7 +150,25 @@ void FenetrePrincipale::_ajuster_maintenant() {
     setFixedSize(LARGEUR_FENETRE, hauteur);
 }
 
-void FenetrePrincipale::update_display() { vue_accueil_->face().update_display(); }
+void FenetrePrincipale::update_display() {
+    vue_accueil_->face().update_display();
+    // The clock is not on screen during a break: the header carries it,
+    // while the window shows it (on_shown catches up).
+    if (panneau_ouvert_ && windowHandle() && windowHandle()->isExposed()) maj_entete();
+}
+
+void FenetrePrincipale::set_panneau_ouvert(bool ouvert) {
+    panneau_ouvert_ = ouvert;
+    vue_accueil_->montrer_colonnes(!ouvert);
+    maj_entete();
+    update();
+    ajuster_hauteur();
+}
+
+void FenetrePrincipale::maj_entete() {
+    entete_->maj_entete(panneau_ouvert_ ? libelle_phase(moteur_.phase()) + " · " + vue_accueil_->face().clock_text()
+                                        : std::string());
+}
 void FenetrePrincipale::vider_cache_affichage() { vue_accueil_->face().vider_cache_affichage(); }
 
 void FenetrePrincipale::set_bouton_principal(Glyphe glyphe, std::string_view cle) {
@@ -206,7 +228,10 @@ void FenetrePrincipale::first_paint() {
     update_display();
 }
 
-void FenetrePrincipale::on_shown() { vue_accueil_->face().on_shown(); }
+void FenetrePrincipale::on_shown() {
+    vue_accueil_->face().on_shown();
+    if (panneau_ouvert_) maj_entete();
+}
 
 void FenetrePrincipale::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

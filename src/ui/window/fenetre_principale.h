@@ -71,6 +71,11 @@ public:
     // The session's intention, for the journal.
     std::string intention_texte() const;
 
+    // The break panel opened (the columns give way, the header shows the
+    // phase and its countdown) or closed.
+    void set_panneau_ouvert(bool ouvert);
+    bool panneau_ouvert() const { return panneau_ouvert_; }
+
 signals:
     void toggle_demande();
     void reset_demande();
@@ -82,8 +87,8 @@ signals:
     void quitter_demande();
     // A window key whose action belongs to another part of the program.
     void raccourci(ActionClavier action);
-    // The window took the colours of the theme and phase of the moment.
-    void theme_applique();
+    // The window was re-coloured; what lives in it but is not its own follows.
+    void theme_applique(const Habillage& h);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -104,8 +109,11 @@ private:
     int requetes_mise_en_page_ = 0;
     bool expose_suivie_ = false;
     bool exposee_ = false;
+    bool panneau_ouvert_ = false;
 
     void agir(ActionClavier action);
+    // The header's face: the break's phase and clock while the panel is open.
+    void maj_entete();
 };
 
 }  // namespace korvel

@@ -81,6 +81,18 @@ void VueAccueil::actualiser_langue() {
     rythmes_->actualiser_langue();
 }
 
+void VueAccueil::poser_panneau(QWidget* panneau) {
+    panneau->setParent(this);
+    layout()->addWidget(panneau);
+}
+
+void VueAccueil::montrer_colonnes(bool visibles) {
+    cadre_de(colonnes_)->setVisible(visibles);
+    if (visibles) bureau_->refresh_bandeau_bureau();
+}
+
+bool VueAccueil::colonnes_visibles() const { return !cadre_de(colonnes_)->isHidden(); }
+
 void VueAccueil::apply_theme(const Habillage& h, bool reduce_motion) {
     face_->apply_theme(h, reduce_motion);
     intention_->apply_theme(h);

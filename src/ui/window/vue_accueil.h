@@ -35,6 +35,14 @@ public:
     void apply_theme(const Habillage& h, bool reduce_motion);
     void actualiser_langue();
 
+    // The break panel goes below the columns, and takes their place while a
+    // break is on it.
+    void poser_panneau(QWidget* panneau);
+    // The columns away (false) or back (true), the right column restacked
+    // for the timer's mode.
+    void montrer_colonnes(bool visibles);
+    bool colonnes_visibles() const;
+
 private:
     Reglages& reglages_;
     CarteAccueil* accueil_ = nullptr;

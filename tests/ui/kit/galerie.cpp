@@ -35,6 +35,7 @@
 #include "ui/kit/graphique_semaine.h"
 #include "ui/kit/icone_stat.h"
 #include "ui/kit/image_arrondie.h"
+#include "ui/kit/jauge.h"
 #include "ui/kit/lien_entete.h"
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/nuancier.h"
@@ -279,6 +280,17 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
             if (i == 2) entrer(w);
             pl.vignettes.push_back(vue(QString("%1%2").arg(qs(icone), i == 1 ? " chosen" : i == 2 ? " hover" : ""), w));
             ++i;
+        }
+        toutes.push_back(std::move(pl));
+    }
+    {
+        // An exercise's steps on the break card: lit up to the current one.
+        Planche pl{"jauge", {}};
+        for (const auto& [n, index] : {std::pair{1, 0}, std::pair{3, 0}, std::pair{3, 1}, std::pair{3, 2}, std::pair{6, 3}}) {
+            auto* w = new Jauge(hote);
+            w->set_couleurs(pal.card, accent, pal.separator);
+            w->montrer(n, index);
+            pl.vignettes.push_back(vue(QString("step %1 of %2").arg(index + 1).arg(n), w));
         }
         toutes.push_back(std::move(pl));
     }
