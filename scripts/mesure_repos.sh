@@ -9,20 +9,33 @@
 # screen glow that follows it (40 s by default); with COMPOSITEUR=xcompmgr
 # (or another compositing manager) the bands can be see-through and breathe,
 # without one they are a steady frame.
+# With PLATEAU=1: a tray on a session bus of its own (the StatusNotifierItem
+# host of the end-to-end checks, which reads the icon back at each change as
+# a desktop's panel does), so the icon is there while the timer runs.
 set -euo pipefail
 DUREE=${1:-60}
 MODE=${2:-visible}
 LUEUR=${LUEUR:-0}
+PLATEAU=${PLATEAU:-0}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
+SERVICES=${KORVEL_SERVICES:-$(dirname "$0")/../build/korvel_services_bureau}
 HOME_TMP=$(mktemp -d)
 # Xvfb picks a free display itself and tells its number.
 exec 3< <(Xvfb -displayfd 1 -screen 0 1280x800x24 2>/dev/null)
 read -r -u 3 NUM
 DPY=:$NUM
 XPID=$(pgrep -n -f "Xvfb -displayfd 1")
-CPID="" KPID=""
+CPID="" KPID="" SPID="" BUSPID=""
 if [[ -n ${COMPOSITEUR:-} ]]; then DISPLAY=$DPY $COMPOSITEUR >/dev/null 2>&1 & CPID=$!; sleep 1; fi
-trap 'kill $KPID $CPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
+trap 'kill $KPID $CPID $SPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID $BUSPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
+if [[ $PLATEAU == 1 ]]; then
+    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$HOME_TMP/bus"
+    BUSPID=$(sed -n 2p "$HOME_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$HOME_TMP/bus")
+    "$SERVICES" "$HOME_TMP/plateau" plateau >/dev/null 2>&1 &
+    SPID=$!
+    sleep 1
+fi
 # No voice: its service would outlive the measure.
 [[ $LUEUR == 1 ]] && echo '{"en_secondes": true, "work": 2, "voice": false}' >"$HOME_TMP/.korvel.json"
 DISPLAY=$DPY HOME=$HOME_TMP "$BIN" >/dev/null 2>&1 &
@@ -51,6 +64,7 @@ if [[ $LUEUR == 1 ]]; then echo "over the glow, $DUREE s"; else echo "window $MO
 echo "wake-ups per thread:"
 join <(echo "$f0" | sort) <(echo "$f1" | sort) | awk -v d="$DUREE" '{printf "  %-18s %.2f per second\n", $1, ($3 - $2) / d}'
 echo "window title: $(DISPLAY=$DPY xdotool getwindowname "$W")"
+[[ $PLATEAU == 1 ]] && echo "tray: $(grep -c '^infobulle' "$HOME_TMP/plateau") tooltips and $(grep -c '^icone' "$HOME_TMP/plateau") pictures read back"
 awk -v c="$((c1 - c0))" -v d="$DUREE" -v r="$((r1 - r0))" 'BEGIN {
   printf "CPU time: %.1f ms per minute (%.1f ms over %d s, %.3f %% of one core)\n", c / 1e6 * 60 / d, c / 1e6, d, 100 * c / 1e9 / d;
   printf "wake-ups: %d in %d s, %.2f per second\n", r, d, r / d }'

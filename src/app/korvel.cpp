@@ -1,6 +1,7 @@
 #include "app/korvel.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "alerts/alertes.h"
 #include "alerts/screen_glow.h"
@@ -9,13 +10,17 @@
 #include "core/absence.h"
 #include "core/bureau.h"
 #include "core/moteur.h"
+#include "i18n/libelles.h"
 #include "i18n/strings.h"
 #include "platform/fenetre.h"
+#include "platform/menubar.h"
+#include "platform/raccourci_global.h"
 #include "platform/services.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/carte_accueil.h"
+#include "ui/window/valeurs_face.h"
 #include "ui/window/vue_accueil.h"
 
 namespace korvel {
@@ -26,6 +31,7 @@ constexpr int PERIODE_VEILLE_MS = 1000;
 // Runs closer together than this are not worth a look at the disk.
 constexpr double ECART_MIN_VEILLE = 0.25;
 constexpr int RETARD_VEILLE_MS = 100;
+constexpr int DELAI_RACCOURCI_MS = 400;
 
 }  // namespace
 
@@ -72,9 +78,18 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_);
     win_->reduce_motion = reduce_motion_;
     alertes_->set_fenetre(win_.get());
+    // The menu-bar item's orders wake the event loop once per batch, from
+    // wherever the item's callbacks run.
+    file_barre_ = std::make_unique<FileBarre>(
+        [this] { QMetaObject::invokeMethod(this, &Korvel::pomper_barre, Qt::QueuedConnection); });
+    raccourci_ = services_->creer_raccourci([m = moteur_.get()] { m->toggle(); },
+                                            [this] { return reglages_->cfg().booleen("raccourci_global"); },
+                                            t("rac_global_desc"));
     brancher();
     // At rest on work session 1.
     moteur_->reset();
+    if (reglages_->cfg().booleen("menubar")) set_menubar(true);
+    if (reglages_->cfg().booleen("discret_barre")) appliquer_mode_discret();
     win_->apply_theme();
     brancher_dock([this] { show_main(); });
     taches_differees();
@@ -91,6 +106,7 @@ Korvel::~Korvel() {
     if (veille_id_) planificateur_.annuler(*veille_id_);
     for (auto id : differes_) planificateur_.annuler(id);
     if (moteur_) moteur_->cancel_tick();
+    if (file_barre_) file_barre_->fermer();
 }
 
 void Korvel::brancher() {
@@ -105,6 +121,8 @@ void Korvel::brancher() {
     connect(p, &PontMoteur::titre_demande, w, &FenetrePrincipale::set_titre);
     connect(p, &PontMoteur::theme_demande, w, &FenetrePrincipale::apply_theme);
     connect(p, &PontMoteur::durees_demandees, w, &FenetrePrincipale::refresh_durees);
+    connect(p, &PontMoteur::update_display_demande, this, &Korvel::refresh_barre);
+    connect(p, &PontMoteur::theme_demande, this, &Korvel::refresh_barre);
 
     Moteur* m = moteur_.get();
     connect(w, &FenetrePrincipale::toggle_demande, this, [m] { m->toggle(); });
@@ -118,6 +136,7 @@ void Korvel::brancher() {
 void Korvel::taches_differees() {
     differes_.push_back(planificateur_.apres(150, [this] { win_->first_paint(); }));
     differes_.push_back(planificateur_.apres(220, [this] { win_->ajuster_hauteur(); }));
+    differes_.push_back(planificateur_.apres(DELAI_RACCOURCI_MS, [this] { raccourci_->installer(); }));
     derniere_veille_ = horloge_.monotone();
     veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS, [this] { veille_signal(); });
 }
@@ -145,22 +164,131 @@ void Korvel::veiller(int prochaine_ms) {
 void Korvel::show_main() {
     win_->show();
     win_->setWindowState((win_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    poser_sous_la_barre();
     win_->raise();
+    mettre_au_premier_plan();
     win_->activateWindow();
 }
 
-void Korvel::on_close() {
-    // Without a floating timer there is nothing left to keep the timer in view.
-    quit_app();
+bool Korvel::garde_en_vue() const { return menubar_ && menubar_->ok(); }
+
+bool Korvel::fenetre_visible() const { return win_->isVisible() && !win_->isMinimized(); }
+
+void Korvel::_basculer_fenetre() {
+    if (fenetre_visible())
+        win_->hide();
+    else
+        show_main();
 }
 
-void Korvel::reduire() { win_->showMinimized(); }
+void Korvel::on_close() {
+    if (garde_en_vue())
+        replier();
+    else
+        quit_app();
+}
+
+void Korvel::reduire() {
+    if (garde_en_vue())
+        replier();
+    else
+        win_->showMinimized();
+}
+
+void Korvel::replier() {
+    reglages_->sauver_maintenant();
+    // Windows keeps a folded window on the task bar, as its users expect.
+    if (services_->systeme() == Systeme::Windows)
+        win_->showMinimized();
+    else
+        win_->hide();
+}
+
+void Korvel::set_menubar(bool on) {
+    if (on && !menubar_) {
+        // Kept even while no tray shows it: Qt puts the icon in a tray that
+        // appears later, and garde_en_vue asks whether one shows it now.
+        menubar_ = services_->creer_menubar(*file_barre_);
+        if (!menubar_) return;
+        menubar_->actualiser_langue(textes_menu_barre());
+        refresh_barre();
+    } else if (!on && menubar_) {
+        menubar_->destroy();
+        menubar_.reset();
+        // A window folded into the item would be out of reach.
+        if (!quitte_ && !win_->isVisible()) show_main();
+    }
+}
+
+void Korvel::appliquer_mode_discret() {
+    const bool discret = reglages_->cfg().booleen("discret_barre");
+    if (discret && !reglages_->cfg().booleen("menubar")) {
+        // Without the item, a program without a Dock icon could not be found again.
+        reglages_->modifier().set("menubar", true);
+        set_menubar(true);
+    }
+    // Only with an item on screen: otherwise nothing would lead back to the program.
+    const bool applique = (!discret || garde_en_vue()) && vivre_dans_la_barre(discret);
+    if (!applique && discret) reglages_->changer("discret_barre", false);
+}
+
+bool Korvel::poser_sous_la_barre() {
+    // Only the macOS item has an anchor, and only while it is in the bar.
+    if (!menubar_) return false;
+    const std::optional<Point> ancre = menubar_->ancrage();
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!ancre || !ecran) return false;
+    const QRect g = ecran->geometry();
+    const PositionFenetre p =
+        position_sous_la_barre(*ancre, win_->height(), win_->sizeHint().height(), g.width(), g.height());
+    win_->move(p.x, p.y);
+    return win_->pos() == QPoint(p.x, p.y);
+}
+
+void Korvel::option_raccourci_changee() {
+    if (reglages_->cfg().booleen("raccourci_global"))
+        raccourci_->installer();
+    else
+        raccourci_->retirer();
+}
+
+void Korvel::pomper_barre() {
+    file_barre_->pomper_barre([this](OrdreBarre o) { executer(o); });
+}
+
+void Korvel::executer(OrdreBarre ordre) {
+    switch (ordre) {
+    case OrdreBarre::BasculerFenetre: _basculer_fenetre(); break;
+    case OrdreBarre::Basculer:
+        glow_->stop();
+        moteur_->toggle();
+        break;
+    case OrdreBarre::Passer:
+        glow_->stop();
+        moteur_->skip();
+        break;
+    case OrdreBarre::Remettre: moteur_->reset(); break;
+    case OrdreBarre::Fenetre: show_main(); break;
+    case OrdreBarre::Ramener: emit ramener_minuteur_demande(); break;
+    case OrdreBarre::Quitter: quit_app(); break;
+    }
+}
+
+void Korvel::refresh_barre() {
+    if (menubar_) menubar_->refresh(etat_barre(*moteur_, reglages_->cfg()));
+}
 
 void Korvel::quit_app() {
     if (quitte_) return;
     quitte_ = true;
     if (moteur_->running()) pont_->log_phase(horloge_.instant(), false, false);
+    raccourci_->retirer();
     glow_->stop();
+    file_barre_->fermer();
+    if (menubar_) {
+        menubar_->destroy();
+        menubar_.reset();
+    }
     reglages_->sauver_maintenant();
     alertes_->set_awake(false);
     moteur_->cancel_tick();

@@ -9,6 +9,7 @@
 
 #include "breaks/catalogue.h"
 #include "core/horloge.h"
+#include "platform/barre_menus.h"
 #include "platform/services.h"
 
 namespace korvel {
@@ -17,8 +18,10 @@ class Absence;
 class Alertes;
 class FenetrePrincipale;
 class Journal;
+class MenuBarItem;
 class Moteur;
 class PontMoteur;
+class RaccourciGlobal;
 class Reglages;
 class ScreenGlow;
 class SourceInactivite;
@@ -49,9 +52,26 @@ public:
     void reduire();
     // Closes the running phase in the journal, saves, stops every timer and ends the event loop.
     void quit_app();
-    // Brings the main window to the front.
+    // Brings the main window to the front, under the menu-bar item where there is one.
     void show_main();
     bool quitte() const { return quitte_; }
+
+    // Whether something outside the window keeps the timer in view (the
+    // tray icon); "Réduire" and the close button then fold the window away.
+    bool garde_en_vue() const;
+    // The window is on screen (shown and not minimised).
+    bool fenetre_visible() const;
+    // A left click on the item: hides the window when it shows, shows it otherwise.
+    void _basculer_fenetre();
+    // Creates or removes the menu-bar item or tray icon.
+    void set_menubar(bool on);
+    // Applies "live in the menu bar" (no Dock icon); switched back off where
+    // the system cannot, or without an item to find the program by.
+    void appliquer_mode_discret();
+    // Moves the main window under the menu-bar item; false without an anchor.
+    bool poser_sous_la_barre();
+    // The settings' shortcut switch changed: takes or gives back Ctrl + Alt + P.
+    void option_raccourci_changee();
 
     Reglages& reglages() { return *reglages_; }
     Moteur& moteur() { return *moteur_; }
@@ -63,6 +83,14 @@ public:
     // The system asks for less motion; read once at start-up.
     bool reduce_motion() const { return reduce_motion_; }
     const Contenus& contenus() const { return contenus_; }
+    MenuBarItem* menubar() const { return menubar_.get(); }
+    FileBarre& file_barre() { return *file_barre_; }
+    RaccourciGlobal& raccourci() { return *raccourci_; }
+
+signals:
+    // "Ramener le minuteur ici" from the item's menu: the floating timer
+    // comes to the pointer's screen.
+    void ramener_minuteur_demande();
 
 private:
     std::filesystem::path home_;
@@ -86,10 +114,19 @@ private:
     std::unique_ptr<PontMoteur> pont_;
     std::unique_ptr<Moteur> moteur_;
     std::unique_ptr<FenetrePrincipale> win_;
+    // Orders of the menu-bar item, run on the event loop in arrival order.
+    std::unique_ptr<FileBarre> file_barre_;
+    std::unique_ptr<MenuBarItem> menubar_;
+    std::unique_ptr<RaccourciGlobal> raccourci_;
 
     void brancher();
     void veiller(int prochaine_ms);
     void taches_differees();
+    void pomper_barre();
+    void executer(OrdreBarre ordre);
+    void refresh_barre();
+    // The window folds away while the timer stays in view elsewhere.
+    void replier();
 };
 
 }  // namespace korvel
