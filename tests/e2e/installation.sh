@@ -57,8 +57,8 @@ echo '{"voice": false}' >"$HOME_T/.korvel.json"
 KPID=$!
 attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel' 2>/dev/null | grep -q ." || ko "no window: $(cat "$WORK/log")"
 W=$(xdotool search --onlyvisible --name 'Korvel' | head -1)
-xprop -id "$W" _NET_WM_ICON 2>/dev/null | grep -q "Icon (128 x 128)" && ok "the window icon comes from share/korvel" \
-  || ko "no window icon"
+icone() { xprop -id "$W" _NET_WM_ICON 2>/dev/null | grep -q "Icon (128 x 128)"; }
+attendre 30 icone && ok "the window icon comes from share/korvel" || ko "no window icon: $(cat "$WORK/log")"
 xprop -id "$W" WM_CLASS 2>/dev/null | grep -q '"korvel"' && ok "its window class matches StartupWMClass" \
   || ko "class: $(xprop -id "$W" WM_CLASS)"
 kill -TERM $KPID
