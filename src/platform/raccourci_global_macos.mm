@@ -15,6 +15,15 @@ public:
     using RaccourciGlobal::RaccourciGlobal;
     ~RaccourciMac() override { retirer(); }
 
+    // Inside AppKit's event handling: only posts the action to the event loop.
+    void touche(NSEvent* e) {
+        @try {
+            if (raccourci_correspond(Systeme::MacOS, [e modifierFlags], [e keyCode], [e isARepeat])) declencher();
+        } @catch (NSException*) {
+        } @catch (...) {
+        }
+    }
+
 protected:
     bool poser() override {
         @try {
@@ -40,15 +49,6 @@ protected:
 
 private:
     id moniteur_ = nil;
-
-    // Inside AppKit's event handling: only posts the action to the event loop.
-    void touche(NSEvent* e) {
-        @try {
-            if (raccourci_correspond(Systeme::MacOS, [e modifierFlags], [e keyCode], [e isARepeat])) declencher();
-        } @catch (NSException*) {
-        } @catch (...) {
-        }
-    }
 };
 
 }  // namespace
