@@ -14,6 +14,9 @@
 # With PAUSE=1: a work phase of 2 s, then measured during the break that
 # follows, its exercise on the break panel (STRICT=1: with the skip's
 # countdown moving every second).
+# With PLATEAU=1: a tray on a session bus of its own (the StatusNotifierItem
+# host of the end-to-end checks, which reads the icon back at each change as
+# a desktop's panel does), so the icon is there while the timer runs.
 set -euo pipefail
 DUREE=${1:-60}
 MODE=${2:-visible}
@@ -23,15 +26,25 @@ PAUSE=${PAUSE:-0}
 STRICT=${STRICT:-0}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
 COMPTEUR=$(dirname "$BIN")/korvel_compte_dessins
+PLATEAU=${PLATEAU:-0}
+SERVICES=${KORVEL_SERVICES:-$(dirname "$0")/../build/korvel_services_bureau}
 HOME_TMP=$(mktemp -d)
 # Xvfb picks a free display itself and tells its number.
 exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 2>/dev/null)
 XPID=$!
 read -r -u 3 NUM
 DPY=:$NUM
-CPID="" KPID=""
+CPID="" KPID="" SPID="" BUSPID=""
 if [[ -n ${COMPOSITEUR:-} ]]; then DISPLAY=$DPY $COMPOSITEUR >/dev/null 2>&1 & CPID=$!; sleep 1; fi
-trap 'kill $KPID $CPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
+trap 'kill $KPID $CPID $SPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID $BUSPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
+if [[ $PLATEAU == 1 ]]; then
+    dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$HOME_TMP/bus"
+    BUSPID=$(sed -n 2p "$HOME_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$HOME_TMP/bus")
+    "$SERVICES" "$HOME_TMP/plateau" plateau >/dev/null 2>&1 &
+    SPID=$!
+    sleep 1
+fi
 # No voice: its service would outlive the measure.
 FLOT=$([[ $FLOTTANT == 1 ]] && echo true || echo false)
 if [[ $PAUSE == 1 ]]; then
@@ -85,6 +98,7 @@ if [[ -n $O ]]; then
 else
     echo "no floating timer"
 fi
+[[ $PLATEAU == 1 ]] && echo "tray: $(grep -c '^infobulle' "$HOME_TMP/plateau") tooltips and $(grep -c '^icone' "$HOME_TMP/plateau") pictures read back"
 awk -v c="$((c1 - c0))" -v d="$DUREE" -v r="$((r1 - r0))" 'BEGIN {
   printf "CPU time: %.1f ms per minute (%.1f ms over %d s, %.3f %% of one core)\n", c / 1e6 * 60 / d, c / 1e6, d, 100 * c / 1e9 / d;
   printf "wake-ups: %d in %d s, %.2f per second\n", r, d, r / d }'

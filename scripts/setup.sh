@@ -16,6 +16,8 @@ PACKAGES=(
   dbus-daemon imagemagick xcompmgr x11-utils
   # Counting what the floating timer draws (the X DAMAGE extension), for the idle measure.
   libxcb-damage0-dev
+  # The installed desktop entry and metadata are checked by their validators.
+  desktop-file-utils appstream
   # make fuzz: libFuzzer and the sanitizer runtimes, and readable crash reports.
   clang libclang-rt-dev llvm
   fonts-lato fonts-roboto
@@ -28,7 +30,8 @@ Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets,
 and D-Bus on Linux), the xcb headers and the X11 screen-saver extension's
 headers (libXss) on Linux, RapidJSON, GoogleTest, Google Benchmark; for the
 window tests also Xvfb, xauth, xdotool, dbus-daemon, ImageMagick, xcompmgr and
-the X11 utilities (xprop, xwininfo); for make fuzz, clang with its libFuzzer and
+the X11 utilities (xprop, xwininfo, xmessage); for the installation check
+desktop-file-utils and appstream; for make fuzz, clang with its libFuzzer and
 sanitizer runtimes and llvm-symbolizer; and the Lato and Roboto fonts. Then
 run: make build
 MSG

@@ -1,6 +1,7 @@
 #include "app/korvel.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "alerts/alertes.h"
 #include "alerts/screen_glow.h"
@@ -9,10 +10,13 @@
 #include "core/absence.h"
 #include "core/bureau.h"
 #include "core/moteur.h"
+#include "i18n/libelles.h"
 #include "i18n/strings.h"
 #include "overlay/minuteur_flottant.h"
 #include "platform/fenetre.h"
 #include "platform/fenetre_flottante.h"
+#include "platform/menubar.h"
+#include "platform/raccourci_global.h"
 #include "platform/services.h"
 #include "stats/bilan.h"
 #include "storage/journal.h"
@@ -26,6 +30,7 @@
 #include "ui/window/cartes_options.h"
 #include "ui/window/export_journal.h"
 #include "ui/window/face.h"
+#include "ui/window/valeurs_face.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/vue_reglages.h"
 #include "ui/window/vue_accueil.h"
@@ -38,6 +43,7 @@ constexpr int PERIODE_VEILLE_MS = 1000;
 // Runs closer together than this are not worth a look at the disk.
 constexpr double ECART_MIN_VEILLE = 0.25;
 constexpr int RETARD_VEILLE_MS = 100;
+constexpr int DELAI_RACCOURCI_MS = 400;
 
 }  // namespace
 
@@ -117,10 +123,19 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     panneau_ = new PanneauPause(&win_->vue_accueil(), *reglages_, *moteur_, *journal_, contenus_, planificateur_,
                                 dossier_contenus(ressources));
     win_->vue_accueil().poser_panneau(panneau_);
+    // The menu-bar item's orders wake the event loop once per batch, from
+    // wherever the item's callbacks run.
+    file_barre_ = std::make_unique<FileBarre>(
+        [this] { QMetaObject::invokeMethod(this, &Korvel::pomper_barre, Qt::QueuedConnection); });
+    raccourci_ = services_->creer_raccourci([m = moteur_.get()] { m->toggle(); },
+                                            [this] { return reglages_->cfg().booleen("raccourci_global"); },
+                                            t("rac_global_desc"));
     brancher();
     // At rest on work session 1.
     moteur_->reset();
     if (reglages_->cfg().booleen("overlay")) flottant_->set_overlay(true);
+    if (reglages_->cfg().booleen("menubar")) set_menubar(true);
+    if (reglages_->cfg().booleen("discret_barre")) appliquer_mode_discret();
     win_->apply_theme();
     stats_->refresh_stats();
     brancher_dock([this] { show_main(); });
@@ -140,6 +155,7 @@ Korvel::~Korvel() {
     if (veille_id_) planificateur_.annuler(*veille_id_);
     for (auto id : differes_) planificateur_.annuler(id);
     if (moteur_) moteur_->cancel_tick();
+    if (file_barre_) file_barre_->fermer();
 }
 
 void Korvel::brancher() {
@@ -165,6 +181,10 @@ void Korvel::brancher_affichage() {
     connect(p, &PontMoteur::theme_demande, w, &FenetrePrincipale::apply_theme);
     connect(p, &PontMoteur::durees_demandees, w, &FenetrePrincipale::refresh_durees);
     connect(p, &PontMoteur::champs_bureau_demandes, &w->vue_reglages().bureau(), &CarteBureau::activer_champs);
+    connect(p, &PontMoteur::update_display_demande, this, &Korvel::refresh_barre);
+    connect(p, &PontMoteur::theme_demande, this, &Korvel::refresh_barre);
+    connect(p, &PontMoteur::update_display_demande, this, &Korvel::refresh_barre);
+    connect(p, &PontMoteur::theme_demande, this, &Korvel::refresh_barre);
 
     CarteStats* s = stats_;
     connect(p, &PontMoteur::entree_ecrite, s, &CarteStats::refresh_stats);
@@ -203,6 +223,7 @@ void Korvel::brancher_commandes() {
     connect(f, &MinuteurFlottant::toggle_demande, this, [m] { m->toggle(); });
     connect(f, &MinuteurFlottant::show_main_demande, this, &Korvel::show_main);
     connect(f, &MinuteurFlottant::stop_glow_demande, this, [a] { a->stop_glow(); });
+    connect(this, &Korvel::ramener_minuteur_demande, f, &MinuteurFlottant::ramener_minuteur);
 }
 
 void Korvel::brancher_reglages() {
@@ -212,10 +233,11 @@ void Korvel::brancher_reglages() {
     Alertes* a = alertes_.get();
     ServicesSysteme* s = services_.get();
     // The options whose effect reaches beyond the settings.
-    connect(&vue.options(), &CartesOptions::option_changee, this, [a, f](const std::string& cle, bool etat) {
+    connect(&vue.options(), &CartesOptions::option_changee, this, [this, a, f](const std::string& cle, bool etat) {
         if (cle == "awake") a->option_awake_changee();
         if (cle == "glow") a->option_glow_changee();
         if (cle == "overlay") f->set_overlay(etat);
+        if (cle == "raccourci_global") option_raccourci_changee();
     });
     CartesOptions* options = &vue.options();
     connect(f, &MinuteurFlottant::overlay_bascule, options, [options] { options->refresh_toggles(); });
@@ -238,6 +260,7 @@ void Korvel::brancher_reglages() {
 void Korvel::taches_differees() {
     differes_.push_back(planificateur_.apres(150, [this] { win_->first_paint(); }));
     differes_.push_back(planificateur_.apres(220, [this] { win_->ajuster_hauteur(); }));
+    differes_.push_back(planificateur_.apres(DELAI_RACCOURCI_MS, [this] { raccourci_->installer(); }));
     derniere_veille_ = horloge_.monotone();
     veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS, [this] { veille_signal(); });
 }
@@ -271,7 +294,9 @@ void Korvel::sonder() {
 void Korvel::show_main() {
     win_->show();
     win_->setWindowState((win_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    poser_sous_la_barre();
     win_->raise();
+    mettre_au_premier_plan();
     win_->activateWindow();
 }
 
@@ -285,17 +310,27 @@ void Korvel::changer_langue(const std::string& langue) {
     panneau_->actualiser_langue();
     export_->actualiser_langue();
     alertes_->actualiser_langue();
+    if (menubar_) menubar_->actualiser_langue(textes_menu_barre());
 }
 
-bool Korvel::garde_en_vue() const { return flottant_->existe(); }
+bool Korvel::garde_en_vue() const { return flottant_->existe() || (menubar_ && menubar_->ok()); }
 
 void Korvel::replier() {
     flottant_->remember_overlay_pos();
-    reglages_->sauver_bientot();
+    reglages_->sauver_maintenant();
     if (services_->systeme() == Systeme::Windows)
         win_->showMinimized();
     else
         win_->hide();
+}
+
+bool Korvel::fenetre_visible() const { return win_->isVisible() && !win_->isMinimized(); }
+
+void Korvel::_basculer_fenetre() {
+    if (fenetre_visible())
+        win_->hide();
+    else
+        show_main();
 }
 
 void Korvel::on_close() {
@@ -312,13 +347,93 @@ void Korvel::reduire() {
         win_->showMinimized();
 }
 
+void Korvel::set_menubar(bool on) {
+    if (on && !menubar_) {
+        // Kept even while no tray shows it: Qt puts the icon in a tray that
+        // appears later, and garde_en_vue asks whether one shows it now.
+        menubar_ = services_->creer_menubar(*file_barre_);
+        if (!menubar_) return;
+        menubar_->actualiser_langue(textes_menu_barre());
+        refresh_barre();
+    } else if (!on && menubar_) {
+        menubar_->destroy();
+        menubar_.reset();
+        // A window folded into the item would be out of reach.
+        if (!quitte_ && !win_->isVisible()) show_main();
+    }
+}
+
+void Korvel::appliquer_mode_discret() {
+    const bool discret = reglages_->cfg().booleen("discret_barre");
+    if (discret && !reglages_->cfg().booleen("menubar")) {
+        // Without the item, a program without a Dock icon could not be found again.
+        reglages_->modifier().set("menubar", true);
+        set_menubar(true);
+    }
+    // Only with an item on screen: otherwise nothing would lead back to the program.
+    const bool applique = (!discret || garde_en_vue()) && vivre_dans_la_barre(discret);
+    if (!applique && discret) reglages_->changer("discret_barre", false);
+}
+
+bool Korvel::poser_sous_la_barre() {
+    // Only the macOS item has an anchor, and only while it is in the bar.
+    if (!menubar_) return false;
+    const std::optional<Point> ancre = menubar_->ancrage();
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!ancre || !ecran) return false;
+    const QRect g = ecran->geometry();
+    const PositionFenetre p =
+        position_sous_la_barre(*ancre, win_->height(), win_->sizeHint().height(), g.width(), g.height());
+    win_->move(p.x, p.y);
+    return win_->pos() == QPoint(p.x, p.y);
+}
+
+void Korvel::option_raccourci_changee() {
+    if (reglages_->cfg().booleen("raccourci_global"))
+        raccourci_->installer();
+    else
+        raccourci_->retirer();
+}
+
+void Korvel::pomper_barre() {
+    file_barre_->pomper_barre([this](OrdreBarre o) { executer(o); });
+}
+
+void Korvel::executer(OrdreBarre ordre) {
+    switch (ordre) {
+    case OrdreBarre::BasculerFenetre: _basculer_fenetre(); break;
+    case OrdreBarre::Basculer:
+        glow_->stop();
+        moteur_->toggle();
+        break;
+    case OrdreBarre::Passer:
+        glow_->stop();
+        moteur_->skip();
+        break;
+    case OrdreBarre::Remettre: moteur_->reset(); break;
+    case OrdreBarre::Fenetre: show_main(); break;
+    case OrdreBarre::Ramener: emit ramener_minuteur_demande(); break;
+    case OrdreBarre::Quitter: quit_app(); break;
+    }
+}
+
+void Korvel::refresh_barre() {
+    if (menubar_) menubar_->refresh(etat_barre(*moteur_, reglages_->cfg()));
+}
+
 void Korvel::quit_app() {
     if (quitte_) return;
     quitte_ = true;
     if (moteur_->running()) pont_->log_phase(horloge_.instant(), false, false);
+    raccourci_->retirer();
     glow_->stop();
     flottant_->stop_poll();
     flottant_->remember_overlay_pos();
+    file_barre_->fermer();
+    if (menubar_) {
+        menubar_->destroy();
+        menubar_.reset();
+    }
     reglages_->sauver_maintenant();
     alertes_->set_awake(false);
     moteur_->cancel_tick();

@@ -10,6 +10,7 @@
 
 #include "breaks/catalogue.h"
 #include "core/horloge.h"
+#include "platform/barre_menus.h"
 #include "platform/services.h"
 
 namespace korvel {
@@ -20,10 +21,12 @@ class CarteStats;
 class ExportJournal;
 class FenetrePrincipale;
 class Journal;
+class MenuBarItem;
 class MinuteurFlottant;
 class Moteur;
 class PanneauPause;
 class PontMoteur;
+class RaccourciGlobal;
 class Reglages;
 class ScreenGlow;
 class SourceInactivite;
@@ -52,17 +55,32 @@ public:
     // "Réduire": never ends the program. With nothing else to find the window
     // again by, it goes to the task bar (or the Dock).
     void reduire();
-    // Whether something other than the main window keeps the timer in view
-    // (the floating timer): closing or reducing the window then folds it away.
-    bool garde_en_vue() const;
     // Closes the running phase in the journal, saves, stops every timer and ends the event loop.
     void quit_app();
-    // Brings the main window to the front.
+    // Brings the main window to the front, under the menu-bar item where there is one.
     void show_main();
     // The interface and the content in French ("fr") or English ("en"); the
     // language already in force changes nothing.
     void changer_langue(const std::string& langue);
     bool quitte() const { return quitte_; }
+
+    // Whether something outside the window keeps the timer in view (the
+    // floating timer, the tray icon); "Réduire" and the close button then
+    // fold the window away.
+    bool garde_en_vue() const;
+    // The window is on screen (shown and not minimised).
+    bool fenetre_visible() const;
+    // A left click on the item: hides the window when it shows, shows it otherwise.
+    void _basculer_fenetre();
+    // Creates or removes the menu-bar item or tray icon.
+    void set_menubar(bool on);
+    // Applies "live in the menu bar" (no Dock icon); switched back off where
+    // the system cannot, or without an item to find the program by.
+    void appliquer_mode_discret();
+    // Moves the main window under the menu-bar item; false without an anchor.
+    bool poser_sous_la_barre();
+    // The settings' shortcut switch changed: takes or gives back Ctrl + Alt + P.
+    void option_raccourci_changee();
 
     Reglages& reglages() { return *reglages_; }
     Moteur& moteur() { return *moteur_; }
@@ -79,6 +97,14 @@ public:
     // The system asks for less motion; read once at start-up.
     bool reduce_motion() const { return reduce_motion_; }
     const Contenus& contenus() const { return contenus_; }
+    MenuBarItem* menubar() const { return menubar_.get(); }
+    FileBarre& file_barre() { return *file_barre_; }
+    RaccourciGlobal& raccourci() { return *raccourci_; }
+
+signals:
+    // "Ramener le minuteur ici" from the item's menu: the floating timer
+    // comes to the pointer's screen.
+    void ramener_minuteur_demande();
 
 private:
     std::filesystem::path home_;
@@ -107,6 +133,10 @@ private:
     std::unique_ptr<ExportJournal> export_;
     // Lives in the window's home view, which owns it.
     PanneauPause* panneau_ = nullptr;
+    // Orders of the menu-bar item, run on the event loop in arrival order.
+    std::unique_ptr<FileBarre> file_barre_;
+    std::unique_ptr<MenuBarItem> menubar_;
+    std::unique_ptr<RaccourciGlobal> raccourci_;
 
     void brancher();
     void brancher_affichage();
@@ -119,6 +149,9 @@ private:
     void replier();
     void veiller(int prochaine_ms);
     void taches_differees();
+    void pomper_barre();
+    void executer(OrdreBarre ordre);
+    void refresh_barre();
 };
 
 }  // namespace korvel

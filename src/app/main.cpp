@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     try {
         korvel::preparer_affichage();
         QApplication app(argc, argv);
+        // The desktop matches the windows and the tray icon to the installed entry.
+        QGuiApplication::setDesktopFileName(QStringLiteral(KORVEL_ID));
         // Closing the window may only fold it away; quitting is explicit.
         QApplication::setQuitOnLastWindowClosed(false);
         // Our own text face, whatever the system has installed.

@@ -1,5 +1,6 @@
 #include "i18n/libelles.h"
 
+#include "core/identite.h"
 #include "core/phases.h"
 #include "core/rythmes.h"
 #include "i18n/strings.h"
@@ -25,6 +26,17 @@ std::string titre_rapide(std::string_view phase) {
     for (const auto& [p, cle] : CIBLES)
         if (p == cible) return t("reglage_rapide_phase", {{"phase", t(cle)}});
     return t("reglage_rapide_travail");
+}
+
+TextesMenu textes_menu_barre() {
+    TextesMenu m;
+    m.demarrer = t("menu_demarrer");
+    m.pause = t("menu_pause");
+    for (std::size_t i = 1; i < ENTREES_MENU.size(); ++i) {
+        const std::string_view cle = ENTREES_MENU[i].cle;
+        m.autres[i - 1] = cle == "menu_quitter" ? t(cle, {{"app", APP_NAME}}) : t(cle);
+    }
+    return m;
 }
 
 }  // namespace korvel

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/barre_menus.h"
+
 namespace korvel {
 
 struct Rythme;
@@ -17,5 +19,8 @@ std::string nom_rythme(const Rythme& rythme);
 
 // Title of the quick rail while `phase` runs: "Réglage rapide · Travail".
 std::string titre_rapide(std::string_view phase);
+
+// The texts of the menu-bar item's menu in the current language.
+TextesMenu textes_menu_barre();
 
 }  // namespace korvel

@@ -10,6 +10,10 @@
 
 namespace korvel {
 
+class FileBarre;
+class MenuBarItem;
+class RaccourciGlobal;
+
 // What the system does for the alerts and the windows: sounds, speech,
 // notifications, keeping awake, the front application, the voices, the
 // reduce-motion preference, links. Each service is optional: a missing tool
@@ -45,6 +49,12 @@ public:
     // Whether a window can be made see-through as a whole (on X11 only while
     // a compositing manager runs).
     virtual bool opacite_fenetres() = 0;
+    // The menu-bar item or tray icon, appending its orders to `file`.
+    virtual std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file) = 0;
+    // Ctrl + Alt + P from any application (see RaccourciGlobal).
+    virtual std::unique_ptr<RaccourciGlobal> creer_raccourci(std::function<void()> action,
+                                                             std::function<bool()> permis,
+                                                             const std::string& description) = 0;
 };
 
 // The services of the system the program was built for. `ressources`: the

@@ -19,6 +19,8 @@
 #include <optional>
 
 #include "platform/lanceur.h"
+#include "platform/menubar.h"
+#include "platform/raccourci_global.h"
 #include "platform/services.h"
 #include "platform/sorties_outils.h"
 
@@ -111,7 +113,7 @@ QVariant deballer(QVariant v) {
 class ServicesLinux final : public QObject, public ServicesSysteme {
 public:
     explicit ServicesLinux(const std::filesystem::path& ressources)
-        : icone_(QString::fromStdString((ressources / "icone" / "korvel-128.png").string())) {}
+        : ressources_(ressources), icone_(QString::fromStdString((ressources / "icone" / "korvel-128.png").string())) {}
 
     Systeme systeme() const override { return Systeme::Linux; }
 
@@ -235,7 +237,14 @@ public:
         return X11().composition();
     }
 
+    std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file) override { return korvel::creer_menubar(file, ressources_); }
+    std::unique_ptr<RaccourciGlobal> creer_raccourci(std::function<void()> action, std::function<bool()> permis,
+                                                     const std::string& description) override {
+        return korvel::creer_raccourci(std::move(action), std::move(permis), description);
+    }
+
 private:
+    std::filesystem::path ressources_;
     QString icone_;
     std::unique_ptr<RequeteDifferee> requete_voix_;
     std::optional<std::vector<std::string>> voix_;

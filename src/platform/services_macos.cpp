@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "platform/lanceur.h"
+#include "platform/menubar.h"
+#include "platform/raccourci_global.h"
 #include "platform/processus.h"
 #include "platform/services.h"
 #include "platform/sorties_outils.h"
@@ -101,6 +103,12 @@ public:
     }
 
     bool opacite_fenetres() override { return true; }
+
+    std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file) override { return korvel::creer_menubar(file, ressources_); }
+    std::unique_ptr<RaccourciGlobal> creer_raccourci(std::function<void()> action, std::function<bool()> permis,
+                                                     const std::string& description) override {
+        return korvel::creer_raccourci(std::move(action), std::move(permis), description);
+    }
 
 private:
     std::unique_ptr<RequeteDifferee> requete_voix_;

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "platform/lanceur.h"
+#include "platform/menubar.h"
+#include "platform/raccourci_global.h"
 #include "platform/services.h"
 
 namespace korvel {
@@ -14,6 +16,7 @@ namespace {
 
 class ServicesWindows final : public ServicesSysteme {
 public:
+    explicit ServicesWindows(std::filesystem::path ressources) : ressources_(std::move(ressources)) {}
     ~ServicesWindows() override { garder_eveil(false, {}); }
 
     Systeme systeme() const override { return Systeme::Windows; }
@@ -58,12 +61,21 @@ public:
     }
 
     bool opacite_fenetres() override { return true; }
+
+    std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file) override { return korvel::creer_menubar(file, ressources_); }
+    std::unique_ptr<RaccourciGlobal> creer_raccourci(std::function<void()> action, std::function<bool()> permis,
+                                                     const std::string& description) override {
+        return korvel::creer_raccourci(std::move(action), std::move(permis), description);
+    }
+
+private:
+    std::filesystem::path ressources_;
 };
 
 }  // namespace
 
-std::unique_ptr<ServicesSysteme> services_systeme(const std::filesystem::path&) {
-    return std::make_unique<ServicesWindows>();
+std::unique_ptr<ServicesSysteme> services_systeme(const std::filesystem::path& ressources) {
+    return std::make_unique<ServicesWindows>(ressources);
 }
 
 }  // namespace korvel

@@ -139,5 +139,24 @@ TEST_F(StringsTest, PhaseRhythmAndQuickRailLabels) {
     EXPECT_EQ(titre_rapide("attente"), "Réglage rapide · Travail");
 }
 
+// The menu of the menu-bar item, in the order of its entries.
+TEST_F(StringsTest, MenuBarItemTexts) {
+    const struct {
+        const char* langue;
+        TextesMenu textes;
+    } cas[] = {
+        {"fr",
+         {"Démarrer",
+          "Pause",
+          {"Phase suivante", "Remise à zéro", "Ramener le minuteur ici", "Ouvrir la fenêtre", "Quitter Korvel"}}},
+        {"en", {"Start", "Pause", {"Next phase", "Reset", "Bring the timer here", "Open the window", "Quit Korvel"}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.langue);
+        set_langue(c.langue);
+        EXPECT_EQ(textes_menu_barre(), c.textes);
+    }
+}
+
 }  // namespace
 }  // namespace korvel

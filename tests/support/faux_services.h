@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/services.h"
+#include "support/faux_integration.h"
 
 namespace korvel::test {
 
@@ -58,6 +60,21 @@ public:
     bool reduire_animations() override { return reduire; }
     void ouvrir_lien(const std::string& adresse) override { liens.push_back(adresse); }
     bool opacite_fenetres() override { return opacite; }
+
+    // The menu-bar item and the shortcut: no tray shows the item unless the
+    // test says so.
+    TraceBarre barre;
+    TraceRaccourci raccourci;
+    FauxRaccourci* raccourci_cree = nullptr;
+    std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file) override {
+        return std::make_unique<FauxMenuBar>(barre, file);
+    }
+    std::unique_ptr<RaccourciGlobal> creer_raccourci(std::function<void()> action, std::function<bool()> permis,
+                                                     const std::string&) override {
+        auto r = std::make_unique<FauxRaccourci>(raccourci, std::move(action), std::move(permis));
+        raccourci_cree = r.get();
+        return r;
+    }
 
     std::vector<std::string> textes_dits() const {
         std::vector<std::string> out;

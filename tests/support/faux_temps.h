@@ -17,9 +17,12 @@ namespace korvel::test {
 // change of the system time moves the wall clock alone.
 class FauxTemps : public Horloge, public Planificateur {
 public:
-    explicit FauxTemps(double mur = 1'780'000'000.0) : mur_(mur) {}
+    explicit FauxTemps(double mur = 1'780'000'000.0) : ecart_mur_(mur - mono_) {}
 
-    double maintenant() const override { return mur_; }
+    // Read from the continuous clock, so that the wall clock at an instant
+    // does not depend on how many steps led there (a large number summed
+    // step by step would drift by its rounding).
+    double maintenant() const override { return mono_ + ecart_mur_; }
     double monotone() const override { return mono_; }
 
     Id apres(int ms, std::function<void()> action) override {
@@ -54,9 +57,9 @@ public:
     }
 
     // The system time is set by `secondes` (back when negative); nothing else moves.
-    void changer_heure(double secondes) { mur_ += secondes; }
+    void changer_heure(double secondes) { ecart_mur_ += secondes; }
     // The system time is set to `instant`.
-    void poser_heure(double instant) { mur_ = instant; }
+    void poser_heure(double instant) { ecart_mur_ = instant - mono_; }
 
     std::size_t en_attente() const { return file_.size(); }
     // How many times timers woke the program (distinct instants at which some fired).
@@ -74,17 +77,14 @@ private:
         double echeance;
         std::function<void()> action;
     };
-    double mur_;
     double mono_ = 1000.0;
+    double ecart_mur_;
     Id dernier_ = 0;
     std::map<Id, Minuteur> file_;
     int reveils_ = 0;
     std::optional<double> dernier_reveil_;
 
-    void deplacer(double s) {
-        mur_ += s;
-        mono_ += s;
-    }
+    void deplacer(double s) { mono_ += s; }
     std::map<Id, Minuteur>::iterator suivant() {
         auto best = file_.end();
         for (auto it = file_.begin(); it != file_.end(); ++it)

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/config.h"
+#include "core/couleurs.h"
 #include "core/identite.h"
 #include "core/moteur.h"
+#include "core/texte.h"
 #include "i18n/libelles.h"
 #include "i18n/strings.h"
 
@@ -37,6 +40,21 @@ ValeursFace valeurs_face(const Moteur& m, const Config& cfg, bool bureau) {
     else
         f.long_note = t("long_note_normal", {{"n", static_cast<long long>(std::max<std::int64_t>(1, cfg.entier("long_every")))}});
     return f;
+}
+
+EtatBarre etat_barre(const Moteur& m, const Config& cfg) {
+    const ValeursFace f = valeurs_face(m, cfg, m.bureau_actif());
+    EtatBarre e;
+    e.clock = f.clock;
+    e.phase = m.phase();
+    e.finished = m.finished();
+    e.running = m.running();
+    e.secondes = f.secondes;
+    e.couleur = couleur_phase(cfg.booleen("dark") ? "dark" : "light", m.phase(), &cfg);
+    e.encre = encre_sur(e.couleur);
+    // A finished series keeps the title the end gave the window.
+    e.infobulle = m.finished() ? std::string(APP_NAME) + " - " + minuscules(t("phase_terminee")) : f.title;
+    return e;
 }
 
 }  // namespace korvel

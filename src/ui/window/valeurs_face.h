@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/barre_menus.h"
+
 namespace korvel {
 
 class Moteur;
@@ -19,6 +21,10 @@ struct ValeursFace {
 };
 
 ValeursFace valeurs_face(const Moteur& moteur, const Config& cfg, bool bureau);
+
+// What the menu-bar item or tray icon shows: the same clock text and title,
+// and the accent of the current phase in the window's theme.
+EtatBarre etat_barre(const Moteur& moteur, const Config& cfg);
 
 // Extent of the progress ring for a phase with `remaining` left of `total`.
 double etendue_arc(double remaining, double total);

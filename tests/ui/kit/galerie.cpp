@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -22,7 +23,9 @@
 
 #include "breaks/catalogue.h"
 #include "core/couleurs.h"
+#include "i18n/libelles.h"
 #include "i18n/strings.h"
+#include "platform/icone_tray.h"
 #include "ui/kit/badge.h"
 #include "ui/kit/cadran.h"
 #include "ui/kit/card.h"
@@ -466,6 +469,38 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
                                        std::pair{QString("3x supersampled, scaled down"), echantillon}})
             pl.vignettes.push_back(
                 {nom + " ×8", QSize(320, 240), [img = img](QPainter& p) { p.drawImage(QRect(0, 0, 320, 240), img); }});
+        toutes.push_back(std::move(pl));
+    }
+    {
+        // The tray icon at the sizes handed to the system, in its states, and
+        // the menu it opens, in both languages.
+        Planche pl{"icone_tray", {}};
+        auto etat = [&](const char* texte, std::string_view phase, bool fini = false) {
+            const std::string c = couleur_phase(theme_name, phase);
+            return CleIcone{texte, c, encre_sur(c), fini};
+        };
+        const std::pair<const char*, CleIcone> etats[] = {
+            {"work", etat("25", "work")},   {"short break", etat("5", "short")}, {"long break", etat("15", "long")},
+            {"lunch", etat("45", "dej")},   {"before the day", etat("2h", "attente")},
+            {"finished", etat("", "work", true)},
+        };
+        for (const auto& [legende, cle] : etats)
+            for (int t : IconeTray::TAILLES)
+                pl.vignettes.push_back({QString("%1 %2").arg(legende).arg(t), QSize(t, t),
+                                        [cle = cle, t](QPainter& p) { p.drawImage(QPoint(0, 0), dessiner_icone_tray(cle, t)); }});
+        for (const char* langue : {"fr", "en"}) {
+            set_langue(langue);
+            auto file = std::make_shared<FileBarre>([] {});
+            auto tray = std::make_shared<IconeTray>(*file, false);
+            tray->actualiser_langue(textes_menu_barre());
+            tray->menu().adjustSize();
+            pl.vignettes.push_back({QString("menu %1").arg(langue), tray->menu().size(),
+                                    [file, tray](QPainter& p) {
+                                        (void)file;  // kept as long as the menu
+                                        tray->menu().render(&p);
+                                    }});
+        }
+        set_langue("fr");
         toutes.push_back(std::move(pl));
     }
     return toutes;

@@ -1,0 +1,128 @@
+#include "platform/icone_tray.h"
+
+#include <QAction>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace korvel {
+
+namespace {
+
+// The disc of a finished series, readable on light and dark panels alike.
+constexpr const char* GRIS_FINI = "#8e8e93";
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+QImage dessiner_icone_tray(const CleIcone& cle, int taille) {
+    QImage image(taille, taille, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QColor fond(qs(cle.couleur));
+    if (cle.finished || !fond.isValid()) fond = QColor(GRIS_FINI);
+    const qreal marge = taille / 16.0;
+    const QRectF disque(marge, marge, taille - 2 * marge, taille - 2 * marge);
+    QPainterPath cercle;
+    cercle.addEllipse(disque);
+    p.fillPath(cercle, fond);
+    if (cle.texte.empty()) return image;
+
+    QColor encre(qs(cle.encre));
+    if (!encre.isValid()) encre = Qt::white;
+    // As large as the disc allows: the digits fill most of its width.
+    QFont police;
+    police.setBold(true);
+    police.setStyleStrategy(QFont::PreferAntialias);
+    const QString texte = qs(cle.texte);
+    qreal pixels = taille * 0.62;
+    police.setPixelSize(std::max(1, static_cast<int>(pixels)));
+    while (pixels > 4 && QFontMetricsF(police).horizontalAdvance(texte) > disque.width() * 0.86) {
+        pixels -= 0.5;
+        police.setPixelSize(static_cast<int>(pixels));
+    }
+    p.setFont(police);
+    p.setPen(encre);
+    // Centred on the digits' own height rather than the line's, which has room for accents.
+    const QFontMetricsF m(police);
+    const QRectF encre_txt = m.tightBoundingRect(texte);
+    const QPointF origine(disque.center().x() - m.horizontalAdvance(texte) / 2.0,
+                          disque.center().y() - encre_txt.center().y());
+    p.drawText(origine, texte);
+    return image;
+}
+
+IconeTray::IconeTray(FileBarre& file, bool systeme) : file_(file), menu_(std::make_unique<QMenu>()) {
+    for (std::size_t i = 0; i < ENTREES_MENU.size(); ++i) {
+        const EntreeMenu& e = ENTREES_MENU[i];
+        if (e.separateur_avant) menu_->addSeparator();
+        QAction* a = menu_->addAction(QString());
+        a->setObjectName(QString::fromUtf8(e.membre.data(), static_cast<int>(e.membre.size())));
+        const std::string_view ordre = e.ordre;
+        connect(a, &QAction::triggered, this, [this, ordre] { file_.ajouter(ordre); });
+        entrees_[i] = a;
+    }
+    if (!systeme) return;
+    systray_ = std::make_unique<QSystemTrayIcon>();
+    systray_->setContextMenu(menu_.get());
+    connect(systray_.get(), &QSystemTrayIcon::activated, this, &IconeTray::au_clic);
+}
+
+IconeTray::~IconeTray() { destroy(); }
+
+bool IconeTray::ok() const { return systray_ && systray_->isVisible() && QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void IconeTray::refresh(const EtatBarre& etat) {
+    if (dernier_ && *dernier_ == etat) return;
+    dernier_ = etat;
+    const CleIcone cle = cle_icone(etat);
+    if (!cle_ || *cle_ != cle) {
+        cle_ = cle;
+        QIcon icone;
+        for (int t : TAILLES) icone.addPixmap(QPixmap::fromImage(dessiner_icone_tray(cle, t)));
+        icone_ = icone;
+        ++dessins_;
+        if (systray_) systray_->setIcon(icone_);
+    }
+    if (const QString bulle = qs(etat.infobulle); bulle != infobulle_) {
+        infobulle_ = bulle;
+        if (systray_) systray_->setToolTip(infobulle_);
+    }
+    const QString bascule = qs(texte_bascule(textes_, etat));
+    if (entrees_[0]->text() != bascule) entrees_[0]->setText(bascule);
+    // Shown once it has a picture: a tray would otherwise show an empty slot.
+    if (systray_ && !systray_->isVisible()) systray_->show();
+}
+
+void IconeTray::actualiser_langue(const TextesMenu& textes) {
+    textes_ = textes;
+    entrees_[0]->setText(qs(dernier_ ? texte_bascule(textes_, *dernier_) : textes_.demarrer));
+    for (std::size_t i = 0; i < textes_.autres.size(); ++i) entrees_[i + 1]->setText(qs(textes_.autres[i]));
+}
+
+void IconeTray::destroy() {
+    if (!systray_) return;
+    systray_->hide();
+    systray_.reset();
+}
+
+void IconeTray::au_clic(QSystemTrayIcon::ActivationReason raison) {
+    // A double click also arrives as a first click: it toggles once.
+    if (raison == QSystemTrayIcon::Trigger) file_.ajouter("basculer_fenetre");
+}
+
+std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file, const std::filesystem::path&) {
+    return std::make_unique<IconeTray>(file);
+}
+
+bool vivre_dans_la_barre(bool) { return false; }
+
+void mettre_au_premier_plan() {}
+
+}  // namespace korvel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/barre_menus.h"
+
+namespace korvel {
+
+// The running countdown outside the window: a status item in the macOS
+// menu bar, a tray icon elsewhere. A left click appends "basculer_fenetre",
+// the menu's six entries their orders, all to the program's FileBarre; the
+// item itself runs nothing.
+class MenuBarItem {
+public:
+    virtual ~MenuBarItem() = default;
+
+    // Whether the item is on screen now: the status item was built, or a
+    // tray host shows the icon. Without it nothing may be folded into it.
+    virtual bool ok() const = 0;
+    // Called on every display refresh; redraws only what changed.
+    virtual void refresh(const EtatBarre& etat) = 0;
+    // Re-titles the six entries.
+    virtual void actualiser_langue(const TextesMenu& textes) = 0;
+    // The point under the item, top-down, for the window to come out of it.
+    virtual std::optional<Point> ancrage() const { return std::nullopt; }
+    // Takes the item off the bar; nothing is shown afterwards.
+    virtual void destroy() = 0;
+};
+
+// The item of this system, appending to `file`; `ressources`: the folder of
+// the program's own files (the menu-bar logo).
+std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file, const std::filesystem::path& ressources);
+
+// macOS: no Dock icon and no place in the application switcher (`discret`),
+// or both back; true if applied. Elsewhere false.
+bool vivre_dans_la_barre(bool discret);
+// macOS: makes the application active, taking the keyboard, as it does not
+// come forward by itself without a Dock icon. Elsewhere nothing.
+void mettre_au_premier_plan();
+
+}  // namespace korvel

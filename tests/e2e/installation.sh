@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# `cmake --install` into a fresh prefix: the program, its resources, the
+# desktop entry, the theme icons and the metadata are where a desktop looks
+# for them, the entry and the metadata pass their validators, and the
+# program started as the entry says, from another folder, finds its own
+# resources (its window icon comes from share/korvel, which is taken only
+# when it holds the content).
+set -uo pipefail
+BUILD=$(realpath "$1")
+ID=$2
+WORK=$(mktemp -d)
+PREFIX="$WORK/pré fixe"  # a space and an accent, as a home folder can have
+HOME_T=$WORK/home
+mkdir -p "$HOME_T"
+echec=0
+ok() { echo "ok: $1"; }
+ko() { echo "FAILED: $1"; echec=1; }
+attendre() {
+    local n=$1; shift
+    for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+KPID="" XPID=""
+trap 'kill $KPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
+
+cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || { ko "install: $(cat "$WORK/install.log")"; exit 1; }
+manque=()
+for f in bin/korvel share/korvel/contenus/pauses_brisola.json share/korvel/icone/korvel-128.png \
+    share/korvel/icone/barre-menus@2x.png share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
+    share/icons/hicolor/scalable/apps/korvel.svg; do
+    [[ -e $PREFIX/$f ]] || manque+=("$f")
+done
+for t in 16 22 24 32 48 64 128 256 512; do
+    [[ -e $PREFIX/share/icons/hicolor/${t}x$t/apps/korvel.png ]] || manque+=("icon ${t}x$t")
+done
+[[ ${#manque[@]} -eq 0 ]] && ok "program, resources, entry, metadata and icons in place" || ko "missing: ${manque[*]}"
+[[ ! -e $PREFIX/share/korvel/icone/hicolor ]] && ok "the theme icons only once" || ko "hicolor also among the resources"
+
+DESKTOP=$PREFIX/share/applications/$ID.desktop
+desktop-file-validate "$DESKTOP" >"$WORK/dfv" 2>&1 && [[ ! -s $WORK/dfv ]] && ok "the desktop entry validates" \
+  || ko "desktop-file-validate: $(cat "$WORK/dfv")"
+appstreamcli validate --no-net "$PREFIX/share/metainfo/$ID.metainfo.xml" >"$WORK/asv" 2>&1 \
+  && ok "the metadata validates" || ko "appstreamcli: $(cat "$WORK/asv")"
+grep -qx "Comment\[en\]=.*" "$DESKTOP" && grep -qx "Comment=.*" "$DESKTOP" && ok "a comment in French and in English" \
+  || ko "comments: $(grep Comment "$DESKTOP")"
+EXEC=$(sed -n 's/^Exec=//p' "$DESKTOP")
+[[ $EXEC == "\"$PREFIX/bin/korvel\"" ]] && ok "Exec names the installed program, quoted" || ko "Exec=$EXEC"
+[[ $(sed -n 's/^TryExec=//p' "$DESKTOP") == "$PREFIX/bin/korvel" ]] && ok "TryExec too" || ko "$(grep TryExec "$DESKTOP")"
+
+# Started as the entry says, from elsewhere, with nothing of the build beside it.
+(Xvfb -displayfd 3 -screen 0 1280x900x24 3>"$WORK/dpy" >/dev/null 2>&1 & echo $! >"$WORK/xpid")
+XPID=$(cat "$WORK/xpid")
+attendre 50 test -s "$WORK/dpy" || { echo "FAILED: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(cat "$WORK/dpy") QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/aucun-bus
+echo '{"voice": false}' >"$HOME_T/.korvel.json"
+(cd / && HOME=$HOME_T eval "$EXEC" >"$WORK/log" 2>&1) &
+KPID=$!
+attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel' 2>/dev/null | grep -q ." || ko "no window: $(cat "$WORK/log")"
+W=$(xdotool search --onlyvisible --name 'Korvel' | head -1)
+icone() { xprop -id "$W" _NET_WM_ICON 2>/dev/null | grep -q "Icon (128 x 128)"; }
+attendre 30 icone && ok "the window icon comes from share/korvel" || ko "no window icon: $(cat "$WORK/log")"
+xprop -id "$W" WM_CLASS 2>/dev/null | grep -q '"korvel"' && ok "its window class matches StartupWMClass" \
+  || ko "class: $(xprop -id "$W" WM_CLASS)"
+kill -TERM $KPID
+attendre 50 bash -c "! kill -0 $KPID 2>/dev/null" || ko "still running"
+exit $echec

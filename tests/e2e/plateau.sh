@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The real program with a tray: a StatusNotifierItem watcher and host of our
+# own on a private session bus, which reads the item back at each change as
+# a desktop's panel does. The icon shows the minutes in the phase's colour
+# and changes only with the minute; the tooltip follows the seconds; the menu
+# has its six entries and runs them; a left click hides and shows the window;
+# "Réduire" folds the window into the tray; "Quitter" ends the program.
+set -uo pipefail
+BIN=$(realpath "$1")
+SERVICES=$(realpath "$2")
+WORK=$(mktemp -d)
+HOME_T=$WORK/home
+PLATEAU=$WORK/plateau
+mkdir -p "$HOME_T"
+echec=0
+ok() { echo "ok: $1"; }
+ko() { echo "FAILED: $1"; echec=1; }
+attendre() {  # attendre <tenths of a second> <test command...>
+    local n=$1; shift
+    for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+KPID="" SPID="" BUSPID="" XPID=""
+trap 'kill $KPID $SPID $BUSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
+
+(Xvfb -displayfd 3 -screen 0 1280x900x24 3>"$WORK/dpy" >/dev/null 2>&1 & echo $! >"$WORK/xpid")
+XPID=$(cat "$WORK/xpid")
+attendre 50 test -s "$WORK/dpy" || { echo "FAILED: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(cat "$WORK/dpy") QT_QPA_PLATFORM=xcb
+dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK/bus" || { echo "FAILED: no session bus"; exit 1; }
+BUSPID=$(sed -n 2p "$WORK/bus")
+export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$WORK/bus")
+"$SERVICES" "$PLATEAU" plateau >"$WORK/service" 2>&1 &
+SPID=$!
+attendre 50 grep -q pret "$WORK/service" || { echo "FAILED: tray host: $(cat "$WORK/service")"; exit 1; }
+touch "$PLATEAU"
+
+# A work phase of 2 min 5 s; no voice, whose service would outlive the test.
+echo '{"en_secondes": true, "work": 125, "voice": false}' >"$HOME_T/.korvel.json"
+HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
+KPID=$!
+attendre 100 grep -q "^menu" "$PLATEAU" || { ko "no item in the tray: $(cat "$PLATEAU" "$WORK/log")"; exit 1; }
+W=$(xdotool search --onlyvisible --name 'Korvel( - .*)?$' | head -1)
+ITEM=$(awk '/^item/ {print $2; exit}' "$PLATEAU")
+MENU=$(dbus-send --session --print-reply --dest="$ITEM" /StatusNotifierItem org.freedesktop.DBus.Properties.Get \
+  string:org.kde.StatusNotifierItem string:Menu | grep -o '"/[^"]*"' | tr -d '"')
+sleep 0.3
+
+grep -qx "infobulle 02:05 Korvel - Travail" "$PLATEAU" && ok "the tooltip reads the clock" || ko "tooltip: $(grep infobulle "$PLATEAU")"
+# The light theme's work colour, with "3" for the three minutes begun.
+[[ $(grep -c "^icone" "$PLATEAU") -eq 1 ]] && grep -q "^icone 64 #cc3712 " "$PLATEAU" \
+  && ok "one icon in the work colour" || ko "icons: $(grep icone "$PLATEAU")"
+libelles() { grep "^menu" "$PLATEAU" | head -8 | cut -d' ' -f3- | paste -sd'|'; }
+[[ $(libelles) == "Démarrer|Phase suivante|Remise à zéro|-|Ramener le minuteur ici|Ouvrir la fenêtre|-|Quitter Korvel" ]] \
+  && ok "the six entries, in order, in French" || ko "menu: $(libelles)"
+entree() { grep "^menu [0-9]* $1\$" "$PLATEAU" | tail -1 | cut -d' ' -f2; }
+cliquer() { dbus-send --session --type=method_call --dest="$ITEM" "$MENU" com.canonical.dbusmenu.Event \
+  int32:"$(entree "$1")" string:clicked variant:int32:0 uint32:0; }
+
+cliquer "Démarrer"
+attendre 30 grep -qx "infobulle 02:03 Korvel - Travail" "$PLATEAU" && ok "Démarrer starts the timer" \
+  || ko "tooltip: $(grep infobulle "$PLATEAU" | tail -2)"
+grep -qx "menu [0-9]* Pause" "$PLATEAU" && ok "the first entry then reads Pause" || ko "menu: $(grep menu "$PLATEAU" | tail -8)"
+attendre 40 grep -qx "infobulle 02:01 Korvel - Travail" "$PLATEAU"
+[[ $(grep -c "^icone" "$PLATEAU") -eq 1 ]] && ok "no new picture within the minute" || ko "icons: $(grep icone "$PLATEAU")"
+attendre 30 grep -qx "infobulle 01:59 Korvel - Travail" "$PLATEAU"
+[[ $(grep -c "^icone" "$PLATEAU") -eq 2 ]] && ok "a new picture at 2:00" || ko "icons: $(grep icone "$PLATEAU")"
+
+visibles() { xdotool search --onlyvisible --name 'Korvel( - .*)?$' 2>/dev/null | wc -l; }
+activer() { dbus-send --session --type=method_call --dest="$ITEM" /StatusNotifierItem \
+  org.kde.StatusNotifierItem.Activate int32:0 int32:0; }
+activer
+attendre 20 test "$(visibles)" -eq 0 && ok "a left click hides the window" || ko "still shown"
+activer
+attendre 30 test "$(visibles)" -ge 1 && ok "a second one shows it" || ko "not shown again"
+W=$(xdotool search --onlyvisible --name 'Korvel( - .*)?$' | head -1)
+# "Réduire", in the header.
+xdotool mousemove --window "$W" 583 32 click 1
+attendre 20 test "$(visibles)" -eq 0 && kill -0 $KPID && ok "Réduire folds the window into the tray" \
+  || ko "after Réduire: $(visibles) windows"
+cliquer "Ouvrir la fenêtre"
+attendre 30 test "$(visibles)" -ge 1 && ok "Ouvrir la fenêtre brings it back" \
+  || ko "not shown; menu: $(grep '^menu' "$PLATEAU" | tail -8 | paste -sd' ')"
+
+cliquer "Phase suivante"
+attendre 30 grep -q "^infobulle 05:00 Korvel - Pause" "$PLATEAU" && ok "Phase suivante skips to the break" \
+  || ko "tooltip: $(grep infobulle "$PLATEAU" | tail -2)"
+grep "^icone" "$PLATEAU" | tail -1 | grep -q " #0a7d5b " && ok "the icon takes the break's colour" \
+  || ko "icons: $(grep icone "$PLATEAU")"
+
+cliquer "Quitter Korvel"
+attendre 50 bash -c "! kill -0 $KPID 2>/dev/null" && ok "Quitter ends the program" || ko "still running"
+[[ ! -e $HOME_T/.korvel.lock ]] && ok "no lock left" || ko "lock left"
+grep -q '"type": "work"' "$HOME_T/.korvel_historique.json" 2>/dev/null && ok "the work phase is in the journal" \
+  || ko "journal: $(cat "$HOME_T/.korvel_historique.json" 2>/dev/null)"
+
+exit $echec
