@@ -23,13 +23,13 @@ inline constexpr std::string_view FAMILLE_DE_REPLI = "Helvetica Neue";
 struct StylePolice {
     std::string_view cle;
     std::string_view libelle;  // the same in both languages
-    std::array<std::string_view, 4> familles;
+    std::array<std::string_view, 5> familles;
 };
 
 inline constexpr std::array<StylePolice, 3> POLICES_OVERLAY = {{
-    {"rounded", "San Francisco", {"SF Pro Rounded", "SF Pro Display", "Helvetica Neue", "Segoe UI"}},
-    {"mono", "Digitale", {"SF Mono", "Menlo", "Consolas", "Courier New"}},
-    {"condensed", "Condensee", {"DIN Condensed", "DIN Alternate", "Haettenschweiler", "Impact"}},
+    {"rounded", "San Francisco", {"SF Pro Rounded", "SF Pro Display", "Helvetica Neue", "Segoe UI", "Quicksand"}},
+    {"mono", "Digitale", {"SF Mono", "Menlo", "Consolas", "Courier New", "JetBrains Mono"}},
+    {"condensed", "Condensee", {"DIN Condensed", "DIN Alternate", "Haettenschweiler", "Impact", "Bebas Neue"}},
 }};
 
 // The style of `cle`; an unknown key reads as "rounded".

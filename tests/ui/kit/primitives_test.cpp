@@ -275,6 +275,15 @@ TEST(Polices, OverlayTypefaces) {
                {"serif", "San Francisco"},
                {"", "San Francisco"}};
     for (const auto& c : cas) EXPECT_EQ(police_overlay(c.cle).libelle, c.libelle) << c.cle;
+    // With the faces shipped beside the program, the three choices look
+    // different on any machine: none falls back to the same face as another.
+    QSet<QString> vues;
+    for (const StylePolice& s : POLICES_OVERLAY) {
+        const QString famille = famille_choisie(s.familles, familles_installees());
+        EXPECT_TRUE(familles_installees().contains(famille)) << s.cle << ": " << famille.toStdString();
+        vues.insert(famille);
+    }
+    EXPECT_EQ(vues.size(), static_cast<int>(POLICES_OVERLAY.size()));
 }
 
 }  // namespace
