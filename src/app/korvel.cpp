@@ -370,8 +370,8 @@ void Korvel::appliquer_mode_discret() {
         reglages_->modifier().set("menubar", true);
         set_menubar(true);
     }
-    // Only with an item on screen: otherwise nothing would lead back to the program.
-    const bool applique = (!discret || garde_en_vue()) && vivre_dans_la_barre(discret);
+    // Only with the item on screen: otherwise nothing would lead back to the program.
+    const bool applique = (!discret || (menubar_ && menubar_->ok())) && vivre_dans_la_barre(discret, win_.get());
     if (!applique && discret) reglages_->changer("discret_barre", false);
 }
 

@@ -26,6 +26,11 @@ inline Qt::WindowFlags drapeaux_fenetre_flottante() {
 // desktop. Failures are ignored.
 void preparer_fenetre_flottante(QWidget* fenetre);
 
+// Keeps a window with a frame out of the task bar and the window switcher
+// (`dehors`), or puts it back; true if the system took it. Linux (X11) only:
+// elsewhere the task bar is left alone and the answer is false.
+bool hors_barre_des_taches(QWidget* fenetre, bool dehors);
+
 // The whole window's opacity, on screen at once even when nothing is painted
 // after it.
 void poser_opacite(QWidget* fenetre, double valeur);

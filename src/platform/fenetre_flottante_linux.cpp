@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace korvel {
 
@@ -50,6 +51,47 @@ void preparer_fenetre_flottante(QWidget* fenetre) {
     if (bureau != XCB_ATOM_NONE)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, bureau, XCB_ATOM_CARDINAL, 32, 1, &tous);
     xcb_flush(c);
+}
+
+bool hors_barre_des_taches(QWidget* fenetre, bool dehors) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!fenetre || !x11 || !x11->connection()) return false;
+    xcb_connection_t* c = x11->connection();
+    const xcb_atom_t etat = atome(c, "_NET_WM_STATE");
+    const std::array<xcb_atom_t, 2> etats{atome(c, "_NET_WM_STATE_SKIP_TASKBAR"), atome(c, "_NET_WM_STATE_SKIP_PAGER")};
+    if (etat == XCB_ATOM_NONE || etats[0] == XCB_ATOM_NONE) return false;
+    const auto id = static_cast<xcb_window_t>(fenetre->winId());
+    if (fenetre->isVisible()) {
+        // A mapped window's states belong to the window manager: it is asked.
+        xcb_screen_t* ecran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        if (!ecran) return false;
+        xcb_client_message_event_t m{};
+        m.response_type = XCB_CLIENT_MESSAGE;
+        m.format = 32;
+        m.window = id;
+        m.type = etat;
+        m.data.data32[0] = dehors ? 1 : 0;  // _NET_WM_STATE_ADD or _REMOVE
+        m.data.data32[1] = etats[0];
+        m.data.data32[2] = etats[1];
+        m.data.data32[3] = 1;  // from an application
+        xcb_send_event(c, 0, ecran->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&m));
+    } else {
+        // Before it is mapped, the window's own list, which the manager reads then.
+        auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, id, etat, XCB_ATOM_ATOM, 0, 64), nullptr);
+        const auto* presents = r ? static_cast<const xcb_atom_t*>(xcb_get_property_value(r)) : nullptr;
+        const int n = r && r->format == 32 ? xcb_get_property_value_length(r) / 4 : 0;
+        std::vector<xcb_atom_t> liste;
+        for (int i = 0; i < n; ++i)
+            if (presents[i] != etats[0] && presents[i] != etats[1]) liste.push_back(presents[i]);
+        std::free(r);
+        if (dehors) liste.insert(liste.end(), etats.begin(), etats.end());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, etat, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(liste.size()),
+                            liste.data());
+    }
+    xcb_flush(c);
+    return true;
 }
 
 void poser_opacite(QWidget* fenetre, double valeur) {

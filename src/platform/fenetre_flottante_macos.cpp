@@ -14,6 +14,9 @@ void preparer_fenetre_flottante(QWidget* fenetre) {
     suivre_tous_les_bureaux(fenetre);
 }
 
+// The Dock's policy does it for the whole application (vivre_dans_la_barre).
+bool hors_barre_des_taches(QWidget*, bool) { return false; }
+
 void poser_opacite(QWidget* fenetre, double valeur) {
     if (fenetre) fenetre->setWindowOpacity(valeur);
 }

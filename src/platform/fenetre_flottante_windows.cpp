@@ -9,6 +9,8 @@ namespace korvel {
 // activated by a click.
 void preparer_fenetre_flottante(QWidget*) {}
 
+bool hors_barre_des_taches(QWidget*, bool) { return false; }
+
 void poser_opacite(QWidget* fenetre, double valeur) {
     if (fenetre) fenetre->setWindowOpacity(valeur);
 }

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "platform/fenetre_flottante.h"
+
 namespace korvel {
 
 namespace {
@@ -121,7 +123,7 @@ std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file, const std::filesyste
     return std::make_unique<IconeTray>(file);
 }
 
-bool vivre_dans_la_barre(bool) { return false; }
+bool vivre_dans_la_barre(bool discret, QWidget* fenetre) { return hors_barre_des_taches(fenetre, discret); }
 
 void mettre_au_premier_plan() {}
 

@@ -6,6 +6,8 @@
 
 #include "platform/barre_menus.h"
 
+class QWidget;
+
 namespace korvel {
 
 // The running countdown outside the window: a status item in the macOS
@@ -33,9 +35,10 @@ public:
 // the program's own files (the menu-bar logo).
 std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file, const std::filesystem::path& ressources);
 
-// macOS: no Dock icon and no place in the application switcher (`discret`),
-// or both back; true if applied. Elsewhere false.
-bool vivre_dans_la_barre(bool discret);
+// No Dock icon and no place in the application switcher (`discret`), or both
+// back; true if applied. macOS: for the whole application. Linux (X11): the
+// main window `fenetre` leaves the task bar and the pager. Windows: false.
+bool vivre_dans_la_barre(bool discret, QWidget* fenetre);
 // macOS: makes the application active, taking the keyboard, as it does not
 // come forward by itself without a Dock icon. Elsewhere nothing.
 void mettre_au_premier_plan();

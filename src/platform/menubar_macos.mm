@@ -205,7 +205,7 @@ std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file, const std::filesyste
     return std::make_unique<MenuBarItemMac>(file, ressources);
 }
 
-bool vivre_dans_la_barre(bool discret) {
+bool vivre_dans_la_barre(bool discret, QWidget*) {
     @try {
         return [[NSApplication sharedApplication]
                    setActivationPolicy:discret ? NSApplicationActivationPolicyAccessory

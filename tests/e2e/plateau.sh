@@ -94,4 +94,16 @@ attendre 50 bash -c "! kill -0 $KPID 2>/dev/null" && ok "Quitter ends the progra
 grep -q '"type": "work"' "$HOME_T/.korvel_historique.json" 2>/dev/null && ok "the work phase is in the journal" \
   || ko "journal: $(cat "$HOME_T/.korvel_historique.json" 2>/dev/null)"
 
+# Living in the tray: the window keeps out of the task bar and the pager.
+echo '{"discret_barre": true, "voice": false, "overlay": false}' >"$HOME_T/.korvel.json"
+HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
+KPID=$!
+attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel( - .*)?\$' >/dev/null 2>&1"
+W=$(xdotool search --onlyvisible --name 'Korvel( - .*)?$' | head -1)
+xprop -id "$W" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR && ok "out of the task bar while in the tray" \
+  || ko "states: $(xprop -id "$W" _NET_WM_STATE 2>&1)"
+grep -q '"discret_barre": true' "$HOME_T/.korvel.json" && ok "the option stays on" || ko "settings: $(cat "$HOME_T/.korvel.json")"
+kill -TERM $KPID
+attendre 50 bash -c "! kill -0 $KPID 2>/dev/null"
+
 exit $echec

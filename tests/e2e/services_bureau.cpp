@@ -27,6 +27,8 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 #include <QImage>
 #include <QTimer>
@@ -207,13 +209,21 @@ private:
     QString menu_;
     QStringList lignes_menu_;
 
+    // Read without waiting, as a desktop's panel does: the item's program may
+    // itself be waiting on the watcher, which lives in this same process.
     void relire(bool premiere) {
         QDBusMessage m = QDBusMessage::createMethodCall(service_, "/StatusNotifierItem",
                                                         "org.freedesktop.DBus.Properties", "GetAll");
         m << QString("org.kde.StatusNotifierItem");
-        QDBusReply<QVariantMap> r = QDBusConnection::sessionBus().call(m);
-        if (!r.isValid()) return;
-        const QVariantMap p = r.value();
+        auto* attente = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(m), this);
+        connect(attente, &QDBusPendingCallWatcher::finished, this, [this, premiere](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            const QDBusPendingReply<QVariantMap> r = *w;
+            if (!r.isError()) lu(premiere, r.value());
+        });
+    }
+
+    void lu(bool premiere, const QVariantMap& p) {
         const auto bulle = p.value("ToolTip").value<QDBusArgument>();
         QString icone_bulle, titre, texte;
         bulle.beginStructure();
@@ -275,7 +285,14 @@ private:
     void lire_menu() {
         QDBusMessage m = QDBusMessage::createMethodCall(service_, menu_, "com.canonical.dbusmenu", "GetLayout");
         m << 0 << -1 << QStringList();
-        const QDBusMessage r = QDBusConnection::sessionBus().call(m);
+        auto* attente = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(m), this);
+        connect(attente, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            menu_lu(w->reply());
+        });
+    }
+
+    void menu_lu(const QDBusMessage& r) {
         if (r.type() != QDBusMessage::ReplyMessage || r.arguments().size() < 2) return;
         QStringList lignes;
         lire_entrees(r.arguments().at(1).value<QDBusArgument>(), lignes);
