@@ -16,6 +16,7 @@
 #include "overlay/control_strip.h"
 #include "overlay/overlay.h"
 #include "platform/ecrans.h"
+#include "ui/kit/controles_overlay.h"
 
 class QLabel;
 
@@ -24,17 +25,6 @@ namespace korvel {
 class Nuancier;
 class Pilule;
 class Reglages;
-
-// The floating timer's controls in the settings, registered by the settings
-// view once it has built them; the markers do nothing before.
-struct ControlesOverlay {
-    QLabel* valeur_taille = nullptr;
-    QLabel* valeur_opacite = nullptr;
-    std::map<std::string, Pilule*, std::less<>> formes;   // "chiffres", "anneau"
-    std::map<std::string, Pilule*, std::less<>> polices;  // keys of POLICES_OVERLAY
-    Nuancier* nuancier = nullptr;
-    Pilule* bouton_phase = nullptr;
-};
 
 // The floating timer as the application sees it: it exists or not, follows
 // the display refresh, keeps its place across restarts, comes to the screen

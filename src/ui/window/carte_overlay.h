@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "i18n/textes_lies.h"
-#include "overlay/minuteur_flottant.h"
+#include "ui/kit/controles_overlay.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
