@@ -132,13 +132,10 @@ void FenetrePrincipale::ajuster_hauteur() {
 void FenetrePrincipale::_ajuster_maintenant() {
     _ajust_en_attente.reset();
     QLayout* l = layout();
-    // Every cached size is dropped, so that text grown deep in a card counts.
-    // Shown and hidden elements then reach the top layout through posted
-    // layout requests, one level of nesting per round: a request handled posts
-    // the next one up, which the same round leaves for later. Rounds go on
-    // until one handles none.
-    for (QWidget* w : findChildren<QWidget*>())
-        if (!w->isHidden()) w->updateGeometry();
+    // Shown and hidden elements, and text grown deep in a card, reach the top
+    // layout through posted layout requests, one level of nesting per round:
+    // a request handled posts the next one up, which the same round leaves
+    // for later. Rounds go on until one handles none.
     for (int tour = 0; tour < TOURS_MISE_EN_PAGE; ++tour) {
         const int avant = requetes_mise_en_page_;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
