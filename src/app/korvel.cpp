@@ -233,13 +233,19 @@ void Korvel::brancher_reglages() {
     Alertes* a = alertes_.get();
     ServicesSysteme* s = services_.get();
     // The options whose effect reaches beyond the settings.
-    connect(&vue.options(), &CartesOptions::option_changee, this, [this, a, f](const std::string& cle, bool etat) {
+    CartesOptions* options = &vue.options();
+    connect(options, &CartesOptions::option_changee, this, [this, a, f, s, options](const std::string& cle, bool etat) {
         if (cle == "awake") a->option_awake_changee();
         if (cle == "glow") a->option_glow_changee();
         if (cle == "overlay") f->set_overlay(etat);
         if (cle == "raccourci_global") option_raccourci_changee();
+        // macOS changes its Dock at the next start; a Linux window leaves the
+        // task bar at once, or the switch goes back off without a tray.
+        if (cle == "discret_barre" && s->systeme() == Systeme::Linux) {
+            appliquer_mode_discret();
+            options->refresh_toggles();
+        }
     });
-    CartesOptions* options = &vue.options();
     connect(f, &MinuteurFlottant::overlay_bascule, options, [options] { options->refresh_toggles(); });
     connect(&vue.voix(), &CarteVoixReglages::voix_suivante_demandee, this, [a] { a->voix_suivante(); });
     connect(&vue.voix(), &CarteVoixReglages::essai_demande, this, [a] { a->essayer_voix(); });

@@ -18,7 +18,10 @@
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
+#include "ui/kit/switch.h"
+#include "ui/window/cartes_options.h"
 #include "ui/window/fenetre_principale.h"
+#include "ui/window/vue_reglages.h"
 
 namespace korvel {
 namespace {
@@ -206,6 +209,13 @@ TEST_F(MenuBarTest, LivingInTheMenuBarBringsTheItem) {
     EXPECT_FALSE(k->reglages().cfg().booleen("discret_barre"));
     temps.avancer(0.5);
     EXPECT_FALSE(load_config(home.chemin()).booleen("discret_barre"));
+
+    // Turned on in the settings: on Linux it is tried at once, and here, where
+    // no X11 window manager can be asked, the switch goes back off.
+    CartesOptions& options = k->fenetre().vue_reglages().options();
+    options.on_switch("discret_barre", true);
+    EXPECT_FALSE(k->reglages().cfg().booleen("discret_barre"));
+    EXPECT_FALSE(options.switches().at("discret_barre")->etat());
 }
 
 TEST_F(MenuBarTest, ShowMainPlacesNothingWithoutAnAnchor) {
