@@ -183,8 +183,6 @@ void Korvel::brancher_affichage() {
     connect(p, &PontMoteur::champs_bureau_demandes, &w->vue_reglages().bureau(), &CarteBureau::activer_champs);
     connect(p, &PontMoteur::update_display_demande, this, &Korvel::refresh_barre);
     connect(p, &PontMoteur::theme_demande, this, &Korvel::refresh_barre);
-    connect(p, &PontMoteur::update_display_demande, this, &Korvel::refresh_barre);
-    connect(p, &PontMoteur::theme_demande, this, &Korvel::refresh_barre);
 
     CarteStats* s = stats_;
     connect(p, &PontMoteur::entree_ecrite, s, &CarteStats::refresh_stats);

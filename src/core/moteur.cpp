@@ -86,6 +86,7 @@ double Moteur::phase_seconds(std::string_view p) const {
 }
 
 void Moteur::start_phase(const std::string& p, int s, double duree) {
+    ++numero_phase_;
     phase_ = p;
     session_ = s;
     sessions_total_ = entier_borne(cfg_.entier("cycles"));
@@ -348,6 +349,10 @@ std::optional<int> Moteur::aligner_sur_plan(double instant) {
 std::optional<int> Moteur::bureau_sync(double instant) {
     std::optional<PositionPlan> p = plan_.position(instant);
     if (!p) return std::nullopt;
+    if (p->bloc != bloc_vu_) {
+        bloc_vu_ = p->bloc;
+        ++numero_phase_;
+    }
     phase_ = std::move(p->phase);
     session_ = p->session;
     sessions_total_ = p->sessions_total;

@@ -101,6 +101,9 @@ public:
     // State, read by the face, the floating timer and the menu-bar item.
     const std::string& phase() const { return phase_; }
     int session() const { return session_; }
+    // Changes with each phase started, and with each block of the office day
+    // reached: what was said about a break belongs to one of these.
+    int numero_phase() const { return numero_phase_; }
     int sessions_total() const { return sessions_total_; }
     double remaining() const { return remaining_; }
     double total() const { return total_; }
@@ -158,6 +161,8 @@ private:
 
     std::string phase_ = "work";
     int session_ = 1;
+    int numero_phase_ = 0;
+    std::optional<int> bloc_vu_;
     int sessions_total_ = 4;
     double remaining_ = 0.0;
     double total_ = 0.0;

@@ -344,19 +344,28 @@ void PanneauPause::suite() {
 void PanneauPause::maj_panneau_pause() {
     const bool a_l_ecran =
         moteur_.running() && !moteur_.finished() && est_phase_pause(moteur_.phase()) && !catalogue_.pauses.empty();
+    // The record and the answers belong to one break: a pause of the timer in
+    // its middle, and the resume, keep them for the journal entry written at
+    // its end.
+    const bool meme_pause = numero_fiche_ == moteur_.numero_phase();
     if (!a_l_ecran) {
         fermer_panneau_pause();
+        if (meme_pause && !moteur_.finished() && est_phase_pause(moteur_.phase())) return;
         pause_courante_.reset();
         pause_faite_.reset();
         pause_ressenti_.clear();
+        numero_fiche_.reset();
         return;
     }
     // The user is answering how the break felt: a new phase does not take that away.
     if (ecran_ == Ecran::Ressenti) return;
-    if (!pause_courante_ || pause_faite_) {
+    // Done or skipped in this very break: the panel stays closed.
+    if (meme_pause && pause_faite_) return;
+    if (!pause_courante_ || pause_faite_ || !meme_pause) {
         pause_faite_.reset();
         pause_ressenti_.clear();
         etat_choisi_.reset();
+        numero_fiche_ = moteur_.numero_phase();
         suite();
     }
     if (!pause_visible_) ouvrir();
@@ -399,6 +408,7 @@ void PanneauPause::ecrire_fiche() {
 void PanneauPause::afficher_pause(const Pause& pause) {
     for (QLabel* l : textes_a_largeur()) caler(l, largeur_texte_pause());
     pause_courante_ = pause;
+    numero_fiche_ = moteur_.numero_phase();
     const Pause& p = *pause_courante_;
     conseil_courant_ = choisir_conseil(catalogue_.conseils, p, reglages_.cfg(), etat_choisi_, alea_);
 

@@ -149,6 +149,8 @@ private:
     const Contenus& catalogue_;
     // Where the tip shown sits in the catalogue, to find it again in another language.
     std::optional<std::size_t> conseil_index_;
+    // The engine's phase the record on screen belongs to.
+    std::optional<int> numero_fiche_;
     Planificateur& planificateur_;
     std::filesystem::path contenus_;
     Aleatoire alea_;

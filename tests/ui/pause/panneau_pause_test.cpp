@@ -405,21 +405,29 @@ TEST_F(PanneauTest, OpensKeepsAndClosesWithTheEngine) {
     panneau->maj_panneau_pause();
     EXPECT_TRUE(panneau->ressenti_visible());
 
-    // After the answer the panel closes; a refresh within the same break starts afresh.
+    // After the answer the panel closes; a refresh within the same break (the
+    // timer paused and started again) keeps it closed and keeps the answers.
     appuyer(panneau->boutons_ressenti()[0]);
     EXPECT_FALSE(panneau->pause_visible());
     EXPECT_EQ(ouvertures, (std::vector<bool>{true, false}));
     EXPECT_TRUE(moteur->running());
     EXPECT_EQ(moteur->phase(), "short");
+    const std::string faite = id_courant();
+    moteur->toggle();
+    moteur->toggle();
     panneau->maj_panneau_pause();
-    EXPECT_TRUE(panneau->pause_visible());
-    EXPECT_FALSE(panneau->pause_faite());
-    EXPECT_TRUE(panneau->pause_ressenti().empty());
-    EXPECT_EQ(id_courant(), "deux") << "a new choice";
+    EXPECT_FALSE(panneau->pause_visible());
+    EXPECT_EQ(panneau->pause_faite(), std::optional<bool>(true));
+    EXPECT_EQ(panneau->pause_ressenti(), "mieux");
+    EXPECT_EQ(id_courant(), faite);
 
-    // The break ends: closed, and nothing kept for the next one to avoid.
+    // The break ends: its entry takes the answers; closed, and nothing kept
+    // for the next one to avoid.
     temps.avancer(61.0);
     EXPECT_EQ(moteur->phase(), "work");
+    ASSERT_FALSE(journal->historique().empty());
+    EXPECT_EQ(journal->historique().back().ressenti, "mieux");
+    EXPECT_EQ(journal->historique().back().pause_id, std::optional<std::string>(faite));
     EXPECT_FALSE(panneau->pause_visible());
     EXPECT_FALSE(panneau->pause_courante());
     EXPECT_TRUE(panneau->isHidden());
