@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 #include "platform/fenetre_flottante.h"
+#include "platform/plateau.h"
 
 namespace korvel {
 
@@ -71,9 +72,23 @@ IconeTray::IconeTray(FileBarre& file, bool systeme) : file_(file), menu_(std::ma
         entrees_[i] = a;
     }
     if (!systeme) return;
+    // The toolkit settles on a tray protocol with its first icon, for the
+    // whole run: without a tray yet, the icon waits for one to appear.
+    if (plateau_present())
+        creer();
+    else
+        guet_ = std::make_unique<GuetPlateau>([this] { creer(); });
+}
+
+void IconeTray::creer() {
+    if (systray_) return;
     systray_ = std::make_unique<QSystemTrayIcon>();
     systray_->setContextMenu(menu_.get());
     connect(systray_.get(), &QSystemTrayIcon::activated, this, &IconeTray::au_clic);
+    if (!dernier_) return;
+    systray_->setIcon(icone_);
+    systray_->setToolTip(infobulle_);
+    systray_->show();
 }
 
 IconeTray::~IconeTray() { destroy(); }
@@ -109,6 +124,7 @@ void IconeTray::actualiser_langue(const TextesMenu& textes) {
 }
 
 void IconeTray::destroy() {
+    guet_.reset();
     if (!systray_) return;
     systray_->hide();
     systray_.reset();

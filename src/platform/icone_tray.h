@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/menubar.h"
+#include "platform/plateau.h"
 
 class QAction;
 class QMenu;
@@ -20,7 +21,8 @@ namespace korvel {
 // with the remaining minutes, the window's title as its tooltip, a left
 // click to show or hide the window and the menu's six entries on a right
 // click. On Linux Qt offers it to the desktop's StatusNotifierItem host over
-// D-Bus, or to an XEmbed tray; when a tray appears later, the icon shows there.
+// D-Bus, or to an XEmbed tray; when a tray appears later (a panel that
+// starts after the program), the icon is given to it then.
 class IconeTray : public QObject, public MenuBarItem {
     Q_OBJECT
 public:
@@ -51,12 +53,16 @@ private:
     std::unique_ptr<QMenu> menu_;
     std::array<QAction*, 6> entrees_{};
     std::unique_ptr<QSystemTrayIcon> systray_;
+    std::unique_ptr<GuetPlateau> guet_;
     TextesMenu textes_;
     std::optional<EtatBarre> dernier_;
     std::optional<CleIcone> cle_;
     QIcon icone_;
     QString infobulle_;
     int dessins_ = 0;
+
+    // Gives the icon to the system's tray.
+    void creer();
 };
 
 // The icon's picture at one size: the disc, and the digits in the ink that

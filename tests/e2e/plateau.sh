@@ -94,6 +94,22 @@ attendre 50 bash -c "! kill -0 $KPID 2>/dev/null" && ok "Quitter ends the progra
 grep -q '"type": "work"' "$HOME_T/.korvel_historique.json" 2>/dev/null && ok "the work phase is in the journal" \
   || ko "journal: $(cat "$HOME_T/.korvel_historique.json" 2>/dev/null)"
 
+# A panel that starts after the program, as at a login: the icon is given to it then.
+kill $SPID; wait $SPID 2>/dev/null
+echo '{"voice": false, "overlay": false}' >"$HOME_T/.korvel.json"
+HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
+KPID=$!
+attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel( - .*)?\$' >/dev/null 2>&1"
+sleep 0.5
+TARD=$WORK/plateau-tard
+"$SERVICES" "$TARD" plateau >"$WORK/service" 2>&1 &
+SPID=$!
+attendre 50 grep -q pret "$WORK/service" && touch "$TARD"
+attendre 50 grep -q "^icone" "$TARD" && ok "a tray that appears later gets the icon" \
+  || ko "late tray: $(cat "$TARD" 2>/dev/null) $(cat "$WORK/log")"
+kill -TERM $KPID
+attendre 50 bash -c "! kill -0 $KPID 2>/dev/null"
+
 # Living in the tray: the window keeps out of the task bar and the pager.
 echo '{"discret_barre": true, "voice": false, "overlay": false}' >"$HOME_T/.korvel.json"
 HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
