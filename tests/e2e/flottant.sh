@@ -17,12 +17,10 @@ attendre() {  # attendre <tenths of a second> <test command...>
     return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$WORK/dpy" >/dev/null 2>&1 &
-XPID=$!
-attendre 50 test -s "$WORK/dpy" || { echo "FAILED: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$WORK/dpy")
+KPID="" CPID="" XPID=""
+source "$(dirname "$0")/xvfb.sh"
+demarrer_xvfb -screen 0 1280x800x24 || exit 1
 export QT_QPA_PLATFORM=xcb
-KPID="" CPID=""
 trap 'kill $KPID $CPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 echo '{"accueil_vu": true}' >"$HOME_T/.korvel.json"
 

@@ -48,10 +48,9 @@ EXEC=$(sed -n 's/^Exec=//p' "$DESKTOP")
 [[ $(sed -n 's/^TryExec=//p' "$DESKTOP") == "$PREFIX/bin/korvel" ]] && ok "TryExec too" || ko "$(grep TryExec "$DESKTOP")"
 
 # Started as the entry says, from elsewhere, with nothing of the build beside it.
-(Xvfb -displayfd 3 -screen 0 1280x900x24 3>"$WORK/dpy" >/dev/null 2>&1 & echo $! >"$WORK/xpid")
-XPID=$(cat "$WORK/xpid")
-attendre 50 test -s "$WORK/dpy" || { echo "FAILED: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$WORK/dpy") QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/aucun-bus
+source "$(dirname "$0")/xvfb.sh"
+demarrer_xvfb -screen 0 1280x900x24 || exit 1
+export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/aucun-bus
 echo '{"voice": false}' >"$HOME_T/.korvel.json"
 (cd / && HOME=$HOME_T eval "$EXEC" >"$WORK/log" 2>&1) &
 KPID=$!

@@ -23,10 +23,9 @@ attendre() {  # attendre <tenths of a second> <test command...>
 KPID="" SPID="" BUSPID="" XPID=""
 trap 'kill $KPID $SPID $BUSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
-(Xvfb -displayfd 3 -screen 0 1280x900x24 3>"$WORK/dpy" >/dev/null 2>&1 & echo $! >"$WORK/xpid")
-XPID=$(cat "$WORK/xpid")
-attendre 50 test -s "$WORK/dpy" || { echo "FAILED: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$WORK/dpy") QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/xvfb.sh"
+demarrer_xvfb -screen 0 1280x900x24 || exit 1
+export QT_QPA_PLATFORM=xcb
 dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK/bus" || { echo "FAILED: no session bus"; exit 1; }
 BUSPID=$(sed -n 2p "$WORK/bus")
 export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$WORK/bus")

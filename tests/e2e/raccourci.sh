@@ -23,10 +23,9 @@ attendre() {  # attendre <tenths of a second> <test command...>
 KPID="" MPID="" SPID="" BUSPID="" XPID=""
 trap 'kill $KPID $MPID $SPID $BUSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
-(Xvfb -displayfd 3 -noreset -screen 0 1280x900x24 3>"$WORK/dpy" >/dev/null 2>&1 & echo $! >"$WORK/xpid")
-XPID=$(cat "$WORK/xpid")
-attendre 50 test -s "$WORK/dpy" || { echo "FAILED: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$WORK/dpy") QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=x11
+source "$(dirname "$0")/xvfb.sh"
+demarrer_xvfb -noreset -screen 0 1280x900x24 || exit 1
+export QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=x11
 unset WAYLAND_DISPLAY
 # No session bus: neither a tray nor a portal.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/aucun-bus

@@ -4,17 +4,25 @@
 # WORK (a folder) and attendre (from the calling script).
 demarrer_xvfb() {
     local essai
+    # One start at a time among these checks: two servers looking for a free
+    # display at the same instant can take each other's socket away.
+    exec 9>"${TMPDIR:-/tmp}/korvel-e2e-xvfb.lock"
+    flock -w 30 9
     for essai in 1 2 3; do
         rm -f "$WORK/dpy" "$WORK/xpid"
         # From a subshell: its end is not reported as one of the script's jobs.
-        (Xvfb -displayfd 3 "$@" 3>"$WORK/dpy" >/dev/null 2>&1 & echo $! >"$WORK/xpid")
+        (Xvfb -displayfd 3 "$@" 3>"$WORK/dpy" 9>&- >/dev/null 2>&1 & echo $! >"$WORK/xpid")
         XPID=$(cat "$WORK/xpid")
         if attendre 50 test -s "$WORK/dpy"; then
             export DISPLAY=:$(cat "$WORK/dpy")
-            attendre 30 bash -c "xdotool getdisplaygeometry >/dev/null 2>&1" && return 0
+            if attendre 30 bash -c "xdotool getdisplaygeometry >/dev/null 2>&1"; then
+                exec 9>&-
+                return 0
+            fi
         fi
         kill "$XPID" 2>/dev/null
     done
+    exec 9>&-
     echo "FAILED: Xvfb did not start"
     return 1
 }
