@@ -23,6 +23,10 @@ std::unique_ptr<QWidget> fenetre_poignee() {
     w->setWindowTitle(ControlStrip::TITRE);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
     w->setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    // AppKit hides a tool window whenever another application is in front,
+    // which is all the time for a floating timer; read when the native
+    // window is made, so set before it is.
+    w->setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     w->setFocusPolicy(Qt::NoFocus);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, Qt::black);

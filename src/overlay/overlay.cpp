@@ -35,6 +35,10 @@ Overlay::Overlay(const Config& cfg, std::function<EtatOverlay()> etat, bool tran
     setWindowTitle(TITRE);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11DoNotAcceptFocus);
+    // AppKit hides a tool window whenever another application is in front,
+    // which is all the time for a floating timer; read when the native
+    // window is made, so set before it is.
+    setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     setFocusPolicy(Qt::NoFocus);
     // Without a compositing manager a see-through window shows black where
     // it should be clear: a plain dark panel reads better.

@@ -8,9 +8,6 @@ namespace korvel {
 
 void preparer_fenetre_flottante(QWidget* fenetre) {
     if (!fenetre) return;
-    // A tool window is hidden by AppKit whenever another application is in
-    // front, which is all the time for a floating timer.
-    fenetre->setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     suivre_tous_les_bureaux(fenetre);
 }
 

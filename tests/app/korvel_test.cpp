@@ -20,6 +20,7 @@
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/lien_texte.h"
+#include "ui/kit/switch.h"
 #include "ui/window/carte_stats.h"
 #include "ui/window/export_journal.h"
 #include "ui/window/face.h"
@@ -249,6 +250,14 @@ TEST(KorvelMouvement, TheSystemWishForLessMotionReachesTheWindowAndTheGlow) {
     EXPECT_TRUE(k.reduce_motion());
     EXPECT_TRUE(k.fenetre().reduce_motion);
     EXPECT_TRUE(k.glow().reduce_motion);
+    int switches = 0;
+    for (const QWidget* w : k.fenetre().findChildren<QWidget*>()) {
+        const auto* s = dynamic_cast<const Switch*>(w);
+        if (!s) continue;
+        ++switches;
+        EXPECT_TRUE(s->reduce_motion) << s->objectName().toStdString();
+    }
+    EXPECT_GE(switches, 12) << "the home view's and the settings' switches";
 }
 
 // The floating timer at the application's level: it follows the countdown,

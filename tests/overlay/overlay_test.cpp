@@ -232,6 +232,18 @@ TEST_F(OverlayTest, SolidPanelWithoutACompositor) {
     EXPECT_EQ(pixel(image(overlay(true)), 2, 2).alpha(), 0) << "see-through where a compositor runs";
 }
 
+// What the window system reads once, when the native window is made: set
+// before it is, and never taking the focus from the user's application.
+TEST_F(OverlayTest, AFloatingWindowFromItsCreation) {
+    Overlay& ov = overlay();
+    ASSERT_FALSE(ov.testAttribute(Qt::WA_WState_Created));
+    for (Qt::WidgetAttribute a : {Qt::WA_ShowWithoutActivating, Qt::WA_X11DoNotAcceptFocus,
+                                  Qt::WA_MacAlwaysShowToolWindow})
+        EXPECT_TRUE(ov.testAttribute(a)) << a;
+    EXPECT_TRUE(ov.windowFlags() & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(ov.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
 TEST_F(OverlayTest, ButtonsShowTheStateAndTheirTargets) {
     Overlay& ov = overlay();
     EXPECT_EQ(ov.bouton_sous(26, 32), std::nullopt) << "no buttons at rest";

@@ -13,6 +13,7 @@
 #include "core/identite.h"
 #include "i18n/libelles.h"
 #include "storage/reglages.h"
+#include "ui/kit/switch.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/carte_bureau.h"
@@ -106,6 +107,9 @@ void FenetrePrincipale::apply_theme() {
     encrer(this, h.pal.text, h.pal.bg);
     entete_->apply_theme(h);
     vue_accueil_->apply_theme(h, reduce_motion);
+    // Every switch, the settings' too, jumps rather than slides when the system asks.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* s = dynamic_cast<Switch*>(w)) s->reduce_motion = reduce_motion;
     reglages_vue_->apply_theme(h);
     emit theme_applique(h);
 }
