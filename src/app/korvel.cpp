@@ -6,6 +6,7 @@
 #include "alerts/alertes.h"
 #include "alerts/screen_glow.h"
 #include "app/instance.h"
+#include "app/langue.h"
 #include "app/pont_moteur.h"
 #include "core/absence.h"
 #include "core/bureau.h"
@@ -60,6 +61,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     journal_ = std::make_unique<Journal>(home_);
     absence_ = std::make_unique<Absence>(inactivite);
     contenus_ = load_contenus();
+    langue_ = std::make_unique<Langue>(*reglages_, contenus_);
     // The system's wish for less motion, the glow and the alerts; the
     // engine, heard by the journal, the window and the alerts, follows the
     // office-day plan of the settings.
@@ -253,7 +255,14 @@ void Korvel::brancher_reglages() {
     f->set_controles(carte.controles());
     connect(&carte, &CarteOverlay::ramener_demande, f, &MinuteurFlottant::ramener_minuteur);
     connect(&carte, &CarteOverlay::theme_demande, w, &FenetrePrincipale::toggle_theme);
-    connect(&carte, &CarteOverlay::langue_demandee, this, &Korvel::changer_langue);
+    connect(&carte, &CarteOverlay::langue_demandee, langue_.get(), &Langue::changer_langue);
+    connect(langue_.get(), &Langue::langue_changee, this, [this] {
+        win_->actualiser_langue();
+        panneau_->actualiser_langue();
+        export_->actualiser_langue();
+        alertes_->actualiser_langue();
+        if (menubar_) menubar_->actualiser_langue(textes_menu_barre());
+    });
     connect(&carte, &CarteOverlay::reglage_change, f,
             [f](const std::string& cle, int valeur) { f->on_overlay_reglage(cle, std::to_string(valeur)); });
     connect(&carte, &CarteOverlay::forme_choisie, f, &MinuteurFlottant::on_overlay_forme);
@@ -302,19 +311,6 @@ void Korvel::show_main() {
     win_->raise();
     mettre_au_premier_plan();
     win_->activateWindow();
-}
-
-void Korvel::changer_langue(const std::string& langue) {
-    if (langue == get_langue()) return;
-    set_langue(langue);
-    reglages_->changer("langue", get_langue());
-    // The content in the new language, for the next break and the one on screen.
-    contenus_ = load_contenus();
-    win_->actualiser_langue();
-    panneau_->actualiser_langue();
-    export_->actualiser_langue();
-    alertes_->actualiser_langue();
-    if (menubar_) menubar_->actualiser_langue(textes_menu_barre());
 }
 
 bool Korvel::garde_en_vue() const { return flottant_->existe() || (menubar_ && menubar_->ok()); }

@@ -21,6 +21,7 @@ class CarteStats;
 class ExportJournal;
 class FenetrePrincipale;
 class Journal;
+class Langue;
 class MenuBarItem;
 class MinuteurFlottant;
 class Moteur;
@@ -59,9 +60,6 @@ public:
     void quit_app();
     // Brings the main window to the front, under the menu-bar item where there is one.
     void show_main();
-    // The interface and the content in French ("fr") or English ("en"); the
-    // language already in force changes nothing.
-    void changer_langue(const std::string& langue);
     bool quitte() const { return quitte_; }
 
     // Whether something outside the window keeps the timer in view (the
@@ -97,6 +95,8 @@ public:
     // The system asks for less motion; read once at start-up.
     bool reduce_motion() const { return reduce_motion_; }
     const Contenus& contenus() const { return contenus_; }
+    // The language of the interface and the content, changed at run time.
+    Langue& langue() { return *langue_; }
     MenuBarItem* menubar() const { return menubar_.get(); }
     FileBarre& file_barre() { return *file_barre_; }
     RaccourciGlobal& raccourci() { return *raccourci_; }
@@ -128,6 +128,7 @@ private:
     std::unique_ptr<PontMoteur> pont_;
     std::unique_ptr<Moteur> moteur_;
     std::unique_ptr<FenetrePrincipale> win_;
+    std::unique_ptr<Langue> langue_;
     std::unique_ptr<MinuteurFlottant> flottant_;
     CarteStats* stats_ = nullptr;  // the settings view's
     std::unique_ptr<ExportJournal> export_;

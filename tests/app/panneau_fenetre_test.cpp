@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/korvel.h"
+#include "app/langue.h"
 #include "breaks/catalogue.h"
 #include "core/couleurs.h"
 #include "core/moteur.h"
@@ -175,7 +176,7 @@ TEST_F(PanneauFenetreTest, ALanguageChangeRereadsTheBreakOnScreen) {
     const std::optional<std::string> id = panneau().pause_courante()->id;
     ASSERT_TRUE(id.has_value());
     panneau().etape_suivante();
-    k->changer_langue("en");
+    k->langue().changer_langue("en");
     const auto anglaise = std::find_if(k->contenus().pauses.begin(), k->contenus().pauses.end(),
                                        [&](const Pause& p) { return p.id == id; });
     ASSERT_NE(anglaise, k->contenus().pauses.end());

@@ -14,6 +14,7 @@
 
 #include "alerts/screen_glow.h"
 #include "app/korvel.h"
+#include "app/langue.h"
 #include "core/couleurs.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
@@ -291,10 +292,10 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
 
     // The language in force: nothing happens.
     const int ajustements = fenetre().ajustements();
-    k->changer_langue("fr");
+    k->langue().changer_langue("fr");
     EXPECT_EQ(fenetre().ajustements(), ajustements);
 
-    k->changer_langue("en");
+    k->langue().changer_langue("en");
     EXPECT_EQ(cfg().texte("langue"), "en");
     EXPECT_TRUE(fenetre().reglages_ouverts());
     EXPECT_EQ(vue().groupe_actif(), "alertes");
@@ -308,7 +309,7 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
     EXPECT_EQ(element<Switch>("switch_voice")->accessibleName().toStdString(), "Voice announcements");
 
     // And back: every element reads as it did.
-    k->changer_langue("fr");
+    k->langue().changer_langue("fr");
     auto avant = en_francais;
     auto apres = textes_montres(fenetre());
     // Rows rebuilt by their refreshers come last among the children: the order may change.
