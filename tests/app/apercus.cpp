@@ -65,6 +65,9 @@ void montrer_pause(Korvel& k, korvel::test::FauxTemps& t, const char* id, int et
     for (int i = 0; i < etape; ++i) panneau.etape_suivante();
 }
 
+// Colours a user might choose, from the editor's swatches.
+const std::pair<const char*, const char*> COULEURS_PERSO[] = {{"work", "#4b46d6"}, {"short", "#e07b00"}};
+
 const Situation SITUATIONS[] = {
     {"repos-accueil", true, nullptr, [](Korvel&, korvel::test::FauxTemps&) {}},
     {"repos-accueil-3", true, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
@@ -138,6 +141,26 @@ const Situation SITUATIONS[] = {
     {"reglages-couleur-ouverte", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
          reglages(k, "apparence");
          k.fenetre().vue_reglages().couleurs().ouvrir_nuancier("short");
+     }},
+    // Phases in colours of the user's choice, picked in the editor: the card,
+    // then the running timer in its new colour.
+    {"reglages-couleurs-perso", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
+         reglages(k, "apparence");
+         korvel::CarteCouleurs& c = k.fenetre().vue_reglages().couleurs();
+         for (const auto& [phase, couleur] : COULEURS_PERSO) {
+             c.ouvrir_nuancier(phase);
+             c.choisir_couleur_phase(couleur);
+         }
+         c.ouvrir_nuancier(COULEURS_PERSO[0].first);
+     }},
+    {"marche-couleurs-perso", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         korvel::CarteCouleurs& c = k.fenetre().vue_reglages().couleurs();
+         for (const auto& [phase, couleur] : COULEURS_PERSO) {
+             c.ouvrir_nuancier(phase);
+             c.choisir_couleur_phase(couleur);
+         }
+         k.moteur().toggle();
+         t.avancer(83);
      }},
     {"reglages-alertes", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "alertes"); }},
     {"reglages-raccourcis", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "raccourcis"); }},
