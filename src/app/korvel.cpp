@@ -341,10 +341,14 @@ void Korvel::on_close() {
 }
 
 void Korvel::reduire() {
-    if (garde_en_vue())
+    if (garde_en_vue()) {
         replier();
-    else
-        win_->showMinimized();
+        return;
+    }
+    // Living in a tray that has gone (its panel restarted): the window goes
+    // back to the task bar, or nothing would lead to it once minimised.
+    if (reglages_->cfg().booleen("discret_barre")) vivre_dans_la_barre(false, win_.get());
+    win_->showMinimized();
 }
 
 void Korvel::set_menubar(bool on) {
