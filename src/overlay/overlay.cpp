@@ -40,6 +40,8 @@ Overlay::Overlay(const Config& cfg, std::function<EtatOverlay()> etat, bool tran
     // window is made, so set before it is.
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     setFocusPolicy(Qt::NoFocus);
+    // Never what keeps the application running.
+    setAttribute(Qt::WA_QuitOnClose, false);
     // Without a compositing manager a see-through window shows black where
     // it should be clear: a plain dark panel reads better.
     fond_ = translucide ? fond_transparent(this) : qcouleur(THEMES().at("dark").card);
