@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev
+  # XFixes: told when a compositing manager starts or stops, without polling.
+  libxcb-xfixes0-dev
   rapidjson-dev
   # Idle time on X11 (the screen-saver extension's headers; the program loads
   # libXss at run time) and on Wayland desktops (D-Bus, in qt6-base-dev).
@@ -27,8 +29,8 @@ if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then
   cat >&2 <<MSG
 This set-up script only knows Debian and Ubuntu.
 Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets,
-and D-Bus on Linux), the xcb headers and the X11 screen-saver extension's
-headers (libXss) on Linux, RapidJSON, GoogleTest, Google Benchmark; for the
+and D-Bus on Linux), the xcb headers (with XFixes) and the X11 screen-saver
+extension's headers (libXss) on Linux, RapidJSON, GoogleTest, Google Benchmark; for the
 window tests also Xvfb, xauth, xdotool, dbus-daemon, ImageMagick, xcompmgr and
 the X11 utilities (xprop, xwininfo, xmessage); for the installation check
 desktop-file-utils and appstream; for make fuzz, clang with its libFuzzer and
