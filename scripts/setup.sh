@@ -16,6 +16,9 @@ PACKAGES=(
   xvfb xauth xdotool
   # Private buses, pixel checks and a compositing manager for the end-to-end checks.
   dbus-daemon imagemagick xcompmgr x11-utils
+  # A small window manager: the floating timer checked above another
+  # application that keeps the keyboard.
+  openbox
   # Counting what the floating timer draws (the X DAMAGE extension), for the idle measure.
   libxcb-damage0-dev
   # The installed desktop entry and metadata are checked by their validators.
@@ -30,9 +33,10 @@ if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then
 This set-up script only knows Debian and Ubuntu.
 Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets,
 and D-Bus on Linux), the xcb headers (with XFixes) and the X11 screen-saver
-extension's headers (libXss) on Linux, RapidJSON, GoogleTest, Google Benchmark; for the
-window tests also Xvfb, xauth, xdotool, dbus-daemon, ImageMagick, xcompmgr and
-the X11 utilities (xprop, xwininfo, xmessage); for the installation check
+extension's headers (libXss) on Linux, RapidJSON, GoogleTest, Google
+Benchmark; for the window tests also Xvfb, xauth, xdotool, dbus-daemon,
+ImageMagick, xcompmgr, openbox and the X11 utilities (xprop, xwininfo,
+xmessage); for the installation check
 desktop-file-utils and appstream; for make fuzz, clang with its libFuzzer and
 sanitizer runtimes and llvm-symbolizer; and the Lato and Roboto fonts. Then
 run: make build
