@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev
+  # XFixes: told when a compositing manager starts or stops, without polling.
+  libxcb-xfixes0-dev
   rapidjson-dev
   # Idle time on X11 (the screen-saver extension's headers; the program loads
   # libXss at run time) and on Wayland desktops (D-Bus, in qt6-base-dev).
@@ -14,6 +16,9 @@ PACKAGES=(
   xvfb xauth xdotool
   # Private buses, pixel checks and a compositing manager for the end-to-end checks.
   dbus-daemon imagemagick xcompmgr x11-utils
+  # A small window manager: the floating timer checked above another
+  # application that keeps the keyboard.
+  openbox
   # Counting what the floating timer draws (the X DAMAGE extension), for the idle measure.
   libxcb-damage0-dev
   # The installed desktop entry and metadata are checked by their validators.
@@ -27,10 +32,11 @@ if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then
   cat >&2 <<MSG
 This set-up script only knows Debian and Ubuntu.
 Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets,
-and D-Bus on Linux), the xcb headers and the X11 screen-saver extension's
-headers (libXss) on Linux, RapidJSON, GoogleTest, Google Benchmark; for the
-window tests also Xvfb, xauth, xdotool, dbus-daemon, ImageMagick, xcompmgr and
-the X11 utilities (xprop, xwininfo, xmessage); for the installation check
+and D-Bus on Linux), the xcb headers (with XFixes) and the X11 screen-saver
+extension's headers (libXss) on Linux, RapidJSON, GoogleTest, Google
+Benchmark; for the window tests also Xvfb, xauth, xdotool, dbus-daemon,
+ImageMagick, xcompmgr, openbox and the X11 utilities (xprop, xwininfo,
+xmessage); for the installation check
 desktop-file-utils and appstream; for make fuzz, clang with its libFuzzer and
 sanitizer runtimes and llvm-symbolizer; and the Lato and Roboto fonts. Then
 run: make build

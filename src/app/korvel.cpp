@@ -116,6 +116,9 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
                                   .translucide = [s] { return s->opacite_fenetres(); },
                                   .reduce_motion = reduce_motion_});
     flottant_->sonde = [this] { sonder(); };
+    // See-through or solid as a compositing manager comes or goes.
+    composition_ = services_->suivre_composition(
+        [f = flottant_.get()](bool active) { f->composition_changee(active); });
     // The statistics of the journal and its export; the settings view places the card.
     stats_ = new CarteStats(win_->vue_reglages().zone(), *journal_, contenus_.pauses, horloge_, win_->habillage());
     win_->vue_reglages().placer_stats(stats_);
@@ -151,6 +154,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
 
 Korvel::~Korvel() {
     // Its windows read the engine and the window while they go.
+    composition_.reset();
     flottant_.reset();
     // Nothing the user changed is lost, even without an orderly quit.
     if (reglages_ && reglages_->en_attente()) reglages_->sauver_maintenant();

@@ -130,6 +130,7 @@ private:
     std::unique_ptr<FenetrePrincipale> win_;
     std::unique_ptr<Langue> langue_;
     std::unique_ptr<MinuteurFlottant> flottant_;
+    std::unique_ptr<SuiviComposition> composition_;
     CarteStats* stats_ = nullptr;  // the settings view's
     std::unique_ptr<ExportJournal> export_;
     // Lives in the window's home view, which owns it.

@@ -187,6 +187,10 @@ void MinuteurFlottant::apply_theme() {
     marquer_couleur_overlay();
 }
 
+void MinuteurFlottant::composition_changee(bool active) {
+    if (overlay_) overlay_->poser_translucide(active);
+}
+
 void MinuteurFlottant::on_overlay_reglage(std::string_view cle, std::string_view valeur) {
     if (cle != "overlay_taille" && cle != "overlay_alpha") return;
     const auto v = entier_de(valeur);

@@ -57,6 +57,9 @@ public:
     void poll_pointer();
     void stop_poll();
     void apply_theme();
+    // A compositing manager started or stopped: the timer turns see-through
+    // or solid where it stands.
+    void composition_changee(bool active);
 
     // The settings: `cle` "overlay_taille" or "overlay_alpha" with the slider's
     // value as text; the shape, typeface and colour pills.

@@ -28,6 +28,10 @@ int arrondi(double x) { return static_cast<int>(std::nearbyint(x)); }
 // An extent under this is not drawn: a ring just started shows no dot.
 constexpr double FAIT_MIN = 0.002;
 
+// Without a compositing manager the clear pixels show black: a plain dark
+// panel reads better.
+QColor fond_de(bool translucide) { return translucide ? QColor(Qt::transparent) : qcouleur(THEMES().at("dark").card); }
+
 }  // namespace
 
 Overlay::Overlay(const Config& cfg, std::function<EtatOverlay()> etat, bool translucide)
@@ -40,16 +44,14 @@ Overlay::Overlay(const Config& cfg, std::function<EtatOverlay()> etat, bool tran
     // window is made, so set before it is.
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     setFocusPolicy(Qt::NoFocus);
-    // Without a compositing manager a see-through window shows black where
-    // it should be clear: a plain dark panel reads better.
-    fond_ = translucide ? fond_transparent(this) : qcouleur(THEMES().at("dark").card);
-    translucide_ = fond_.alpha() == 0;
-    if (!translucide_) {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, fond_);
-        setPalette(pal);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
+    // Never what keeps the application running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // A see-through window needs an alpha channel chosen when its native
+    // window is made: asked for even without a compositing manager, so that
+    // one that starts later finds the window ready.
+    transparence_possible_ = fond_transparent(this).alpha() == 0;
+    translucide_ = translucide && transparence_possible_;
+    fond_ = fond_de(translucide_);
     // The lit button follows the pointer.
     setMouseTracking(true);
     affiche_ = etat_();
@@ -125,6 +127,14 @@ void Overlay::poser_alpha(double valeur) {
     if (alpha_ == valeur) return;
     alpha_ = valeur;
     poser_opacite(this, valeur);
+}
+
+void Overlay::poser_translucide(bool translucide) {
+    const bool voulu = translucide && transparence_possible_;
+    if (voulu == translucide_) return;
+    translucide_ = voulu;
+    fond_ = fond_de(voulu);
+    redraw();
 }
 
 void Overlay::survol(bool dessus) { poser_alpha(dessus ? ALPHA_SURVOL : alpha_repos()); }

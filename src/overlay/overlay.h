@@ -98,6 +98,9 @@ public:
     std::string couleur_chiffres() const;
     void appliquer_reglages();
     void poser_alpha(double valeur);
+    // See-through or a solid panel, as a compositing manager starts or
+    // stops: the same window, drawn again whole.
+    void poser_translucide(bool translucide);
     void survol(bool dessus);
     void stay_on_top();
     void redraw();
@@ -155,6 +158,7 @@ private:
 
     const Config& cfg_;
     std::function<EtatOverlay()> etat_;
+    bool transparence_possible_ = false;
     bool translucide_ = false;
     QColor fond_;
     Mesures m_;

@@ -16,14 +16,13 @@ namespace korvel {
 constexpr bool pointeur_sur_fenetre_transparente(Systeme systeme) { return systeme == Systeme::Linux; }
 
 // The floating timer's windows: no frame, above the others, never given the
-// keyboard focus, out of the task bar (a tool window).
-inline Qt::WindowFlags drapeaux_fenetre_flottante() {
-    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
-}
+// keyboard focus, out of the task bar (a tool window, except on X11: see
+// fenetre_flottante_linux.cpp).
+Qt::WindowFlags drapeaux_fenetre_flottante();
 
 // What the system needs beyond the flags, called each time the window is
-// about to be shown: out of the window switcher and the pager, on every
-// desktop. Failures are ignored.
+// about to be shown: out of the task bar, the window switcher and the pager,
+// on every desktop. Failures are ignored.
 void preparer_fenetre_flottante(QWidget* fenetre);
 
 // Keeps a window with a frame out of the task bar and the window switcher

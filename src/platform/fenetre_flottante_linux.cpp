@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -21,30 +22,58 @@ xcb_atom_t atome(xcb_connection_t* c, const char* nom) {
     return a;
 }
 
+// The atoms of a list property, or nothing.
+std::vector<xcb_atom_t> atomes(xcb_connection_t* c, xcb_window_t fenetre, xcb_atom_t propriete) {
+    std::vector<xcb_atom_t> out;
+    auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, fenetre, propriete, XCB_ATOM_ATOM, 0, 64), nullptr);
+    if (r && r->format == 32) {
+        const auto* v = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        out.assign(v, v + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    return out;
+}
+
 }  // namespace
+
+// Not a tool window: the toolkit would make it a transient of the
+// application's leader window, and KWin hides transient utility windows
+// whenever another application is active, which is when the timer is
+// wanted. The window type and states keep it out of the lists instead.
+Qt::WindowFlags drapeaux_fenetre_flottante() {
+    return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+}
 
 void preparer_fenetre_flottante(QWidget* fenetre) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!fenetre || !x11 || !x11->connection()) return;
     xcb_connection_t* c = x11->connection();
     const auto id = static_cast<xcb_window_t>(fenetre->winId());
-    // A tool window without a parent still reaches the task bar and the
-    // window switcher of most desktops; these states keep it out, and on
-    // every workspace. Added before the window is mapped: the toolkit then
-    // adds its own (above the others) to the same list.
+    // Out of the task bar and the pager, and on every workspace. Added
+    // before the window is mapped: the toolkit then adds its own (above the
+    // others) to the same list.
     std::array<xcb_atom_t, 3> etats{atome(c, "_NET_WM_STATE_SKIP_TASKBAR"), atome(c, "_NET_WM_STATE_SKIP_PAGER"),
                                     atome(c, "_NET_WM_STATE_STICKY")};
     const xcb_atom_t etat = atome(c, "_NET_WM_STATE");
     if (etat != XCB_ATOM_NONE) {
-        auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, id, etat, XCB_ATOM_ATOM, 0, 64), nullptr);
-        const auto* presents = r ? static_cast<const xcb_atom_t*>(xcb_get_property_value(r)) : nullptr;
-        const int n = r && r->format == 32 ? xcb_get_property_value_length(r) / 4 : 0;
-        for (xcb_atom_t a : etats) {
-            bool deja = a == XCB_ATOM_NONE;
-            for (int i = 0; i < n && !deja; ++i) deja = presents[i] == a;
-            if (!deja) xcb_change_property(c, XCB_PROP_MODE_APPEND, id, etat, XCB_ATOM_ATOM, 32, 1, &a);
+        const std::vector<xcb_atom_t> presents = atomes(c, id, etat);
+        for (xcb_atom_t a : etats)
+            if (a != XCB_ATOM_NONE && std::find(presents.begin(), presents.end(), a) == presents.end())
+                xcb_change_property(c, XCB_PROP_MODE_APPEND, id, etat, XCB_ATOM_ATOM, 32, 1, &a);
+    }
+    // A utility window, which window switchers leave out, ahead of the
+    // toolkit's types for a frameless window (read by managers that do not
+    // know the first).
+    const xcb_atom_t type = atome(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t utilitaire = atome(c, "_NET_WM_WINDOW_TYPE_UTILITY");
+    if (type != XCB_ATOM_NONE && utilitaire != XCB_ATOM_NONE) {
+        std::vector<xcb_atom_t> types = atomes(c, id, type);
+        if (types.empty() || types.front() != utilitaire) {
+            std::erase(types, utilitaire);
+            types.insert(types.begin(), utilitaire);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32,
+                                static_cast<uint32_t>(types.size()), types.data());
         }
-        std::free(r);
     }
     const xcb_atom_t bureau = atome(c, "_NET_WM_DESKTOP");
     const uint32_t tous = 0xFFFFFFFF;
@@ -79,13 +108,8 @@ bool hors_barre_des_taches(QWidget* fenetre, bool dehors) {
                        reinterpret_cast<const char*>(&m));
     } else {
         // Before it is mapped, the window's own list, which the manager reads then.
-        auto* r = xcb_get_property_reply(c, xcb_get_property(c, 0, id, etat, XCB_ATOM_ATOM, 0, 64), nullptr);
-        const auto* presents = r ? static_cast<const xcb_atom_t*>(xcb_get_property_value(r)) : nullptr;
-        const int n = r && r->format == 32 ? xcb_get_property_value_length(r) / 4 : 0;
-        std::vector<xcb_atom_t> liste;
-        for (int i = 0; i < n; ++i)
-            if (presents[i] != etats[0] && presents[i] != etats[1]) liste.push_back(presents[i]);
-        std::free(r);
+        std::vector<xcb_atom_t> liste = atomes(c, id, etat);
+        std::erase_if(liste, [&etats](xcb_atom_t a) { return a == etats[0] || a == etats[1]; });
         if (dehors) liste.insert(liste.end(), etats.begin(), etats.end());
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, etat, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(liste.size()),
                             liste.data());

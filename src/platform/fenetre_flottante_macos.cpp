@@ -6,6 +6,12 @@
 
 namespace korvel {
 
+// A tool window, which AppKit would hide with the application: the widgets
+// ask it to stay shown (Qt::WA_MacAlwaysShowToolWindow).
+Qt::WindowFlags drapeaux_fenetre_flottante() {
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+}
+
 void preparer_fenetre_flottante(QWidget* fenetre) {
     if (!fenetre) return;
     suivre_tous_les_bureaux(fenetre);

@@ -4,6 +4,10 @@
 
 namespace korvel {
 
+Qt::WindowFlags drapeaux_fenetre_flottante() {
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+}
+
 // The flags already say it all on Windows: a tool window stays out of the
 // task bar and of Alt+Tab, and one that does not accept the focus is never
 // activated by a click.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/commandes.h"
+#include "platform/composition.h"
 
 namespace korvel {
 
@@ -49,6 +50,9 @@ public:
     // Whether a window can be made see-through as a whole (on X11 only while
     // a compositing manager runs).
     virtual bool opacite_fenetres() = 0;
+    // Tells `changee` when that answer changes (a compositing manager that
+    // starts or stops), until the returned object is gone.
+    virtual std::unique_ptr<SuiviComposition> suivre_composition(std::function<void(bool active)> changee) = 0;
     // The menu-bar item or tray icon, appending its orders to `file`.
     virtual std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file) = 0;
     // Ctrl + Alt + P from any application (see RaccourciGlobal).

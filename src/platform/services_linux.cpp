@@ -236,6 +236,9 @@ public:
         if (QGuiApplication::platformName() != "xcb") return true;
         return X11().composition();
     }
+    std::unique_ptr<SuiviComposition> suivre_composition(std::function<void(bool)> changee) override {
+        return creer_suivi_composition(std::move(changee));
+    }
 
     std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file) override { return korvel::creer_menubar(file, ressources_); }
     std::unique_ptr<RaccourciGlobal> creer_raccourci(std::function<void()> action, std::function<bool()> permis,

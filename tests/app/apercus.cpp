@@ -226,8 +226,9 @@ const VueFlottant VUES_FLOTTANT[] = {
 };
 
 // The overlay on a desktop that is light on the left and dark on the right,
-// at the opacity of its window, as a compositing manager shows it.
-QImage ecran_avec_flottant(const korvel::Overlay& ov) {
+// at the opacity of its window, as a compositing manager shows it; without
+// one, the window is shown as it is painted.
+QImage ecran_avec_flottant(const korvel::Overlay& ov, bool compositeur = true) {
     const int l = ov.mesures().L_TOTAL, h = ov.mesures().H_TOTAL;
     QImage ecran(l + 160, h + 60, QImage::Format_RGB32);
     QPainter p(&ecran);
@@ -238,7 +239,7 @@ QImage ecran_avec_flottant(const korvel::Overlay& ov) {
     QPainter pf(&fenetre);
     ov.peindre(pf);
     pf.end();
-    p.setOpacity(ov.windowOpacity());
+    if (compositeur) p.setOpacity(ov.windowOpacity());
     p.drawImage(80, 30, fenetre);
     return ecran;
 }
@@ -417,6 +418,13 @@ int main(int argc, char** argv) {
                                     .arg(dossier, QString::fromLatin1(v.nom),
                                          sombre ? QStringLiteral("sombre") : QStringLiteral("clair"));
             if (ecran_avec_flottant(*f.overlay()).save(nom)) ++ecrits;
+            if (&v == &VUES_FLOTTANT[0]) {
+                // The compositing manager stops: the same timer, a solid panel.
+                f.composition_changee(false);
+                QString panneau = nom;
+                panneau.replace(QLatin1String(".png"), QLatin1String("-sans-compositeur.png"));
+                if (ecran_avec_flottant(*f.overlay(), false).save(panneau)) ++ecrits;
+            }
             k.quit_app();
         }
     }

@@ -289,6 +289,27 @@ TEST_F(KorvelTest, TheFloatingTimerFollowsTheCountdown) {
     EXPECT_TRUE(k->fenetre().isVisible());
 }
 
+// Told by the system when a compositing manager stops or starts, the timer
+// turns solid or see-through where it stands; one made afterwards asks.
+TEST_F(KorvelTest, TheFloatingTimerFollowsTheCompositor) {
+    ASSERT_TRUE(services->composition);
+    Overlay* ov = k->flottant().overlay();
+    ASSERT_TRUE(ov->translucide());
+    ov->move(321, 123);
+    services->opacite = false;
+    services->composition(false);
+    EXPECT_FALSE(ov->translucide());
+    EXPECT_EQ(ov->pos(), QPoint(321, 123));
+    EXPECT_TRUE(ov->isVisible());
+    touche(Qt::Key_F);
+    touche(Qt::Key_F);
+    ov = k->flottant().overlay();
+    EXPECT_FALSE(ov->translucide());
+    services->opacite = true;
+    services->composition(true);
+    EXPECT_TRUE(ov->translucide());
+}
+
 TEST_F(KorvelTest, TheFloatingTimerTakesTheThemeAndThePhase) {
     Overlay& ov = *k->flottant().overlay();
     const std::string clair = ov.couleur_chiffres();

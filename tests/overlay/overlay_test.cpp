@@ -232,6 +232,29 @@ TEST_F(OverlayTest, SolidPanelWithoutACompositor) {
     EXPECT_EQ(pixel(image(overlay(true)), 2, 2).alpha(), 0) << "see-through where a compositor runs";
 }
 
+// A compositing manager that starts or stops while the timer shows: the same
+// window turns see-through or solid where it stands, drawn again whole.
+TEST_F(OverlayTest, FollowsACompositorThatComesOrGoes) {
+    Overlay& ov = overlay(false);
+    EXPECT_TRUE(ov.testAttribute(Qt::WA_TranslucentBackground)) << "an alpha channel for a compositor to come";
+    ov.move(300, 200);
+    const QRect place = ov.rect();
+    const struct {
+        bool compositeur;
+        int alpha;
+        bool redessin;
+    } etapes[] = {{true, 0, true}, {true, 0, false}, {false, 255, true}, {true, 0, true}};
+    for (const auto& e : etapes) {
+        SCOPED_TRACE(e.compositeur);
+        const int avant = ov.redessins();
+        ov.poser_translucide(e.compositeur);
+        EXPECT_EQ(ov.translucide(), e.compositeur);
+        EXPECT_EQ(pixel(image(ov), 2, 2).alpha(), e.alpha);
+        EXPECT_EQ(ov.redessins() - avant, e.redessin ? 1 : 0);
+        EXPECT_EQ(ov.rect(), place);
+    }
+}
+
 // What the window system reads once, when the native window is made: set
 // before it is, and never taking the focus from the user's application.
 TEST_F(OverlayTest, AFloatingWindowFromItsCreation) {

@@ -60,6 +60,13 @@ public:
     bool reduire_animations() override { return reduire; }
     void ouvrir_lien(const std::string& adresse) override { liens.push_back(adresse); }
     bool opacite_fenetres() override { return opacite; }
+    // What suivre_composition was given: the test calls it as a compositing
+    // manager that starts or stops would.
+    std::function<void(bool)> composition;
+    std::unique_ptr<SuiviComposition> suivre_composition(std::function<void(bool)> changee) override {
+        composition = std::move(changee);
+        return std::make_unique<SuiviComposition>();
+    }
 
     // The menu-bar item and the shortcut: no tray shows the item unless the
     // test says so.
