@@ -19,6 +19,9 @@ PACKAGES=(
   # A small window manager: the floating timer checked above another
   # application that keeps the keyboard.
   openbox
+  # The break panel's check finds the program's controls as a screen reader
+  # does: the accessibility bus, read from Python.
+  at-spi2-core python3-dbus
   # Counting what the floating timer draws (the X DAMAGE extension), for the idle measure.
   libxcb-damage0-dev
   # The installed desktop entry and metadata are checked by their validators.
@@ -35,8 +38,9 @@ Install by hand: a C++20 compiler, CMake 3.25 or newer, Ninja, Qt 6 (Widgets,
 and D-Bus on Linux), the xcb headers (with XFixes) and the X11 screen-saver
 extension's headers (libXss) on Linux, RapidJSON, GoogleTest, Google
 Benchmark; for the window tests also Xvfb, xauth, xdotool, dbus-daemon,
-ImageMagick, xcompmgr, openbox and the X11 utilities (xprop, xwininfo,
-xmessage); for the installation check
+ImageMagick, xcompmgr, openbox, the X11 utilities (xprop, xwininfo, xmessage),
+at-spi2-core and the D-Bus module of the system's Python 3; for the
+installation check
 desktop-file-utils and appstream; for make fuzz, clang with its libFuzzer and
 sanitizer runtimes and llvm-symbolizer; and the Lato and Roboto fonts. Then
 run: make build

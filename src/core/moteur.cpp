@@ -249,6 +249,10 @@ void Moteur::differer_pause(const std::string& pause, double repit) {
 }
 
 int Moteur::delai_tick(double r) {
+    // In the last second the tick aims at the end itself: a timer cut to whole
+    // ms may wake just before it, with 00:00 shown, and the rule below would
+    // then hold the phase a whole second longer.
+    if (r > 0.0 && r < 1.0) return std::clamp(static_cast<int>(std::ceil(r * 1000.0)), 60, 1000);
     const double frac = r - std::trunc(r);
     const int delai = frac > 0.02 ? static_cast<int>(frac * 1000.0) : 1000;
     return std::clamp(delai, 60, 1000);

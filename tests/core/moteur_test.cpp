@@ -65,12 +65,31 @@ TEST_F(MoteurTest, TickDelays) {
     const struct {
         double remaining;
         int delai;
-    } cas[] = {{1500.0, 1000}, {1489.6, 600}, {10.02, 1000}, {10.021, 21}, {10.03, 60}, {10.5, 500},
-               {10.999, 999},  {0.3, 300},    {-0.5, 1000}};
+    } cas[] = {{1500.0, 1000}, {1489.6, 600}, {10.02, 1000}, {10.021, 21}, {10.03, 60},
+               {10.5, 500},    {10.999, 999}, {0.3, 300},    {0.0007, 60}, {-0.5, 1000}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.remaining);
         // The fraction is cut to whole ms, so 0.6 that is 0.59999... in binary may give 599.
         EXPECT_NEAR(Moteur::delai_tick(c.remaining), std::clamp(c.delai, 60, 1000), 1);
+    }
+}
+
+// A timer cut to whole milliseconds can wake a fraction of a millisecond
+// before the deadline: the clock then reads 00:00, and the phase must end
+// there, not a whole second later.
+TEST_F(MoteurTest, ThePhaseEndsWhenItsLastSecondRunsOut) {
+    cfg.set("work", 3);
+    for (const double avance : {0.0003, 0.0009, 0.25}) {
+        SCOPED_TRACE(avance);
+        moteur.reset();
+        moteur.toggle();
+        temps.avancer(avance);
+        moteur.toggle();  // a pause that leaves 3 - avance seconds
+        moteur.toggle();
+        temps.avancer(3.0 - avance - 0.001);
+        EXPECT_EQ(etat(), "work 1 running");
+        temps.avancer(0.061);
+        EXPECT_EQ(etat(), "short 1 running");
     }
 }
 
