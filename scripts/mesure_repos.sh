@@ -30,7 +30,7 @@ PLATEAU=${PLATEAU:-0}
 SERVICES=${KORVEL_SERVICES:-$(dirname "$0")/../build/korvel_services_bureau}
 HOME_TMP=$(mktemp -d)
 # Xvfb picks a free display itself and tells its number.
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 2>/dev/null)
+exec 3< <(exec Xvfb -displayfd 1 -noreset -screen 0 1280x800x24 2>/dev/null)
 XPID=$!
 read -r -u 3 NUM
 DPY=:$NUM

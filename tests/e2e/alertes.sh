@@ -30,7 +30,7 @@ trap 'kill $KPID $SPID $LPID $PPID_ $CPID $BUSPID $SYSPID $XPID 2>/dev/null; rm 
 # Two screens of the X server, as a desk with two monitors is seen by Qt.
 # No reset when the last client leaves: the program runs twice.
 source "$(dirname "$0")/xvfb.sh"
-demarrer_xvfb -noreset -screen 0 1280x900x24 -screen 1 1024x768x24 || exit 1
+demarrer_xvfb -screen 0 1280x900x24 -screen 1 1024x768x24 || exit 1
 D=$DISPLAY
 export DISPLAY=$D.0 QT_QPA_PLATFORM=xcb
 

@@ -23,7 +23,7 @@ KPID="" CPID="" XPID="" WMPID="" MPID=""
 source "$(dirname "$0")/xvfb.sh"
 # No reset when the program quits: one starting again at that moment could
 # find the server closed to it.
-demarrer_xvfb -noreset -screen 0 1280x800x24 || exit 1
+demarrer_xvfb -screen 0 1280x800x24 || exit 1
 export QT_QPA_PLATFORM=xcb
 trap 'kill $KPID $CPID $MPID $WMPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 echo '{"accueil_vu": true}' >"$HOME_T/.korvel.json"

@@ -24,7 +24,7 @@ KPID="" MPID="" SPID="" BUSPID="" XPID=""
 trap 'kill $KPID $MPID $SPID $BUSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
 source "$(dirname "$0")/xvfb.sh"
-demarrer_xvfb -noreset -screen 0 1280x900x24 || exit 1
+demarrer_xvfb -screen 0 1280x900x24 || exit 1
 export QT_QPA_PLATFORM=xcb XDG_SESSION_TYPE=x11
 unset WAYLAND_DISPLAY
 # No session bus: neither a tray nor a portal.

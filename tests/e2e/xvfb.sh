@@ -11,7 +11,10 @@ demarrer_xvfb() {
     for essai in 1 2 3; do
         rm -f "$WORK/dpy" "$WORK/xpid"
         # From a subshell: its end is not reported as one of the script's jobs.
-        (Xvfb -displayfd 3 "$@" 3>"$WORK/dpy" 9>&- >/dev/null 2>&1 & echo $! >"$WORK/xpid")
+        # -noreset: a server that resets when its last client leaves refuses
+        # the program that connects at that moment (a restart, or a start
+        # right after a check with xdotool).
+        (Xvfb -displayfd 3 -noreset "$@" 3>"$WORK/dpy" 9>&- >/dev/null 2>&1 & echo $! >"$WORK/xpid")
         XPID=$(cat "$WORK/xpid")
         if attendre 50 test -s "$WORK/dpy"; then
             export DISPLAY=:$(cat "$WORK/dpy")
