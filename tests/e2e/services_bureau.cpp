@@ -66,10 +66,10 @@ public slots:
     }
     QStringList GetCapabilities() { return {"body"}; }
     void CloseNotification(uint) {}
-    QString GetServerInformation(QString& vendeur, QString& version, QString& spec) {
+    QString GetServerInformation(QString& vendeur, QString& version, QString& version_protocole) {
         vendeur = "korvel-tests";
         version = "1";
-        spec = "1.2";
+        version_protocole = "1.2";
         return "services_bureau";
     }
 
