@@ -114,4 +114,29 @@ bool programme_present(const std::string& programme) {
     return !QStandardPaths::findExecutable(QString::fromStdString(programme)).isEmpty();
 }
 
+ListeVoix::ListeVoix(Commande commande, bool langue_neutre, Lecture lire)
+    : commande_(std::move(commande)), langue_neutre_(langue_neutre), lire_(std::move(lire)) {}
+
+ListeVoix::~ListeVoix() = default;
+
+void ListeVoix::preparer(std::function<void()> pret) {
+    if (voix_ || requete_) {
+        if (voix_ && pret) pret();
+        return;
+    }
+    requete_ = std::make_unique<RequeteDifferee>(commande_, DELAI_MS, langue_neutre_, [this, pret = std::move(pret)] {
+        voix();
+        if (pret) pret();
+    });
+}
+
+const std::vector<std::string>& ListeVoix::voix() {
+    if (!voix_) {
+        if (!requete_) requete_ = std::make_unique<RequeteDifferee>(commande_, DELAI_MS, langue_neutre_, nullptr);
+        const auto sortie = requete_->resultat();
+        if (!voix_) voix_ = sortie ? lire_(*sortie) : std::vector<std::string>{};
+    }
+    return *voix_;
+}
+
 }  // namespace korvel

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/commandes.h"
 
@@ -32,6 +33,29 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+// The voices a system's speech tool lists: asked once without waiting,
+// read with `lire`, kept for the run.
+class ListeVoix {
+public:
+    using Lecture = std::function<std::vector<std::string>(const std::string&)>;
+    ListeVoix(Commande commande, bool langue_neutre, Lecture lire);
+    ~ListeVoix();
+
+    // Starts the listing; `pret` is called once the voices are known, at once
+    // if they already are. While a listing runs, nothing more is started.
+    void preparer(std::function<void()> pret);
+    // The voices, waiting for what remains of the listing's delay.
+    const std::vector<std::string>& voix();
+
+private:
+    static constexpr int DELAI_MS = 4000;
+    Commande commande_;
+    bool langue_neutre_;
+    Lecture lire_;
+    std::unique_ptr<RequeteDifferee> requete_;
+    std::optional<std::vector<std::string>> voix_;
 };
 
 // Whether `programme` is found on the search path.

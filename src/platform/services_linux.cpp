@@ -28,7 +28,6 @@ namespace korvel {
 
 namespace {
 
-constexpr int DELAI_VOIX_MS = 4000;
 constexpr int DELAI_MICRO_MS = 1500;
 constexpr int DELAI_PREFERENCE_MS = 2000;
 
@@ -181,27 +180,9 @@ public:
         return korvel::micro_en_usage(*flux, sources.value_or(""));
     }
 
-    void preparer_voix(std::function<void()> pret) override {
-        if (voix_ || requete_voix_) {
-            if (voix_ && pret) pret();
-            return;
-        }
-        requete_voix_ = std::make_unique<RequeteDifferee>(*commande_liste_voix(Systeme::Linux), DELAI_VOIX_MS, true,
-                                                          [this, pret = std::move(pret)] {
-                                                              voix_francaises();
-                                                              if (pret) pret();
-                                                          });
-    }
+    void preparer_voix(std::function<void()> pret) override { voix_.preparer(std::move(pret)); }
 
-    std::vector<std::string> voix_francaises() override {
-        if (!voix_) {
-            if (!requete_voix_) requete_voix_ = std::make_unique<RequeteDifferee>(
-                                    *commande_liste_voix(Systeme::Linux), DELAI_VOIX_MS, true, nullptr);
-            const auto sortie = requete_voix_->resultat();
-            if (!voix_) voix_ = sortie ? voix_spd(*sortie) : std::vector<std::string>{};
-        }
-        return *voix_;
-    }
+    std::vector<std::string> voix_francaises() override { return voix_.voix(); }
 
     // GNOME's and KDE's own settings, through the desktop's settings portal.
     bool reduire_animations() override {
@@ -249,8 +230,7 @@ public:
 private:
     std::filesystem::path ressources_;
     QString icone_;
-    std::unique_ptr<RequeteDifferee> requete_voix_;
-    std::optional<std::vector<std::string>> voix_;
+    ListeVoix voix_{*commande_liste_voix(Systeme::Linux), true, voix_spd};
     bool voulu_ = false;
     bool demande_en_cours_ = false;
     std::optional<QDBusUnixFileDescriptor> verrou_;

@@ -15,7 +15,6 @@ namespace korvel {
 namespace {
 
 constexpr int DELAI_APPLICATION_MS = 3000;
-constexpr int DELAI_VOIX_MS = 4000;
 constexpr int DELAI_PREFERENCE_MS = 2000;
 
 class ServicesMacos final : public ServicesSysteme {
@@ -71,27 +70,9 @@ public:
 
     bool micro_en_usage() override { return false; }
 
-    void preparer_voix(std::function<void()> pret) override {
-        if (voix_ || requete_voix_) {
-            if (voix_ && pret) pret();
-            return;
-        }
-        requete_voix_ = std::make_unique<RequeteDifferee>(*commande_liste_voix(Systeme::MacOS), DELAI_VOIX_MS, false,
-                                                          [this, pret = std::move(pret)] {
-                                                              voix_francaises();
-                                                              if (pret) pret();
-                                                          });
-    }
+    void preparer_voix(std::function<void()> pret) override { voix_.preparer(std::move(pret)); }
 
-    std::vector<std::string> voix_francaises() override {
-        if (!voix_) {
-            if (!requete_voix_) requete_voix_ = std::make_unique<RequeteDifferee>(
-                                    *commande_liste_voix(Systeme::MacOS), DELAI_VOIX_MS, false, nullptr);
-            const auto sortie = requete_voix_->resultat();
-            if (!voix_) voix_ = sortie ? voix_say(*sortie) : std::vector<std::string>{};
-        }
-        return *voix_;
-    }
+    std::vector<std::string> voix_francaises() override { return voix_.voix(); }
 
     bool reduire_animations() override {
         const auto sortie = executer(commande_reduire_animations(), DELAI_PREFERENCE_MS);
@@ -114,8 +95,7 @@ public:
     }
 
 private:
-    std::unique_ptr<RequeteDifferee> requete_voix_;
-    std::optional<std::vector<std::string>> voix_;
+    ListeVoix voix_{*commande_liste_voix(Systeme::MacOS), false, voix_say};
     std::filesystem::path ressources_;
     std::unique_ptr<QProcess> caffeinate_;
 };
