@@ -15,21 +15,13 @@ HOME_T=$WORK/home
 NOTIFS=$WORK/notifications
 VERROUS=$WORK/verrous
 mkdir -p "$HOME_T"
-echec=0
-ok() { echo "ok: $1"; }
-ko() { echo "FAILED: $1"; echec=1; }
-attendre() {  # attendre <tenths of a second> <test command...>
-    local n=$1; shift
-    for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
+source "$(dirname "$0")/commun.sh"
 KPID="" SPID="" LPID="" PPID_="" CPID="" BUSPID="" SYSPID="" XPID=""
 
 trap 'kill $KPID $SPID $LPID $PPID_ $CPID $BUSPID $SYSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
 # Two screens of the X server, as a desk with two monitors is seen by Qt.
 # No reset when the last client leaves: the program runs twice.
-source "$(dirname "$0")/xvfb.sh"
 demarrer_xvfb -screen 0 1280x900x24 -screen 1 1024x768x24 || exit 1
 D=$DISPLAY
 export DISPLAY=$D.0 QT_QPA_PLATFORM=xcb

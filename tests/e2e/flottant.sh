@@ -10,17 +10,9 @@ BIN=$(realpath "$1")
 WORK=$(mktemp -d)
 HOME_T=$WORK/home
 mkdir -p "$HOME_T"
-echec=0
-ok() { echo "ok: $1"; }
-ko() { echo "FAILED: $1"; echec=1; }
-attendre() {  # attendre <tenths of a second> <test command...>
-    local n=$1; shift
-    for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
+source "$(dirname "$0")/commun.sh"
 
 KPID="" CPID="" XPID="" WMPID="" MPID=""
-source "$(dirname "$0")/xvfb.sh"
 # No reset when the program quits: one starting again at that moment could
 # find the server closed to it.
 demarrer_xvfb -screen 0 1280x800x24 || exit 1

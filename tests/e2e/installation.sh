@@ -12,14 +12,7 @@ WORK=$(mktemp -d)
 PREFIX="$WORK/pré fixe"  # a space and an accent, as a home folder can have
 HOME_T=$WORK/home
 mkdir -p "$HOME_T"
-echec=0
-ok() { echo "ok: $1"; }
-ko() { echo "FAILED: $1"; echec=1; }
-attendre() {
-    local n=$1; shift
-    for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
+source "$(dirname "$0")/commun.sh"
 KPID="" XPID=""
 trap 'kill $KPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
@@ -48,7 +41,6 @@ EXEC=$(sed -n 's/^Exec=//p' "$DESKTOP")
 [[ $(sed -n 's/^TryExec=//p' "$DESKTOP") == "$PREFIX/bin/korvel" ]] && ok "TryExec too" || ko "$(grep TryExec "$DESKTOP")"
 
 # Started as the entry says, from elsewhere, with nothing of the build beside it.
-source "$(dirname "$0")/xvfb.sh"
 demarrer_xvfb -screen 0 1280x900x24 || exit 1
 export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/aucun-bus
 echo '{"voice": false}' >"$HOME_T/.korvel.json"

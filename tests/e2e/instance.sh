@@ -7,16 +7,8 @@ BIN=$(realpath "$1")
 WORK=$(mktemp -d)
 HOME_T=$WORK/home
 mkdir -p "$HOME_T"
-echec=0
-ok() { echo "ok: $1"; }
-ko() { echo "FAILED: $1"; echec=1; }
-attendre() {  # attendre <tenths of a second> <test command...>
-    local n=$1; shift
-    for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
+source "$(dirname "$0")/commun.sh"
 
-source "$(dirname "$0")/xvfb.sh"
 demarrer_xvfb -screen 0 1280x800x24 || exit 1
 # A real window, whatever the test runner chose for the other tests.
 export QT_QPA_PLATFORM=xcb

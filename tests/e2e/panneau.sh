@@ -15,19 +15,11 @@ ICI=$(dirname "$(realpath "$0")")
 PY=/usr/bin/python3
 WORK=$(mktemp -d)
 HOME_T=$WORK/home
-echec=0
-ok() { echo "ok: $1"; }
-ko() { echo "FAILED: $1"; echec=1; }
-attendre() {  # attendre <tenths of a second> <test command...>
-    local n=$1; shift
-    for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
+source "$(dirname "$0")/commun.sh"
 KPID="" BUSPID="" XPID=""
 trap 'arreter; rm -rf "$WORK"' EXIT
 "$PY" -c "import dbus" 2>/dev/null && [[ -x /usr/libexec/at-spi-bus-launcher ]] \
   || { echo "FAILED: needs python3-dbus and at-spi2-core"; exit 1; }
-source "$ICI/xvfb.sh"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # lancer <screen height> <settings> <name of the start button>: an X server,

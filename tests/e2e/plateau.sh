@@ -12,18 +12,10 @@ WORK=$(mktemp -d)
 HOME_T=$WORK/home
 PLATEAU=$WORK/plateau
 mkdir -p "$HOME_T"
-echec=0
-ok() { echo "ok: $1"; }
-ko() { echo "FAILED: $1"; echec=1; }
-attendre() {  # attendre <tenths of a second> <test command...>
-    local n=$1; shift
-    for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
+source "$(dirname "$0")/commun.sh"
 KPID="" SPID="" BUSPID="" XPID=""
 trap 'kill $KPID $SPID $BUSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
-source "$(dirname "$0")/xvfb.sh"
 demarrer_xvfb -screen 0 1280x900x24 || exit 1
 export QT_QPA_PLATFORM=xcb
 dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK/bus" || { echo "FAILED: no session bus"; exit 1; }

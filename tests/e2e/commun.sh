@@ -1,7 +1,18 @@
-# Shared by the end-to-end checks: an X server of their own.
+# Shared by the end-to-end checks, sourced first: how a check reports, waits,
+# and gets an X server of its own.
+
+echec=0
+ok() { echo "ok: $1"; }
+ko() { echo "FAILED: $1"; echec=1; }
+attendre() {  # attendre <tenths of a second> <test command...>
+    local n=$1; shift
+    for ((i = 0; i < n; i++)); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
 # demarrer_xvfb <Xvfb arguments...>: starts Xvfb on a free display, waits
-# until it answers, and sets DISPLAY and XPID; tries three times. Needs
-# WORK (a folder) and attendre (from the calling script).
+# until it answers, and sets DISPLAY and XPID; tries three times. Needs WORK
+# (a folder).
 demarrer_xvfb() {
     local essai
     # One start at a time among these checks: two servers looking for a free
