@@ -95,7 +95,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
                                     .site = KORVEL_SITE,
                                     .courriel = KORVEL_SUPPORT};
     win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_, contexte);
-    win_->reduce_motion = reduce_motion_;
+    win_->set_reduce_motion(reduce_motion_);
     alertes_->set_fenetre(win_.get());
     alertes_->set_carte_voix(&win_->vue_reglages().voix());
     // The floating timer reads the engine and the clock as the face shows it.

@@ -107,11 +107,15 @@ void FenetrePrincipale::apply_theme() {
     encrer(this, h.pal.text, h.pal.bg);
     entete_->apply_theme(h);
     vue_accueil_->apply_theme(h, reduce_motion);
-    // Every switch, the settings' too, jumps rather than slides when the system asks.
-    for (QWidget* w : findChildren<QWidget*>())
-        if (auto* s = dynamic_cast<Switch*>(w)) s->reduce_motion = reduce_motion;
     reglages_vue_->apply_theme(h);
     emit theme_applique(h);
+}
+
+void FenetrePrincipale::set_reduce_motion(bool reduire) {
+    reduce_motion = reduire;
+    // Every switch, the settings' too, jumps rather than slides when the system asks.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* s = dynamic_cast<Switch*>(w)) s->reduce_motion = reduire;
 }
 
 void FenetrePrincipale::actualiser_langue() {

@@ -52,6 +52,8 @@ public:
     void actualiser_langue();
     void toggle_theme();
     bool reduce_motion = false;
+    // Read once at start-up: the switches take it too; the round buttons at each theme.
+    void set_reduce_motion(bool reduire);
 
     // The height fit: any number of requests in a turn give one fit.
     void ajuster_hauteur();
