@@ -2,7 +2,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QObject>
 
 #include <xcb/xcb.h>
@@ -10,6 +9,8 @@
 
 #include <cstdlib>
 #include <string>
+
+#include "platform/x11_linux.h"
 
 namespace korvel {
 
@@ -21,29 +22,19 @@ namespace {
 class SuiviX11 final : public SuiviComposition, public QAbstractNativeEventFilter {
 public:
     explicit SuiviX11(std::function<void(bool)> changee) : changee_(std::move(changee)) {
-        auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (!x || !x->connection()) return;
-        xcb_connection_t* c = x->connection();
+        xcb_connection_t* c = connexion_x11();
+        if (!c) return;
         const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_xfixes_id);
         if (!ext || !ext->present) return;
         // The version is agreed before the extension's first request.
         std::free(xcb_xfixes_query_version_reply(
             c, xcb_xfixes_query_version(c, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION), nullptr));
-        int ecran = 0;
-        char* hote = nullptr;
-        int affichage = 0;
-        if (xcb_parse_display(nullptr, &hote, &affichage, &ecran)) std::free(hote);
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; it.rem && i < ecran; ++i) xcb_screen_next(&it);
-        if (!it.rem) return;
-        const std::string nom = "_NET_WM_CM_S" + std::to_string(ecran);
-        auto* r =
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(nom.size()), nom.c_str()), nullptr);
-        if (!r) return;
-        selection_ = r->atom;
-        std::free(r);
+        const EcranX11 ecran = ecran_x11(c);
+        if (!ecran.racine) return;
+        selection_ = atome_x11(c, "_NET_WM_CM_S" + std::to_string(ecran.numero));
+        if (selection_ == XCB_ATOM_NONE) return;
         c_ = c;
-        racine_ = it.data->root;
+        racine_ = ecran.racine;
         premier_evenement_ = ext->first_event;
         xcb_xfixes_select_selection_input(c_, racine_, selection_, MASQUE);
         xcb_flush(c_);

@@ -1,26 +1,17 @@
 #include "platform/fenetre_flottante.h"
 
-#include <QGuiApplication>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
+
+#include "platform/x11_linux.h"
 
 namespace korvel {
 
 namespace {
-
-xcb_atom_t atome(xcb_connection_t* c, const char* nom) {
-    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
-    const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-    std::free(r);
-    return a;
-}
 
 // The atoms of a list property, or nothing.
 std::vector<xcb_atom_t> atomes(xcb_connection_t* c, xcb_window_t fenetre, xcb_atom_t propriete) {
@@ -45,16 +36,15 @@ Qt::WindowFlags drapeaux_fenetre_flottante() {
 }
 
 void preparer_fenetre_flottante(QWidget* fenetre) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!fenetre || !x11 || !x11->connection()) return;
-    xcb_connection_t* c = x11->connection();
+    xcb_connection_t* c = connexion_x11();
+    if (!fenetre || !c) return;
     const auto id = static_cast<xcb_window_t>(fenetre->winId());
     // Out of the task bar and the pager, and on every workspace. Added
     // before the window is mapped: the toolkit then adds its own (above the
     // others) to the same list.
-    std::array<xcb_atom_t, 3> etats{atome(c, "_NET_WM_STATE_SKIP_TASKBAR"), atome(c, "_NET_WM_STATE_SKIP_PAGER"),
-                                    atome(c, "_NET_WM_STATE_STICKY")};
-    const xcb_atom_t etat = atome(c, "_NET_WM_STATE");
+    std::array<xcb_atom_t, 3> etats{atome_x11(c, "_NET_WM_STATE_SKIP_TASKBAR"), atome_x11(c, "_NET_WM_STATE_SKIP_PAGER"),
+                                    atome_x11(c, "_NET_WM_STATE_STICKY")};
+    const xcb_atom_t etat = atome_x11(c, "_NET_WM_STATE");
     if (etat != XCB_ATOM_NONE) {
         const std::vector<xcb_atom_t> presents = atomes(c, id, etat);
         for (xcb_atom_t a : etats)
@@ -64,8 +54,8 @@ void preparer_fenetre_flottante(QWidget* fenetre) {
     // A utility window, which window switchers leave out, ahead of the
     // toolkit's types for a frameless window (read by managers that do not
     // know the first).
-    const xcb_atom_t type = atome(c, "_NET_WM_WINDOW_TYPE");
-    const xcb_atom_t utilitaire = atome(c, "_NET_WM_WINDOW_TYPE_UTILITY");
+    const xcb_atom_t type = atome_x11(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t utilitaire = atome_x11(c, "_NET_WM_WINDOW_TYPE_UTILITY");
     if (type != XCB_ATOM_NONE && utilitaire != XCB_ATOM_NONE) {
         std::vector<xcb_atom_t> types = atomes(c, id, type);
         if (types.empty() || types.front() != utilitaire) {
@@ -75,7 +65,7 @@ void preparer_fenetre_flottante(QWidget* fenetre) {
                                 static_cast<uint32_t>(types.size()), types.data());
         }
     }
-    const xcb_atom_t bureau = atome(c, "_NET_WM_DESKTOP");
+    const xcb_atom_t bureau = atome_x11(c, "_NET_WM_DESKTOP");
     const uint32_t tous = 0xFFFFFFFF;
     if (bureau != XCB_ATOM_NONE)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, bureau, XCB_ATOM_CARDINAL, 32, 1, &tous);
@@ -83,17 +73,16 @@ void preparer_fenetre_flottante(QWidget* fenetre) {
 }
 
 bool hors_barre_des_taches(QWidget* fenetre, bool dehors) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!fenetre || !x11 || !x11->connection()) return false;
-    xcb_connection_t* c = x11->connection();
-    const xcb_atom_t etat = atome(c, "_NET_WM_STATE");
-    const std::array<xcb_atom_t, 2> etats{atome(c, "_NET_WM_STATE_SKIP_TASKBAR"), atome(c, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_connection_t* c = connexion_x11();
+    if (!fenetre || !c) return false;
+    const xcb_atom_t etat = atome_x11(c, "_NET_WM_STATE");
+    const std::array<xcb_atom_t, 2> etats{atome_x11(c, "_NET_WM_STATE_SKIP_TASKBAR"), atome_x11(c, "_NET_WM_STATE_SKIP_PAGER")};
     if (etat == XCB_ATOM_NONE || etats[0] == XCB_ATOM_NONE) return false;
     const auto id = static_cast<xcb_window_t>(fenetre->winId());
     if (fenetre->isVisible()) {
         // A mapped window's states belong to the window manager: it is asked.
-        xcb_screen_t* ecran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-        if (!ecran) return false;
+        const xcb_window_t racine = ecran_x11(c).racine;
+        if (!racine) return false;
         xcb_client_message_event_t m{};
         m.response_type = XCB_CLIENT_MESSAGE;
         m.format = 32;
@@ -103,7 +92,7 @@ bool hors_barre_des_taches(QWidget* fenetre, bool dehors) {
         m.data.data32[1] = etats[0];
         m.data.data32[2] = etats[1];
         m.data.data32[3] = 1;  // from an application
-        xcb_send_event(c, 0, ecran->root,
+        xcb_send_event(c, 0, racine,
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char*>(&m));
     } else {
@@ -124,9 +113,7 @@ void poser_opacite(QWidget* fenetre, double valeur) {
     // The toolkit sends its requests to the X server with its next paint: a
     // window that fades back to rest without repainting would stay opaque
     // until then.
-    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        x11 && x11->connection())
-        xcb_flush(x11->connection());
+    if (xcb_connection_t* c = connexion_x11()) xcb_flush(c);
 }
 
 }  // namespace korvel

@@ -4,13 +4,11 @@
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusServiceWatcher>
-#include <QGuiApplication>
 #include <QTimer>
 
-#include <xcb/xcb.h>
+#include <string>
 
-#include <cstdlib>
-#include <cstring>
+#include "platform/x11_linux.h"
 
 namespace korvel {
 
@@ -28,19 +26,8 @@ bool hote_sni() {
 }
 
 bool plateau_xembed() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return false;
-    xcb_connection_t* c = x11->connection();
-    const char nom[] = "_NET_SYSTEM_TRAY_S0";
-    auto* atome = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof nom - 1, nom), nullptr);
-    if (!atome) return false;
-    const xcb_atom_t a = atome->atom;
-    std::free(atome);
-    if (a == XCB_ATOM_NONE) return false;
-    auto* r = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, a), nullptr);
-    const bool present = r && r->owner != XCB_NONE;
-    std::free(r);
-    return present;
+    xcb_connection_t* c = connexion_x11();
+    return c && selection_possedee(c, "_NET_SYSTEM_TRAY_S" + std::to_string(ecran_x11(c).numero));
 }
 
 }  // namespace

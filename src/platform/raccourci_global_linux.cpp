@@ -21,6 +21,7 @@
 
 #include "platform/combinaison.h"
 #include "platform/raccourci_global.h"
+#include "platform/x11_linux.h"
 
 // The portal's shortcut list, a(sa{sv}): an identifier and its properties.
 struct RaccourciPortail {
@@ -57,16 +58,8 @@ constexpr std::uint32_t KEYSYM_SUPER_D = 0xffec;
 class GrabX11 : public QAbstractNativeEventFilter {
 public:
     explicit GrabX11(std::function<void()> declencher) : declencher_(std::move(declencher)) {
-        auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (!x || !x->connection()) return;
-        c_ = x->connection();
-        int ecran = 0;
-        char* hote = nullptr;
-        int affichage = 0;
-        if (xcb_parse_display(nullptr, &hote, &affichage, &ecran)) std::free(hote);
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c_));
-        for (int i = 0; it.rem && i < ecran; ++i) xcb_screen_next(&it);
-        if (it.rem) racine_ = it.data->root;
+        c_ = connexion_x11();
+        if (c_) racine_ = ecran_x11(c_).racine;
     }
     ~GrabX11() override { enlever(); }
 

@@ -23,6 +23,7 @@
 #include "platform/raccourci_global.h"
 #include "platform/services.h"
 #include "platform/sorties_outils.h"
+#include "platform/x11_linux.h"
 
 namespace korvel {
 
@@ -35,26 +36,15 @@ constexpr int DELAI_PREFERENCE_MS = 2000;
 class X11 {
 public:
     X11() {
-        auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-        if (!x || !x->connection()) return;
-        c_ = x->connection();
-        int ecran = 0;
-        char* hote = nullptr;
-        int affichage = 0;
-        if (xcb_parse_display(nullptr, &hote, &affichage, &ecran)) std::free(hote);
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c_));
-        for (int i = 0; it.rem && i < ecran; ++i) xcb_screen_next(&it);
-        if (it.rem) racine_ = it.data->root;
+        c_ = connexion_x11();
+        if (!c_) return;
+        const EcranX11 ecran = ecran_x11(c_);
+        racine_ = ecran.racine;
+        numero_ecran_ = ecran.numero;
     }
     bool present() const { return c_ && racine_; }
 
-    xcb_atom_t atome(const char* nom) const {
-        auto r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
-        if (!r) return XCB_ATOM_NONE;
-        const xcb_atom_t a = r->atom;
-        std::free(r);
-        return a;
-    }
+    xcb_atom_t atome(const char* nom) const { return atome_x11(c_, nom); }
 
     std::optional<std::string> propriete(xcb_window_t fenetre, xcb_atom_t nom, xcb_atom_t type) const {
         auto r = xcb_get_property_reply(c_, xcb_get_property(c_, 0, fenetre, nom, type, 0, 1024), nullptr);
@@ -84,22 +74,13 @@ public:
 
     // A compositing manager owns the _NET_WM_CM_S<screen> selection.
     bool composition() const {
-        if (!present()) return false;
-        int ecran = 0;
-        char* hote = nullptr;
-        int affichage = 0;
-        if (xcb_parse_display(nullptr, &hote, &affichage, &ecran)) std::free(hote);
-        const std::string nom = "_NET_WM_CM_S" + std::to_string(ecran);
-        auto r = xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, atome(nom.c_str())), nullptr);
-        if (!r) return false;
-        const bool proprietaire = r->owner != XCB_WINDOW_NONE;
-        std::free(r);
-        return proprietaire;
+        return present() && selection_possedee(c_, "_NET_WM_CM_S" + std::to_string(numero_ecran_));
     }
 
 private:
     xcb_connection_t* c_ = nullptr;
     xcb_window_t racine_ = 0;
+    int numero_ecran_ = 0;
 };
 
 // Variants inside variants, as the settings portal answers.

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "platform/x11_linux.h"
+
 namespace korvel {
 
 // On X11 the toolkit sends the title in two flushes, the second through Xlib,
@@ -17,20 +19,14 @@ struct TitreNatif::Impl {
     xcb_atom_t net_wm_name = XCB_ATOM_NONE;
     xcb_atom_t utf8 = XCB_ATOM_NONE;
 
-    xcb_atom_t atome(const char* nom) const {
-        const auto cookie = xcb_intern_atom(connexion, 0, static_cast<uint16_t>(std::strlen(nom)), nom);
-        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(connexion, cookie, nullptr);
-        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    }
+    xcb_atom_t atome(const char* nom) const { return atome_x11(connexion, nom); }
 };
 
 TitreNatif::TitreNatif(QWidget* fenetre) : fenetre_(fenetre) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return;
+    xcb_connection_t* c = connexion_x11();
+    if (!c) return;
     impl_ = std::make_unique<Impl>();
-    impl_->connexion = x11->connection();
+    impl_->connexion = c;
     impl_->net_wm_name = impl_->atome("_NET_WM_NAME");
     impl_->utf8 = impl_->atome("UTF8_STRING");
     if (impl_->net_wm_name == XCB_ATOM_NONE || impl_->utf8 == XCB_ATOM_NONE) impl_.reset();
