@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev libxkbcommon-dev libxcb1-dev
   # XFixes: told when a compositing manager starts or stops, without polling.
   libxcb-xfixes0-dev
