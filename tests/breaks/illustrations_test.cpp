@@ -63,15 +63,24 @@ TEST(Illustrations, CornersAreTransparentAndStrokesReadOnBothCards) {
     }
 }
 
-// A break that moves the body shows the movement; only inward exercises may go without.
-TEST(Illustrations, EveryBodyEyeAndEnergyBreakHasAPicture) {
-    const auto contenus = load_contenus(KORVEL_CONTENUS_SOURCE, "fr");
-    ASSERT_FALSE(contenus.pauses.empty());
-    const std::set<std::string> montrees{"corps", "yeux", "energie"};
-    for (const auto& p : contenus.pauses) {
-        if (!p.category || !montrees.count(*p.category)) continue;
-        SCOPED_TRACE(p.id.value_or("?"));
-        EXPECT_TRUE(chemin_illustration(KORVEL_CONTENUS_SOURCE, p.id.value_or("")));
+// Every break of either catalogue shows a picture, and every picture belongs to
+// a break: a renamed break would otherwise lose its picture without a word.
+TEST(Illustrations, EveryBreakHasAPictureAndEveryPictureABreak) {
+    std::set<QString> ids;
+    for (const char* langue : {"fr", "en"}) {
+        const auto contenus = load_contenus(KORVEL_CONTENUS_SOURCE, langue);
+        ASSERT_FALSE(contenus.pauses.empty()) << langue;
+        for (const auto& p : contenus.pauses) {
+            SCOPED_TRACE(std::string(langue) + " " + p.id.value_or("?"));
+            ASSERT_TRUE(p.id);
+            EXPECT_TRUE(chemin_illustration(KORVEL_CONTENUS_SOURCE, *p.id));
+            ids.insert(QString::fromStdString(*p.id));
+        }
+    }
+    for (QString nom : images()) {
+        nom.remove(QStringLiteral("@2x"));
+        nom.chop(4);
+        EXPECT_TRUE(ids.count(nom)) << nom.toStdString();
     }
 }
 
