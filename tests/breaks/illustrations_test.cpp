@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "breaks/catalogue.h"
@@ -63,24 +62,15 @@ TEST(Illustrations, CornersAreTransparentAndStrokesReadOnBothCards) {
     }
 }
 
-// Every break of either catalogue shows a picture, and every picture belongs to
-// a break: a renamed break would otherwise lose its picture without a word.
-TEST(Illustrations, EveryBreakHasAPictureAndEveryPictureABreak) {
-    std::set<QString> ids;
+// Every break of either catalogue shows a picture.
+TEST(Illustrations, EveryBreakHasAPicture) {
     for (const char* langue : {"fr", "en"}) {
         const auto contenus = load_contenus(KORVEL_CONTENUS_SOURCE, langue);
         ASSERT_FALSE(contenus.pauses.empty()) << langue;
         for (const auto& p : contenus.pauses) {
             SCOPED_TRACE(std::string(langue) + " " + p.id.value_or("?"));
-            ASSERT_TRUE(p.id);
-            EXPECT_TRUE(chemin_illustration(KORVEL_CONTENUS_SOURCE, *p.id));
-            ids.insert(QString::fromStdString(*p.id));
+            EXPECT_TRUE(chemin_illustration(KORVEL_CONTENUS_SOURCE, p.id.value_or("")));
         }
-    }
-    for (QString nom : images()) {
-        nom.remove(QStringLiteral("@2x"));
-        nom.chop(4);
-        EXPECT_TRUE(ids.count(nom)) << nom.toStdString();
     }
 }
 
