@@ -898,19 +898,32 @@ void secouer(Toile& t) {
 void main_ouverte(Toile& t, QPointF c, double echelle, const QColor& couleur, double ecart_doigts = 1.0,
                   const QColor& pouce = QColor()) {
     const double e = echelle;
-    QPainterPath paume;
-    paume.addRoundedRect(QRectF(c.x() - 9 * e, c.y() - 8 * e, 18 * e, 19 * e), 6 * e, 6 * e);
-    t.plein(paume, couleur);
+    // One shape for the palm and the fingers, so that only its outline is cut
+    // out of what lies behind, not a gap along every finger.
+    auto epais = [](const QPainterPath& chemin, double largeur) {
+        QPainterPathStroker s;
+        s.setWidth(largeur);
+        s.setCapStyle(Qt::RoundCap);
+        s.setJoinStyle(Qt::RoundJoin);
+        return s.createStroke(chemin);
+    };
+    QPainterPath main;
+    main.addRoundedRect(QRectF(c.x() - 9 * e, c.y() - 8 * e, 18 * e, 19 * e), 6 * e, 6 * e);
     const double longueurs[] = {14, 16, 15, 12};
     for (int i = 0; i < 4; ++i) {
         const double x = c.x() + (-6.6 + i * 4.4) * e;
         const QPointF base(x, c.y() - 6 * e);
         const double a = 180 + (i - 1.5) * 7 * ecart_doigts;
-        t.trait(ligne({base, vers(base, longueurs[i] * e, a)}), couleur, 4.0 * e);
+        main = main.united(epais(ligne({base, vers(base, longueurs[i] * e, a)}), 4.0 * e));
     }
-    const QColor cp = pouce.isValid() ? pouce : couleur;
-    t.trait(ligne({c + QPointF(-7 * e, 6 * e), c + QPointF(-14 * e, -1 * e), c + QPointF(-17 * e, -7 * e)}), cp,
-            4.6 * e);
+    const QPainterPath chemin_pouce =
+        epais(ligne({c + QPointF(-7 * e, 6 * e), c + QPointF(-14 * e, -1 * e), c + QPointF(-17 * e, -7 * e)}), 4.6 * e);
+    if (pouce.isValid()) {
+        t.plein(main, couleur);
+        t.plein(chemin_pouce, pouce);
+    } else {
+        t.plein(main.united(chemin_pouce), couleur);
+    }
 }
 
 // Thumbs: the thumb touches each fingertip in turn, then opens wide.
@@ -966,7 +979,7 @@ void serrer_relacher(Toile& t) {
     // The open hand, loose.
     const QPointF main(74, 60);
     t.trait(ligne({main + QPointF(0, 10), main + QPointF(0, 26)}), SILHOUETTE, 10.5);
-    main_ouverte(t, main, 1.0, SILHOUETTE, 1.8);
+    main_ouverte(t, main, 1.0, SILHOUETTE, -2.2);
 }
 
 // ---- Breathing ---------------------------------------------------------------
@@ -1245,7 +1258,7 @@ void eau_fraiche(Toile& t) {
     t.p.save();
     t.p.translate(poignet);
     t.p.rotate(angle + 90);
-    main_ouverte(t, {0, -8}, 0.7, t.accent, 1.1);
+    main_ouverte(t, {0, -8}, 0.7, t.accent, -0.8);
     t.p.restore();
     t.p.restore();
     // Splashes off the wrist.
