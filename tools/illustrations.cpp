@@ -984,18 +984,21 @@ void serrer_relacher(Toile& t) {
 
 // ---- Breathing ---------------------------------------------------------------
 
-// A calm seated figure, face on, hands resting on the thighs.
+// A calm figure sitting cross-legged, face on, the hands resting on the knees.
 void assis_face(Toile& t, double x, double y_epaules, const QColor& torse) {
     const double y_hanches = y_epaules + 24;
+    // The shins cross in front, the knees wide on either side.
     for (int cote : {-1, 1})
-        t.trait(ligne({{x + cote * 4.5, y_hanches}, {x + cote * 10, y_hanches + 4}}), SILHOUETTE, JAMBE + 1);
+        t.trait(ligne({{x + cote * 15, y_hanches + 4}, {x - cote * 4, y_hanches + 8}}), SILHOUETTE, 6.2);
+    for (int cote : {-1, 1})
+        t.trait(ligne({{x + cote * 4, y_hanches - 1}, {x + cote * 15, y_hanches + 4}}), SILHOUETTE, JAMBE + 1);
     tronc_face(t, {x - 10, y_epaules}, {x + 10, y_epaules}, {x + 7, y_hanches}, {x - 7, y_hanches}, torse);
     cou(t, {x, y_epaules - 2}, {x, y_epaules - 7}, SILHOUETTE);
     tete_face(t, {x, y_epaules - 14}, SILHOUETTE);
     for (int cote : {-1, 1}) {
-        membre(t, {{x + cote * 8, y_epaules + 2}, {x + cote * 13.5, y_epaules + 13}, {x + cote * 8.5, y_hanches + 3}},
-               SILHOUETTE);
-        main_ronde(t, {x + cote * 8.5, y_hanches + 3}, SILHOUETTE);
+        const QPointF main(x + cote * 15.5, y_hanches + 1.5);
+        membre(t, {{x + cote * 8, y_epaules + 2}, {x + cote * 14, y_epaules + 12}, main}, SILHOUETTE);
+        main_ronde(t, main, SILHOUETTE);
     }
 }
 
@@ -1011,7 +1014,7 @@ void respiration_carree(Toile& t) {
     for (const auto& c : cotes) t.fleche(c, false, 2.6);
     for (const QPointF& coin : {carre.topLeft(), carre.topRight(), carre.bottomRight(), carre.bottomLeft()})
         t.plein(disque(coin, 2.6), t.accent_loin());
-    assis_face(t, 50, 48, SILHOUETTE);
+    assis_face(t, 50, 45, SILHOUETTE);
 }
 
 // The double sigh: two breaths in through the nose, one long breath out.
