@@ -29,6 +29,8 @@ PACKAGES=(
   # make fuzz: libFuzzer and the sanitizer runtimes, and readable crash reports.
   clang libclang-rt-dev llvm
   fonts-lato fonts-roboto
+  # Qt's own texts (the save dialog, a field's context menu) in French.
+  qt6-translations-l10n
 )
 
 if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then

@@ -6,6 +6,7 @@
 #include "cibles/outils_fuzz.h"
 #include "core/couleurs.h"
 #include "core/rythmes.h"
+#include "i18n/libelles.h"
 #include "storage/fichier_config.h"
 
 using namespace korvel;
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         minutes_pilule(rythmes[i].work.value_or(0));
     }
     Config copie = cfg;
-    enregistrer_favori(copie);
+    enregistrer_favori(copie, nom_rythme_enregistre);
     VERIFIER(favoris(copie).size() <= MAX_FAVORIS);
     renommer_favori(copie, 0, " nom ");
     oublier_favori(copie, 0);

@@ -56,6 +56,8 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     set_langue(reglages_->cfg().texte("langue"));
     const std::filesystem::path ressources = dossier_ressources();
     if (!services_) services_ = services_systeme(ressources);
+    // A few texts name the desktop's own parts.
+    set_systeme(services_->systeme());
     set_window_icon(services_->systeme(), ressources);
     // The journal with the absence measured during each phase, and the content.
     journal_ = std::make_unique<Journal>(home_);

@@ -6,6 +6,7 @@
 
 #include "breaks/calendrier.h"
 #include "breaks/programmes.h"
+#include "i18n/strings.h"
 
 namespace korvel {
 
@@ -134,7 +135,7 @@ std::optional<Conseil> choisir_conseil(const std::vector<Conseil>& conseils, con
                                        const std::optional<std::string>& etat_choisi, const Aleatoire& alea) {
     if (cfg.booleen("hydratation") && alea() < CHANCE_RAPPEL_EAU) {
         const auto& rappel = RAPPELS_EAU[index_uniforme(alea(), RAPPELS_EAU.size())];
-        return Conseil{"eau", std::string(rappel.title), std::string(rappel.texte), ""};
+        return Conseil{"eau", t(rappel.title), t(rappel.texte), ""};
     }
     if (conseils.empty()) return std::nullopt;
 

@@ -91,11 +91,11 @@ bool appliquer_rythme(Config& cfg, std::size_t index) {
     return true;
 }
 
-bool enregistrer_favori(Config& cfg) {
+bool enregistrer_favori(Config& cfg, const std::function<std::string(std::size_t)>& nommer) {
     for (const auto& r : tous_les_rythmes(cfg))
         if (memes_nombres(r, cfg)) return false;
     Json::Array liste = objets_favoris(cfg);
-    const std::string nom = "Mon rythme " + std::to_string(liste.size() + 1);
+    const std::string nom = nommer(liste.size() + 1);
     liste.push_back(Json(Json::Object{{"work", static_cast<long long>(cfg.entier("work"))},
                                       {"short", static_cast<long long>(cfg.entier("short"))},
                                       {"long", static_cast<long long>(cfg.entier("long"))},
@@ -153,11 +153,6 @@ bool ajuster_rapide(Config& cfg, std::string_view phase, int pas) {
     const std::int64_t minutes = arrondi_pair(cfg.nombre(cle) / 60.0) + pas;
     cfg.set(cle, static_cast<long long>(std::clamp<std::int64_t>(minutes, b->min, b->max) * 60));
     return true;
-}
-
-std::string texte_rail(const Config& cfg, std::string_view cle) {
-    if (cle == "cycles") return std::to_string(cfg.entier("cycles")) + " fois";
-    return std::to_string(minutes_rail(cfg.nombre(cle))) + " min";
 }
 
 std::vector<std::size_t> rangees_pilules(const std::vector<double>& largeurs, double largeur, double ecart) {

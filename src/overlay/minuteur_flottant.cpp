@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/couleurs.h"
+#include "i18n/strings.h"
 #include "overlay/position.h"
 #include "platform/fenetre.h"
 #include "storage/reglages.h"
@@ -198,7 +199,7 @@ void MinuteurFlottant::on_overlay_reglage(std::string_view cle, std::string_view
     reglages_.changer(cle, static_cast<std::int64_t>(*v));
     if (controles_) {
         QLabel* etiquette = cle == "overlay_taille" ? controles_->valeur_taille : controles_->valeur_opacite;
-        if (etiquette) etiquette->setText(QStringLiteral("%1 %").arg(*v));
+        if (etiquette) etiquette->setText(QString::fromStdString(t("pourcentage", {{"n", *v}})));
     }
     if (overlay_) {
         overlay_->appliquer_reglages();

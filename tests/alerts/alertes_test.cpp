@@ -237,7 +237,7 @@ TEST_F(AlertesTest, TheVoiceNameCyclesThroughTheList) {
         EXPECT_EQ(services.paroles[0].voix, c.apres);
         EXPECT_EQ(carte.nom, c.apres.empty() ? "Voix du système" : c.apres);
     }
-    EXPECT_EQ(carte.aide, "Cliquez sur le nom pour passer à la voix suivante. 2 voix françaises sont installées.");
+    EXPECT_EQ(carte.aide, "Clique sur le nom pour passer à la voix suivante. 2 voix françaises sont installées.");
     EXPECT_EQ(services.requetes_voix, 1) << "the list is built once per run";
     EXPECT_EQ(alertes.liste_voix(), (Textes{"", "Thomas", "Amélie"}));
 }

@@ -177,7 +177,7 @@ TEST_F(FenetreTest, TypingAnIntentionNeverTouchesTheTimer) {
     montrer();
     QLineEdit* champ = intention().champ();
     auto* rappel = element<QLabel>("intention_rappel");
-    EXPECT_EQ(champ->text(), INVITE_INTENTION);
+    EXPECT_EQ(champ->text().toStdString(), t(INVITE_INTENTION));
     EXPECT_EQ(intention().intention_texte(), "") << "the placeholder is not an intention";
     entrer_dans_le_champ();
     ASSERT_TRUE(champ->hasFocus());
@@ -205,7 +205,7 @@ TEST_F(FenetreTest, TypingAnIntentionNeverTouchesTheTimer) {
     champ->setText("   ");
     quitter_le_champ();
 
-    EXPECT_EQ(champ->text(), INVITE_INTENTION);
+    EXPECT_EQ(champ->text().toStdString(), t(INVITE_INTENTION));
     EXPECT_FALSE(visible(intention().cadre_rappel()));
 }
 

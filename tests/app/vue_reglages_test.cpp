@@ -24,12 +24,15 @@
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/badge.h"
+#include "ui/kit/cadran.h"
 #include "ui/kit/card.h"
 #include "ui/kit/curseur.h"
+#include "ui/kit/graphique_semaine.h"
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/onglets_reglages.h"
 #include "ui/kit/lien_entete.h"
 #include "ui/kit/pilule.h"
+#include "ui/kit/rail_rapide.h"
 #include "ui/kit/switch.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_bureau.h"
@@ -261,8 +264,9 @@ TEST_F(VueReglagesTest, PhaseColoursAndTheirEditor) {
     }
 }
 
-// Every text the window shows: labels, pills, links, badges, tabs and the
-// names of the controls, each with the name of the element that shows it.
+// Every text the window shows: labels, pills, links, badges, tabs, fields,
+// rails, the chart's days, the line under the clock and the names of the
+// controls, each with the name of the element that shows it.
 std::vector<std::pair<std::string, std::string>> textes_montres(QWidget& fenetre) {
     // Rows of pills rebuilt by their refreshers: the old ones go at the next turn of the loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -278,17 +282,60 @@ std::vector<std::pair<std::string, std::string>> textes_montres(QWidget& fenetre
         if (auto* b = dynamic_cast<Badge*>(w)) ajouter(w, b->mot());
         if (auto* o = dynamic_cast<OngletsReglages*>(w))
             for (const auto& [cle, libelle] : o->sections()) ajouter(w, libelle);
+        if (auto* l = qobject_cast<QLineEdit*>(w)) ajouter(w, l->text().toStdString());
+        if (auto* r = dynamic_cast<RailRapide*>(w)) ajouter(w, r->valeur());
+        if (auto* c = dynamic_cast<Cadran*>(w)) ajouter(w, c->cycle());
+        if (auto* g = dynamic_cast<GraphiqueSemaine*>(w))
+            for (const JourTravail& j : g->jours()) ajouter(w, j.libelle);
         ajouter(w, w->accessibleName().toStdString());
     }
     return out;
 }
 
+// The words of a text, in lower case; placeholders left out.
+std::set<QString> mots(const std::string& texte) {
+    std::set<QString> out;
+    QString mot;
+    bool dans_champ = false;
+    for (const QChar c : QString::fromStdString(texte) + ' ') {
+        if (c == '{') dans_champ = true;
+        if (!dans_champ && c.isLetter()) {
+            mot += c.toLower();
+            continue;
+        }
+        if (c == '}') dans_champ = false;
+        if (mot.size() > 1) out.insert(mot);
+        mot.clear();
+    }
+    return out;
+}
+
+// Words only the French side of the table uses.
+std::set<QString> vocabulaire_francais() {
+    std::set<QString> anglais, francais;
+    for (const auto& [cle, texte] : STRINGS().at("en")) anglais.merge(mots(texte));
+    for (const auto& [cle, texte] : STRINGS().at("fr"))
+        for (const QString& m : mots(texte))
+            if (!anglais.count(m)) francais.insert(m);
+    return francais;
+}
+
+// Parts of the desktop that only macOS has.
+constexpr const char* PARTIES_MACOS[] = {"Dock", "barre des menus", "menu bar", "Menu bar"};
+
 TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
+    // The office day shows its line under the clock; an empty journal, the statistics' own sentence.
     home.ecrire(".korvel.json", R"({"bureau": true})");
     demarrer();
     fenetre().montrer_reglages();
     vue().montrer_groupe("alertes");
     const auto en_francais = textes_montres(fenetre());
+    // On Linux the texts name the tray and the task bar, never the Dock or the menu bar.
+    const auto sans_macos = [](const std::vector<std::pair<std::string, std::string>>& textes) {
+        for (const auto& [nom, texte] : textes)
+            for (const char* mot : PARTIES_MACOS) EXPECT_EQ(texte.find(mot), std::string::npos) << nom << ": " << texte;
+    };
+    sans_macos(en_francais);
 
     // The language in force: nothing happens.
     const int ajustements = fenetre().ajustements();
@@ -300,12 +347,22 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
     EXPECT_TRUE(fenetre().reglages_ouverts());
     EXPECT_EQ(vue().groupe_actif(), "alertes");
     EXPECT_EQ(fenetre().height(), hauteur_voulue());
-    // No text is left in French: none of the table's French texts that English says otherwise.
+    // No text is left in French: no French text of the table, no word only
+    // French uses, no accented letter but in the name of the French language.
     std::set<std::string> francais_seul;
     for (const auto& [cle, fr] : STRINGS().at("fr"))
         if (STRINGS().at("en").at(cle) != fr) francais_seul.insert(fr);
-    for (const auto& [nom, texte] : textes_montres(fenetre()))
+    const std::set<QString> vocabulaire = vocabulaire_francais();
+    const auto en_anglais = textes_montres(fenetre());
+    for (const auto& [nom, texte] : en_anglais) {
         EXPECT_FALSE(francais_seul.count(texte)) << nom << ": " << texte;
+        for (const QString& m : mots(texte))
+            EXPECT_FALSE(vocabulaire.count(m)) << nom << ": " << texte << " (" << m.toStdString() << ")";
+        if (texte.find(t("langue_francais")) == std::string::npos)
+            for (const QChar c : QString::fromStdString(texte))
+                EXPECT_FALSE(c.decompositionTag() == QChar::Canonical) << nom << ": " << texte;
+    }
+    sans_macos(en_anglais);
     EXPECT_EQ(element<Switch>("switch_voice")->accessibleName().toStdString(), "Voice announcements");
 
     // And back: every element reads as it did.
@@ -339,7 +396,7 @@ TEST_F(VueReglagesTest, TheFloatingTimerCard) {
     auto* taille = element<Curseur>("overlay_taille");
     cliquer(taille, QPoint(taille->width() - 1, taille->height() / 2));
     EXPECT_EQ(cfg().entier("overlay_taille"), 400);
-    EXPECT_EQ(element<QLabel>("overlay_taille_valeur")->text().toStdString(), "400 %");
+    EXPECT_EQ(element<QLabel>("overlay_taille_valeur")->text().toStdString(), "400\u00a0%");
 
     // Shape: stored, and the chosen pill marked.
     cliquer(element<Pilule>("forme_anneau"));

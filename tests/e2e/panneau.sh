@@ -132,7 +132,7 @@ lancer 1200 '{"en_secondes": true, "work": 2, "short": 120, "long": 120, "voice"
   "awake": false, "overlay": false, "accueil_vu": true}' "Démarrer"
 h_accueil=$(hauteur_fenetre)
 xdotool key --window "$W" space 2>/dev/null
-attendre 60 arbre_avec label "Qu'est-ce qui fatigue ?" && ok "a break asks what is tiring" \
+attendre 60 arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" && ok "a break asks what is tiring" \
   || ko "no question; title $(titre)"
 [[ $(titre) == *"Korvel - Pause" ]] || ko "title $(titre)"
 [[ -n $(element_motif label "Pause · 0[12]:[0-9][0-9]") ]] && ok "the header shows the break and its clock" \
@@ -177,19 +177,19 @@ done
 [[ -n $(element "push button" "C'est fait") && -z $(element "push button" "Suivant") ]] \
   && ok "the last step reads \"C'est fait\"" || ko "last step: $(grep 'push button' "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 cliquer "push button" "C'est fait"
-attendre 30 arbre_avec label "Qu'est-ce qui fatigue ?" && ok "\"C'est fait\" asks the question again" \
+attendre 30 arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" && ok "\"C'est fait\" asks the question again" \
   || ko "after \"C'est fait\": $(cut -f7 "$WORK/arbre" | tr '\n' '|')"
 [[ -z $(awk -F'\t' '$1 == "radio button" && $6 == 1' "$WORK/arbre") ]] || ko "a tile is still marked"
 
 cliquer "radio button" "Le dos"
 attendre 30 arbre_avec "push button" "Terminer" || ko "no exercise after \"Le dos\""
 cliquer "push button" "Terminer"
-attendre 30 arbre_avec label "Comment te sens-tu ?" && ok "\"Terminer\" asks how it felt" || ko "no feeling question"
+attendre 30 arbre_avec label "Comment te sens-tu"$'\xc2\xa0'"?" && ok "\"Terminer\" asks how it felt" || ko "no feeling question"
 [[ -n $(element "push button" Mieux) && -n $(element "push button" Pareil) && -n $(element "push button" "Moins bien") ]] \
   && [[ -z $(element "push button" Suivant) && -z $(element "push button" "Plus tard") ]] \
   && ok "three feelings, no steps and no actions" || ko "$(grep 'push button' "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 cliquer "push button" Mieux
-attendre 30 arbre_sans label "Comment te sens-tu ?" && [[ -n $(element label Korvel) ]] \
+attendre 30 arbre_sans label "Comment te sens-tu"$'\xc2\xa0'"?" && [[ -n $(element label Korvel) ]] \
   && ok "a feeling closes the panel" || ko "still open after a feeling"
 titre_est "01:[0-5][0-9] Korvel - Pause" && ok "the break goes on" || ko "title $(titre)"
 [[ $(nb_pauses) -eq 0 ]] && ok "nothing written while the break runs" || ko "journal: $(pauses_journal)"

@@ -259,9 +259,9 @@ TEST_F(FlottantTest, SlidersStoreWholeNumbersAndResize) {
         std::int64_t attendu;
         const char* texte;
     } cas[] = {
-        {"overlay_taille", "150.7", 150, "150 %"}, {"overlay_taille", "abc", 150, "150 %"},
-        {"overlay_taille", "", 150, "150 %"},      {"overlay_alpha", "40", 40, "40 %"},
-        {"overlay_alpha", "35.9", 35, "35 %"},
+        {"overlay_taille", "150.7", 150, "150\u00a0%"}, {"overlay_taille", "abc", 150, "150\u00a0%"},
+        {"overlay_taille", "", 150, "150\u00a0%"},      {"overlay_alpha", "40", 40, "40\u00a0%"},
+        {"overlay_alpha", "35.9", 35, "35\u00a0%"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.cle) + " " + c.valeur);
@@ -283,7 +283,7 @@ TEST_F(FlottantTest, PillsStoreTheChoiceAndMarkIt) {
     EXPECT_TRUE(ov().en_anneau());
     QWidget carte;
     Pilule chiffres(&carte, "Chiffres"), anneau(&carte, "Anneau"), rond(&carte, "San Francisco"),
-        mono(&carte, "Digitale"), etroit(&carte, "Condensee"), phase(&carte, "Phase");
+        mono(&carte, "Digitale"), etroit(&carte, "Condensée"), phase(&carte, "Phase");
     Nuancier nuancier(
         &carte, [](const std::string&) {}, THEMES().at("light"));
     f->set_controles({.formes = {{"chiffres", &chiffres}, {"anneau", &anneau}},

@@ -227,27 +227,36 @@ TEST_F(Stats, Texts) {
 
 TEST_F(Stats, LineUnderTheExportLink) {
     const std::vector<PauseUtile> meilleure = {{"Regarder au loin", 4}};
-    const StatsPeriode deux_jours{.travail_s = 5 * 3600 + 10 * 60, .jours_actifs = 2};
-    const StatsPeriode un_jour{.travail_s = 5 * 3600, .jours_actifs = 1};
+    const StatsPeriode deux_jours{.sessions = 4, .travail_s = 5 * 3600 + 10 * 60, .jours_actifs = 2};
+    const StatsPeriode un_jour{.sessions = 2, .travail_s = 5 * 3600, .jours_actifs = 1};
+    const std::string bien = "Ce qui te fait le plus de bien\u00a0: Regarder au loin";
     const struct {
         const char* periode;
         StatsPeriode stats;
         std::vector<PauseUtile> meilleures;
-        const char* ligne;
+        std::string ligne;
     } cas[] = {
-        {"jour", deux_jours, meilleure, "Ce qui te fait le plus de bien : Regarder au loin"},
+        {"jour", deux_jours, meilleure, bien},
         {"jour", deux_jours, {}, ""},
-        {"semaine", un_jour, meilleure, "Ce qui te fait le plus de bien : Regarder au loin"},
-        {"semaine", deux_jours, {}, "2 jours travailles, 2h35 par jour en moyenne"},
-        {"mois", deux_jours, meilleure,
-         "2 jours travailles, 2h35 par jour en moyenne - Ce qui te fait le plus de bien : Regarder au loin"},
+        {"semaine", un_jour, meilleure, bien},
+        {"semaine", deux_jours, {}, "2 jours travaillés, 2h35 par jour en moyenne"},
+        {"mois", deux_jours, meilleure, "2 jours travaillés, 2h35 par jour en moyenne – " + bien},
         // Under a minute a day reads as none.
-        {"mois", {.travail_s = 170, .jours_actifs = 3}, {}, "3 jours travailles, 0h00 par jour en moyenne"},
+        {"mois", {.sessions = 3, .travail_s = 170, .jours_actifs = 3}, {}, "3 jours travaillés, 0h00 par jour en moyenne"},
+        // Nothing ran yet in the period: said, before what the journal holds besides.
+        {"jour", {.pauses_sautees = 1}, {}, "Pas encore de session aujourd'hui."},
+        {"semaine", {}, meilleure, "Pas encore de session cette semaine. " + bien},
+        {"mois", {}, {}, "Pas encore de session ce mois-ci."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.ligne);
         EXPECT_EQ(ligne_pause_utile(c.periode, c.stats, c.meilleures), c.ligne);
     }
+    set_langue("en");
+    EXPECT_EQ(ligne_pause_utile("mois", deux_jours, meilleure),
+              "2 days worked, 2h35 a day on average – What does you the most good: Regarder au loin");
+    EXPECT_EQ(ligne_pause_utile("semaine", {}, {}), "No session yet this week.");
+    set_langue("fr");
 }
 
 TEST_F(Stats, ARefreshGathersEverything) {
@@ -262,7 +271,7 @@ TEST_F(Stats, ARefreshGathersEverything) {
     EXPECT_EQ(vue.stats.sessions, 2);
     EXPECT_EQ(vue.travail, "1h20");
     EXPECT_EQ(vue.ligne,
-              "2 jours travailles, 0h40 par jour en moyenne - Ce qui te fait le plus de bien : Regarder au loin");
+              "2 jours travaillés, 0h40 par jour en moyenne – Ce qui te fait le plus de bien\u00a0: Regarder au loin");
     EXPECT_EQ(vue.semaine[6].minutes, 30);
     EXPECT_EQ(vue.semaine[5].minutes, 50);
 }

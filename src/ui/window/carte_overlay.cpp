@@ -143,9 +143,10 @@ CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habi
     r->addStretch(1);
     for (const StylePolice& style : POLICES_OVERLAY) {
         const std::string choix(style.cle);
-        // Each in its own face, under a name that is the same in both languages.
-        auto* p = new Pilule(corps, std::string(style.libelle), [this, choix] { emit police_choisie(choix); }, h.pal,
+        // Each in its own face.
+        auto* p = new Pilule(corps, t(style.libelle), [this, choix] { emit police_choisie(choix); }, h.pal,
                              "discret", 12, HAUTEUR_PILULE);
+        textes_.lier(std::string(style.libelle), [p](const std::string& s) { p->set_texte(s); });
         p->set_police(police(style.familles, 12));
         p->setObjectName(QString::fromStdString("police_" + choix));
         r->addSpacing(3);
@@ -177,7 +178,7 @@ CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habi
 }
 
 void CarteOverlay::ecrire_valeur(const Glissiere& g, int valeur) {
-    g.valeur->setText(QString::number(valeur) + QStringLiteral(" %"));
+    g.valeur->setText(qs(t("pourcentage", {{"n", valeur}})));
 }
 
 void CarteOverlay::refresh_curseurs() {
@@ -202,6 +203,7 @@ void CarteOverlay::ecrire_theme() {
 
 void CarteOverlay::actualiser_langue() {
     textes_.relire();
+    for (const Glissiere& g : glissieres_) ecrire_valeur(g, static_cast<int>(reglages_.cfg().entier(g.cle)));
     ecrire_theme();
     peindre_langues();
 }

@@ -74,8 +74,13 @@ bool Intention::eventFilter(QObject* objet, QEvent* event) {
 
 void Intention::montrer_invite_intention() {
     intention_vide_ = true;
-    intention_entry_->setText(INVITE_INTENTION);
+    intention_entry_->setText(qs(t(INVITE_INTENTION)));
     encrer_intention();
+}
+
+void Intention::actualiser_langue() {
+    textes_.relire();
+    if (intention_vide_) intention_entry_->setText(qs(t(INVITE_INTENTION)));
 }
 
 void Intention::intention_focus() {

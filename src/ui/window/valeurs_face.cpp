@@ -29,7 +29,7 @@ ValeursFace valeurs_face(const Moteur& m, const Config& cfg, bool bureau) {
     const bool en_pause = !m.running() && m.remaining() < m.total() && (!bureau || m.plan_suspendu());
     f.title = f.clock + " " + APP_NAME + " - " + f.phase + (en_pause ? t("en_pause_suffixe") : "");
     if (bureau)
-        f.cycle = m.bureau_info();
+        f.cycle = texte_ligne_bureau(m.bureau_info());
     else if (m.phase() == "work")
         f.cycle = t("session_n_sur_total", {{"n", m.session()}, {"total", m.sessions_total()}});
     else

@@ -127,7 +127,7 @@ void ZoneRythmes::appliquer_rythme(std::size_t index) {
 }
 
 void ZoneRythmes::enregistrer_favori() {
-    if (!korvel::enregistrer_favori(reglages_.modifier())) return;
+    if (!korvel::enregistrer_favori(reglages_.modifier(), nom_rythme_enregistre)) return;
     reglages_.sauver_bientot();
     refresh_rythmes();
 }
@@ -282,6 +282,7 @@ void ZoneRythmes::refresh_durees() {
 
 void ZoneRythmes::actualiser_langue() {
     refresh_rapide();
+    refresh_durees();
     textes_.relire();
     refresh_rythmes();
     refresh_favoris();

@@ -203,8 +203,8 @@ TEST_F(PanneauTest, ABreakOfOneMinuteShowsItsExerciseInTheOrderOfTheCard) {
     ASSERT_TRUE(panneau->conseil_courant());
 
     EXPECT_EQ(panneau->titre()->text(), "Trois temps");
-    EXPECT_EQ(panneau->sous_titre()->text(), "Corps - environ 2 min") << "90 s: 1.5 min rounds to even";
-    EXPECT_EQ(panneau->pause_source()->text(), "Exercice issu de : Une pratique connue");
+    EXPECT_EQ(panneau->sous_titre()->text(), "Corps – environ 2 min") << "90 s: 1.5 min rounds to even";
+    EXPECT_EQ(panneau->pause_source()->text(), "Exercice issu de\u00a0: Une pratique connue");
 
     // Top to bottom in the card, then below it.
     const QWidget* suite_carte[] = {panneau->illustration(), panneau->titre(),         panneau->sous_titre(),
@@ -236,7 +236,7 @@ TEST_F(PanneauTest, AWaterReminderTakesTheTipsPlaceWithoutAGestureLine) {
     EXPECT_EQ(panneau->conseil_courant()->signal, "eau");
     const auto labels = panneau->conseil_zone()->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 3);
-    EXPECT_EQ(labels[0]->text(), "Au passage : Un verre d'eau");
+    EXPECT_EQ(labels[0]->text(), "Au passage\u00a0: Un verre d'eau");
     EXPECT_TRUE(visible(labels[1]));
     EXPECT_FALSE(visible(labels[2])) << "a reminder has no gesture";
 }
