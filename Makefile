@@ -40,3 +40,8 @@ check-windows:
 # headers, the macOS C++ files against Qt's; nothing is linked.
 check-macos:
 	@bash scripts/check_macos.sh
+
+# The Debian package in build/, checked by lintian and started from an
+# unpacked root.
+paquet:
+	@bash scripts/paquet.sh

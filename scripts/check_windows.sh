@@ -74,14 +74,19 @@ QT_FICHIERS=(
   platform/raccourci_global_windows.cpp platform/fenetre_commune.cpp platform/lanceur.cpp
   platform/raccourci_global.cpp app/main.cpp
 )
-echecs=0
+qt_windows() {
+  x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -DUNICODE -D_UNICODE \
+    -DKORVEL_ID='"org.korvel.Korvel"' -DKORVEL_SITE='""' -DKORVEL_SUPPORT='""' \
+    -Isrc -isystem "$QT" -isystem "$QT/QtCore" -isystem "$QT/QtGui" -isystem "$QT/QtWidgets" "src/$1" \
+    || { echo "check-windows: $1 does not compile for Windows" >&2; return 1; }
+}
+# Two at a time, as the machine has two cores.
+echecs=0 pids=()
 for f in "${QT_FICHIERS[@]}"; do
-  if ! x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -DUNICODE -D_UNICODE \
-      -DKORVEL_ID='"org.korvel.Korvel"' -DKORVEL_SITE='""' -DKORVEL_SUPPORT='""' \
-      -Isrc -isystem "$QT" -isystem "$QT/QtCore" -isystem "$QT/QtGui" -isystem "$QT/QtWidgets" "src/$f"; then
-    echo "check-windows: $f does not compile for Windows" >&2
-    echecs=1
-  fi
+  qt_windows "$f" &
+  pids+=($!)
+  if ((${#pids[@]} >= 2)); then wait "${pids[0]}" || echecs=1; pids=("${pids[@]:1}"); fi
 done
+for p in "${pids[@]}"; do wait "$p" || echecs=1; done
 [[ $echecs -eq 0 ]] || exit 1
 echo "check-windows: ${#QT_FICHIERS[@]} files that need Qt compile for Windows against Qt's headers, in $((SECONDS - debut)) s"
