@@ -5,7 +5,8 @@
 set(KORVEL_MAINTENEUR "Korvel <korvel@example.org>" CACHE STRING "The package's maintainer, name and address")
 
 # What Debian asks of every package beside its files: the copyright and the
-# changelog, compressed the reproducible way.
+# changelog (changelog.gz: the version has no Debian revision), compressed
+# the reproducible way.
 set(KORVEL_DOC ${CMAKE_INSTALL_DATADIR}/doc/korvel)
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian
@@ -18,8 +19,8 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian
 find_program(KORVEL_GZIP gzip)
 if(KORVEL_GZIP)
   execute_process(COMMAND ${KORVEL_GZIP} -9nc ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian
-    OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz DESTINATION ${KORVEL_DOC})
+    OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz DESTINATION ${KORVEL_DOC})
 endif()
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${KORVEL_DOC})
 
@@ -30,16 +31,16 @@ set(CPACK_PACKAGE_CONTACT "${KORVEL_MAINTENEUR}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "work timer with guided breaks")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "work timer with guided breaks
- Korvel alternates work sessions with short and long breaks, or lays a whole
- office day on the real clock. At each break it proposes a short guided
- exercise for what is tired (eyes, neck and shoulders, back, wrists, energy,
- mood) and learns which breaks help.
- .
- The countdown stays in view in the system tray and in a floating timer;
- each phase end is signalled by a sound, a notification and a glow around
- the screen. A local journal gives statistics and exports as CSV or JSON.
- The interface is in French and English.")
+# cpack lays it under the summary, each line indented, the empty one as " .".
+set(CPACK_PACKAGE_DESCRIPTION "Korvel alternates work sessions with short and long breaks, or lays a whole
+office day on the real clock. At each break it proposes a short guided
+exercise for what is tired (eyes, neck and shoulders, back, wrists, energy,
+mood) and learns which breaks help.
+
+The countdown stays in view in the system tray and in a floating timer;
+each phase end is signalled by a sound, a notification and a glow around
+the screen. A local journal gives statistics and exports as CSV or JSON.
+The interface is in French and English.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

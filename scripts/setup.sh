@@ -40,7 +40,7 @@ for extra in "$@"; do
     # make check-macos: GNUstep's AppKit headers and clang's Objective-C++.
     macos) PACKAGES+=(libgnustep-gui-dev clang) ;;
     # make paquet: the Debian package, its dependencies and its checker.
-    paquet) PACKAGES+=(dpkg-dev lintian) ;;
+    paquet) PACKAGES+=(dpkg-dev lintian file) ;;
     *) echo "Unknown set: $extra (windows, macos, paquet)" >&2; exit 2 ;;
   esac
 done

@@ -28,7 +28,7 @@ manque=()
 for f in usr/bin/korvel usr/share/applications/org.korvel.Korvel.desktop usr/share/metainfo/org.korvel.Korvel.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/korvel.svg usr/share/icons/hicolor/128x128/apps/korvel.png \
     usr/share/korvel/contenus/pauses_brisola.json usr/share/korvel/polices/Montserrat-Regular.ttf \
-    usr/share/korvel/icone/korvel-128.png usr/share/doc/korvel/copyright usr/share/doc/korvel/changelog.Debian.gz; do
+    usr/share/korvel/icone/korvel-128.png usr/share/doc/korvel/copyright usr/share/doc/korvel/changelog.gz; do
   [[ -e $RACINE/$f ]] || manque+=("$f")
 done
 [[ ${#manque[@]} -eq 0 ]] && ok "program, resources, entry, metadata, icons and documents in place" || ko "missing: ${manque[*]}"
