@@ -28,6 +28,7 @@
 #include "ui/window/carte_overlay.h"
 #include "ui/window/carte_stats.h"
 #include "ui/window/carte_voix.h"
+#include "ui/window/entete.h"
 #include "ui/window/cartes_options.h"
 #include "ui/window/export_journal.h"
 #include "ui/window/face.h"
@@ -148,6 +149,8 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     brancher_dock([this] { show_main(); });
     taches_differees();
     win_->vue_accueil().accueil().montrer_accueil();
+    // On macOS without title bar, dragged by its header.
+    epurer_fenetre(win_.get(), {&win_->entete()}, services_->systeme(), reglages_->cfg().booleen("fenetre_epuree"));
     win_->_ajuster_maintenant();
     win_->show();
     // The keys belong to the window at start, not to the first text field.

@@ -27,6 +27,12 @@ std::FILE* creer_fichier(const std::filesystem::path& chemin, std::optional<std:
 // Flushes a file's data to the disk.
 bool vider_sur_disque(std::FILE* f);
 
+// Puts the file `nouveau` in the place of `cible` in one step: a reader
+// opens the old file or the new one, never neither. On Windows `cible`'s
+// attributes (hidden, say) pass to the new file, and a read-only `cible` is
+// not replaced. False on failure, `nouveau` then left where it was.
+bool remplacer_fichier(const std::filesystem::path& nouveau, const std::filesystem::path& cible);
+
 // Makes the renames inside a folder durable (nothing where the system does
 // not need it).
 void synchroniser_dossier(const std::filesystem::path& dossier);

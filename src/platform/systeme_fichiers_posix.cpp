@@ -41,6 +41,10 @@ std::FILE* creer_fichier(const fs::path& chemin, std::optional<fs::perms> droits
 
 bool vider_sur_disque(std::FILE* f) { return std::fflush(f) == 0 && ::fsync(fileno(f)) == 0; }
 
+bool remplacer_fichier(const fs::path& nouveau, const fs::path& cible) {
+    return std::rename(nouveau.c_str(), cible.c_str()) == 0;
+}
+
 void synchroniser_dossier(const fs::path& dossier) {
     if (int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
         ::fsync(fd);

@@ -127,10 +127,7 @@ bool ecrire_atomique(const fs::path& path, std::string_view contenu) {
     bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
     ok = vider_sur_disque(f) && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (ok) {
-        fs::rename(tmp, cible, ec);
-        ok = !ec;
-    }
+    ok = ok && remplacer_fichier(tmp, cible);
     if (!ok) {
         fs::remove(tmp, ec);
         return false;

@@ -1,26 +1,19 @@
 #include "app/instance.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "platform/processus.h"
 #include "support/dossier_temporaire.h"
+#include "support/systeme_test.h"
 
 namespace korvel {
 namespace {
 
 using test::DossierTemporaire;
-
-long pid_mort() {
-    const pid_t enfant = fork();
-    if (enfant == 0) _exit(0);
-    int status = 0;
-    waitpid(enfant, &status, 0);
-    return enfant;
-}
+using test::pid_mort;
 
 TEST(Instance, LockContents) {
-    const long vivant = static_cast<long>(getppid());
+    const long vivant = test::pid_vivant();
     const struct {
         const char* nom;
         std::string contenu;
@@ -29,7 +22,7 @@ TEST(Instance, LockContents) {
         {"another live process", std::to_string(vivant), vivant},
         {"white space around", " \n" + std::to_string(vivant) + "\n", vivant},
         {"dead process", std::to_string(pid_mort()), std::nullopt},
-        {"our own identifier", std::to_string(getpid()), std::nullopt},
+        {"our own identifier", std::to_string(processus_courant()), std::nullopt},
         {"empty", "", std::nullopt},
         {"garbage", "Korvel\x01\xff", std::nullopt},
         {"negative", "-1", std::nullopt},
@@ -52,7 +45,7 @@ TEST(Instance, LockContents) {
 TEST(Instance, LockAndShowRequestFiles) {
     DossierTemporaire home;
     ecrire_verrou(home.chemin());
-    EXPECT_EQ(home.lire(".korvel.lock"), std::to_string(getpid()));
+    EXPECT_EQ(home.lire(".korvel.lock"), std::to_string(processus_courant()));
     EXPECT_FALSE(consommer_signal(home.chemin()));
     toucher_signal(home.chemin());
     toucher_signal(home.chemin());

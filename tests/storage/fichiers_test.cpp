@@ -1,9 +1,9 @@
 #include "storage/fichiers.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "support/dossier_temporaire.h"
+#include "support/systeme_test.h"
 
 namespace korvel {
 namespace {
@@ -16,6 +16,7 @@ fs::perms droits(const fs::path& p) { return fs::status(p).permissions() & fs::p
 // The user's files keep what the user gave them: their permissions, and the
 // symbolic link of a dotfile kept elsewhere.
 TEST(Fichiers, AtomicWriteKeepsPermissionsAndLinks) {
+    if (!test::FICHIERS_POSIX) GTEST_SKIP() << "no permission bits nor links to keep";
     DossierTemporaire home;
     ASSERT_TRUE(ecrire_atomique(home / ".korvel.json", "{}"));
     EXPECT_EQ(droits(home / ".korvel.json"), fs::perms::owner_read | fs::perms::owner_write)
@@ -47,9 +48,10 @@ TEST(Fichiers, AtomicWriteKeepsPermissionsAndLinks) {
 // A pipe would block the start for ever and a device would be read without
 // end: only regular files are read, and only they are replaced.
 TEST(Fichiers, OnlyRegularFilesAreReadOrReplaced) {
+    if (!test::FICHIERS_POSIX) GTEST_SKIP() << "no pipes nor devices in the file system";
     DossierTemporaire home;
     fs::create_directory(home / "dossier");
-    ASSERT_EQ(::mkfifo((home / "tube").c_str(), 0600), 0);
+    ASSERT_TRUE(test::creer_tube(home / "tube"));
     fs::create_symlink("/dev/zero", home / "zero");
     fs::create_symlink("/dev/null", home / "null");
     fs::create_symlink(home / "tube", home / "vers_tube");

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <functional>
 #include <ctime>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "platform/processus.h"
 #include "support/dossier_temporaire.h"
 #include "support/fuseau.h"
+#include "support/systeme_test.h"
 
 namespace korvel {
 namespace {
@@ -224,7 +224,7 @@ TEST_F(JournalTest, AFailedSaveLeavesThePreviousFile) {
     j.note_phase("work", a(0), 1500);
     j.log_phase(a(100), true, false, {});
     const std::string avant = home.lire(".korvel_historique.json");
-    std::filesystem::create_directory(home / (".korvel_historique.json." + std::to_string(getpid()) + ".tmp"));
+    std::filesystem::create_directory(home / (".korvel_historique.json." + std::to_string(processus_courant()) + ".tmp"));
     j.note_phase("work", a(100), 1500);
     j.log_phase(a(200), true, false, {});
     EXPECT_EQ(home.lire(".korvel_historique.json"), avant);
@@ -288,15 +288,17 @@ TEST_F(JournalTest, AJournalThatIsNoFileIsKeptAside) {
         const char* nom;
         std::function<void(const fs::path&)> poser;
         std::function<bool(const fs::path&)> garde;
+        bool posix = false;  // a pipe or a link: POSIX file systems only
     } cas[] = {
-        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         [](const fs::path& p) { return fs::is_fifo(p); }},
+        {"a named pipe", [](const fs::path& p) { ASSERT_TRUE(test::creer_tube(p)); },
+         [](const fs::path& p) { return fs::is_fifo(p); }, true},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); },
          [](const fs::path& p) { return fs::is_directory(p); }},
         {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-         [](const fs::path& p) { return fs::read_symlink(p) == "/dev/zero"; }},
+         [](const fs::path& p) { return fs::read_symlink(p) == "/dev/zero"; }, true},
     };
     for (const auto& c : cas) {
+        if (c.posix && !test::FICHIERS_POSIX) continue;
         SCOPED_TRACE(c.nom);
         DossierTemporaire h;
         c.poser(h / ".korvel_historique.json");
