@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -115,6 +116,7 @@ void Overlay::mesurer() {
 void Overlay::appliquer_reglages() {
     mesurer();
     setFixedSize(m_.L_TOTAL, m_.H_TOTAL);
+    decouper();
     emit remesure();
     poser_alpha(survole_ ? ALPHA_SURVOL : alpha_repos());
     dernier_rendu_.reset();
@@ -134,6 +136,7 @@ void Overlay::poser_translucide(bool translucide) {
     if (voulu == translucide_) return;
     translucide_ = voulu;
     fond_ = fond_de(voulu);
+    decouper();
     redraw();
 }
 
@@ -148,7 +151,32 @@ void Overlay::stay_on_top() {
     enlever_ombre_fenetre(this, true);
 }
 
-void Overlay::set_survole(bool survole) { survole_ = survole; }
+void Overlay::set_survole(bool survole) {
+    if (survole == survole_) return;
+    survole_ = survole;
+    decouper();
+}
+
+QRegion Overlay::decoupe() const {
+    if (translucide_) return {};
+    if (survole_) return QRegion(0, 0, m_.L_TOTAL, m_.H_TOTAL);
+    if (en_anneau()) return QRegion(RESERVE, 0, m_.anneau, m_.anneau, QRegion::Ellipse);
+    QPainterPath panneau;
+    const double rayon = std::min(m_.H / 2.0, RAYON_PANNEAU * m_.facteur);
+    panneau.addRoundedRect(QRectF(RESERVE, 0, m_.L, m_.H), rayon, rayon);
+    return QRegion(panneau.toFillPolygon().toPolygon());
+}
+
+void Overlay::decouper() {
+    // The window system cuts the window to the region (the X shape
+    // extension): the desktop shows around the panel without a compositor.
+    const QRegion region = decoupe();
+    if (region == mask()) return;
+    if (region.isEmpty())
+        clearMask();
+    else
+        setMask(region);
+}
 void Overlay::set_bouton_survole(std::optional<std::string> nom) { bouton_survole_ = std::move(nom); }
 
 void Overlay::redraw() {
@@ -310,8 +338,13 @@ void Overlay::peindre(QPainter& p) const {
     }
     if (jeu_) {
         const bool ombre = !en_anneau() && alpha_repos() > SEUIL_OMBRE;
+        // Digits straight on the desktop get a dark outline: light ink alone
+        // vanishes on a white document. On the panel or the ring's disc they
+        // already stand on dark.
+        Contour contour;
+        if (translucide_ && !en_anneau()) contour = {qcouleur(CONTOUR), std::max(1.5, m_.corps * 0.05)};
         jeu_->dessiner(p, QPointF(m_.X_HORLOGE, m_.Y_HORLOGE), qs(affiche_.clock_text),
-                       en_anneau() ? qcouleur(CHIFFRES_ANNEAU) : chiffres, ombre);
+                       en_anneau() ? qcouleur(CHIFFRES_ANNEAU) : chiffres, ombre, contour);
     }
     if (survole_) {
         const bool tourne = affiche_.running && !affiche_.finished;

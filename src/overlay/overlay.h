@@ -60,6 +60,10 @@ public:
     static constexpr std::string_view INACTIF = "#41465a";
     static constexpr std::string_view INACTIF_SURVOL = "#5a6070";
     static constexpr std::string_view ENCRE_INACTIF = "#c9cfdd";
+    // The outline that keeps see-through digits legible on a light desktop.
+    static constexpr std::string_view CONTOUR = "#12151f";
+    // Corner of the solid panel at 100 %, as the window's cards.
+    static constexpr int RAYON_PANNEAU = 14;
     static constexpr const char* TITRE = "Korvel-minuteur-flottant";
 
     // The geometry of one clock text at one size and shape (`mesurer`).
@@ -115,6 +119,11 @@ public:
     void dessiner_bouton(QPainter& p, std::string_view picto, double cx, double cy, bool utile, bool survole,
                          int diametre) const;
 
+    // Without a compositing manager: what of the window is shown, the
+    // panel under the digits or the ring at rest, the whole window with its
+    // buttons while the pointer is over it. Nothing where a compositor runs.
+    QRegion decoupe() const;
+
     // Set by the ControlStrip.
     void set_survole(bool survole);
     void set_bouton_survole(std::optional<std::string> nom);
@@ -145,6 +154,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void decouper();
+
     // What was last drawn; a change of any of it draws again.
     struct Rendu {
         std::string clock_text;

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "app/korvel.h"
@@ -368,6 +370,27 @@ TEST_F(FenetreTest, EveryControlHasAName) {
 
 // Off screen the face draws nothing but the title; back on screen it shows
 // where the timer is.
+// Every switch of the window, the settings' too, is drawn in the accent of the
+// phase running, the user's own phase colours included.
+TEST_F(FenetreTest, EverySwitchTakesThePhaseAccent) {
+    home.ecrire(".korvel.json",
+                R"({"en_secondes": true, "accueil_vu": true, "couleurs_phases": {"short": "#aa3366"}})");
+    demarrer();
+    std::vector<const Switch*> switches;
+    for (QWidget* w : fenetre().findChildren<QWidget*>())
+        if (auto* s = dynamic_cast<const Switch*>(w)) switches.push_back(s);
+    ASSERT_GE(switches.size(), 3u);
+    auto accents = [&] {
+        std::set<std::string> vus;
+        for (const Switch* s : switches) vus.insert(s->accent());
+        return vus;
+    };
+    EXPECT_EQ(accents(), std::set<std::string>{fenetre().habillage().couleur("work")});
+    moteur().skip();
+    ASSERT_EQ(moteur().phase(), "short");
+    EXPECT_EQ(accents(), std::set<std::string>{"#aa3366"});
+}
+
 TEST_F(FenetreTest, AHiddenWindowCatchesUpWhenShown) {
     demarrer();
     temps.avancer(1.0);

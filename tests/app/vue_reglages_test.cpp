@@ -141,6 +141,8 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
         {"apparence", {"overlay_card", "couleurs_card"}},
         {"minuteur", {"settings", "favoris_card", "bureau_card"}},
         {"suivi", {"carte_stats"}},
+        // Without a maker's address the assistance card keeps its note and version.
+        {"raccourcis", {"raccourcis_card", "aide_card"}},
     };
     for (const auto& c : cas) {
         // Through the tab bar, as the user does.
@@ -152,6 +154,11 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
         }
         EXPECT_EQ(fenetre().height(), hauteur_voulue()) << c.groupe;
     }
+    auto* aide = fenetre().findChild<QWidget*>("aide_card");
+    ASSERT_TRUE(aide);
+    for (QWidget* w : aide->findChildren<QWidget*>()) EXPECT_FALSE(dynamic_cast<Pilule*>(w)) << "no address to offer";
+    EXPECT_TRUE(aide->findChild<QLabel*>("aide_version"));
+    EXPECT_EQ(aide->findChild<QLabel*>("aide_version")->text(), "Korvel 1.0");
     // The section shown is kept for the next opening.
     vue().montrer_groupe("alertes");
     fenetre().cacher_reglages();
@@ -159,6 +166,31 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
     EXPECT_EQ(vue().groupe_actif(), "alertes");
     EXPECT_EQ(vue().cartes("alertes").size(), 4u);
     EXPECT_EQ(fenetre().findChildren<QObject*>().size(), elements) << "shown and hidden, never built";
+}
+
+// The cards of every section open on a title in one face, at one distance
+// from the card's edge.
+TEST_F(VueReglagesTest, EveryCardTitleIsSetAlike) {
+    demarrer();
+    fenetre().montrer_reglages();
+    std::set<std::pair<int, bool>> faces;
+    std::set<int> retraits;
+    std::vector<std::string> titres;
+    for (const auto& [groupe, cle] : VueReglages::GROUPES()) {
+        vue().montrer_groupe(groupe);
+        QApplication::processEvents();
+        for (QWidget* carte : vue().cartes(groupe))
+            for (QLabel* l : carte->findChildren<QLabel*>()) {
+                const QString nom = l->objectName();
+                if (!nom.endsWith("_titre") || nom == "semaine_titre") continue;
+                titres.push_back(nom.toStdString());
+                faces.insert({l->font().pointSize(), l->font().bold()});
+                retraits.insert(l->mapTo(carte, QPoint(0, 0)).x());
+            }
+    }
+    EXPECT_GE(titres.size(), 9u);
+    EXPECT_EQ(faces.size(), 1u) << ::testing::PrintToString(titres);
+    EXPECT_EQ(retraits.size(), 1u) << ::testing::PrintToString(titres);
 }
 
 TEST_F(VueReglagesTest, OptionRowsStoreAtOnceAndSetOffTheirEffects) {
@@ -254,6 +286,14 @@ TEST_F(VueReglagesTest, PhaseColoursAndTheirEditor) {
         const bool gardee = std::any_of(lu.begin(), lu.end(), [](const Json::Member& m) { return m.first == "dej"; });
         EXPECT_EQ(gardee, c.entree_gardee) << c.sombre;
         EXPECT_EQ(couleur_phase(c.sombre ? "dark" : "light", "dej", &cfg()), "#8a3af0");
+
+        // Back to the theme's own colour, in both themes, and the file forgets the choice.
+        couleurs.choisir_couleur_phase("#e0457b");
+        cliquer(element<Pilule>("couleur_origine"));
+        temps.avancer(Reglages::DELAI_ECRITURE_MS / 1000.0);
+        EXPECT_EQ(couleur_phase("dark", "dej", &cfg()), PHASE_COLORS().at("dej"));
+        EXPECT_EQ(couleur_phase("light", "dej", &cfg()), PHASE_COLORS_LIGHT().at("dej"));
+        EXPECT_TRUE(load_config(home.chemin()).objet("couleurs_phases").empty());
 
         cliquer(modifier);
         EXPECT_FALSE(couleurs.nuancier_phase());

@@ -77,9 +77,11 @@ void OngletsReglages::leaveEvent(QEvent*) { survoler(std::nullopt); }
 void OngletsReglages::peindre(QPainter& p) const {
     const QColor carte = qcouleur(theme_.card);
     const QColor rail = qcouleur(theme_.elevated);
+    // The bar sits on the view's own surface: its corners show that, not a card.
+    const QColor fond = qcouleur(theme_.bg);
     const int w = width();
-    p.fillRect(QRectF(0, 0, w, HAUTEUR), carte);
-    forme_arrondie(p, QPointF(0, 0), w, HAUTEUR, RAYON_RAIL, carte, rail);
+    p.fillRect(QRectF(0, 0, w, HAUTEUR), fond);
+    forme_arrondie(p, QPointF(0, 0), w, HAUTEUR, RAYON_RAIL, fond, rail);
     const double l = pas();
     p.setFont(police_);
     for (std::size_t i = 0; i < sections_.size(); ++i) {

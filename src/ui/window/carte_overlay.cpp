@@ -19,7 +19,7 @@ namespace korvel {
 
 namespace {
 
-constexpr int MARGE = 14;
+constexpr int MARGE = MARGE_CARTE;
 constexpr int MARGE_COULEUR = 20;
 constexpr int HAUTEUR_PILULE = 28;
 constexpr int LARGEUR_CURSEUR = LARGEUR_CONTENU - 2 - 2 * MARGE;
@@ -46,8 +46,7 @@ CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habi
     pile->setSpacing(0);
 
     // Where to find it.
-    titre_ = etiquette(corps, texte(13), Qt::AlignLeft);
-    titre_->setObjectName("overlay_titre");
+    titre_ = titre_carte(corps, "overlay_titre");
     lier_texte(textes_, titre_, "minuteur_pose_ecran");
     QHBoxLayout* r = rangee(pile, 12);
     r->addWidget(titre_);

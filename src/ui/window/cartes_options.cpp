@@ -79,7 +79,7 @@ CartesOptions::CartesOptions(QWidget* parent, Reglages& reglages, const Habillag
             textes->addWidget(titre);
             textes->addWidget(detail);
             rangee->addWidget(bloc, 1);
-            sw = new Switch(ligne, reglages_.cfg().booleen(cle), [this, cle](bool etat) { on_switch(cle, etat); }, h.pal);
+            sw = new Switch(ligne, reglages_.cfg().booleen(cle), [this, cle](bool etat) { on_switch(cle, etat); }, h.pal, accent_ou_defaut(h));
             sw->setObjectName("switch_" + QString::fromStdString(cle));
             lier_legende(textes_, titre, "opt_" + cle + "_titre", sw);
             rangee->addWidget(sw, 0, Qt::AlignVCenter);
@@ -114,7 +114,7 @@ void CartesOptions::apply_theme(const Habillage& h) {
     for (QLabel* l : titres_) encrer(l, h.pal.text);
     for (QLabel* l : details_) encrer(l, h.pal.muted);
     for (auto& [cle, sw] : switches_)
-        if (sw) sw->apply_theme(h.pal);
+        if (sw) sw->apply_theme(h.pal, accent_ou_defaut(h));
 }
 
 }  // namespace korvel

@@ -18,6 +18,12 @@ QLabel* etiquette(QWidget* parent, const QFont& f, Qt::Alignment align) {
     return l;
 }
 
+QLabel* titre_carte(QWidget* parent, const char* nom) {
+    QLabel* l = etiquette(parent, texte(TAILLE_TITRE_CARTE, "bold"), Qt::AlignLeft | Qt::AlignVCenter);
+    l->setObjectName(nom);
+    return l;
+}
+
 QWidget* avec_ecart(QWidget* parent, QWidget* w, int ecart, Qt::Alignment align) {
     auto* cadre = new QWidget(parent);
     auto* l = new QVBoxLayout(cadre);

@@ -20,10 +20,17 @@ inline constexpr int LARGEUR_COLONNE_G = 236;
 inline constexpr int ECART_COLONNES = 28;
 inline constexpr int LARGEUR_COLONNE_D = LARGEUR_CONTENU - LARGEUR_COLONNE_G - ECART_COLONNES;
 
+// Every settings card: its title's face, and the margin its content keeps
+// from the card's left and right edges.
+inline constexpr int MARGE_CARTE = 20;
+inline constexpr int TAILLE_TITRE_CARTE = 15;
+
 // The text face at a size and style.
 QFont texte(int taille, std::string_view style = "normal");
 // A label in a font, centred unless told otherwise.
 QLabel* etiquette(QWidget* parent, const QFont& f, Qt::Alignment align = Qt::AlignHCenter);
+// A settings card's title.
+QLabel* titre_carte(QWidget* parent, const char* nom);
 // Wraps `w` in a frame with an empty band above it, so that hiding the frame
 // hides the gap too.
 QWidget* avec_ecart(QWidget* parent, QWidget* w, int ecart, Qt::Alignment align = {});

@@ -98,10 +98,7 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     raccourcis_ = new CarteRaccourcis(zone_reglages_, h);
     ajouter_carte("raccourcis", raccourcis_->carte());
     aide_ = new CarteAide(zone_reglages_, contexte.courriel, contexte.site, h);
-    if (aide_->vide())
-        aide_->carte()->hide();
-    else
-        ajouter_carte("raccourcis", aide_->carte());
+    ajouter_carte("raccourcis", aide_->carte());
     connect(aide_, &CarteAide::lien_demande, this, &VueReglages::lien_demande);
 
     montrer_groupe(groupe_actif_);
