@@ -83,7 +83,7 @@ TEST_F(AlertesTest, EachPhaseEndHasItsTextsSoundAndColour) {
         {"a break begins", "work", {.phase = "short"}, false, "fr", "Fin du temps de travail, place à la pause.",
          "Pause", true, couleur_phase("light", "short")},
         {"woken after a sleep", "work", {.phase = "long"}, true, "fr",
-         "Réveil : Fin du temps de travail, place à la pause.", "Pause", true, couleur_phase("light", "long")},
+         "Réveil\u00a0: Fin du temps de travail, place à la pause.", "Pause", true, couleur_phase("light", "long")},
         {"woken, in English", "work", {.phase = "short"}, true, "en", "Wake up: Work time's up, time for a break.",
          "Break", true, couleur_phase("light", "short")},
         {"English apostrophes", "long", {.phase = "work"}, false, "en", "Break's over, back to work.",

@@ -398,9 +398,10 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
         EXPECT_FALSE(francais_seul.count(texte)) << nom << ": " << texte;
         for (const QString& m : mots(texte))
             EXPECT_FALSE(vocabulaire.count(m)) << nom << ": " << texte << " (" << m.toStdString() << ")";
-        if (texte.find(t("langue_francais")) == std::string::npos)
+        if (texte.find(t("langue_francais")) == std::string::npos) {
             for (const QChar c : QString::fromStdString(texte))
                 EXPECT_FALSE(c.decompositionTag() == QChar::Canonical) << nom << ": " << texte;
+        }
     }
     sans_macos(en_anglais);
     EXPECT_EQ(element<Switch>("switch_voice")->accessibleName().toStdString(), "Voice announcements");

@@ -638,9 +638,9 @@ TEST_F(PanneauTest, ALanguageSwitchRetextsTheControlsAndTheBreakShown) {
     EXPECT_EQ(panneau->bouton_une_autre()->texte(), "Another one");
     EXPECT_EQ(panneau->boutons_ressenti()[2]->texte(), "Worse");
     EXPECT_EQ(panneau->cases()[7]->libelle(), "I'm doing fine");
-    EXPECT_EQ(panneau->sous_titre()->text(), "Body - about 2 min");
+    EXPECT_EQ(panneau->sous_titre()->text(), "Body – about 2 min");
     appuyer(panneau->bouton_une_autre());
-    EXPECT_EQ(panneau->sous_titre()->text(), "Mind - about 2 min");
+    EXPECT_EQ(panneau->sous_titre()->text(), "Mind – about 2 min");
 }
 
 }  // namespace
