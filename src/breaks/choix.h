@@ -110,7 +110,14 @@ struct ContexteChoix {
     const Pause* pause_courante = nullptr;
     double maintenant = 0.0;
     const Aleatoire& alea;
+    // The break's length in seconds: exercises longer than it give way to
+    // those that fit, when some do. 0: no limit.
+    double duree_pause = 0.0;
 };
+
+// The candidates that fit in a break of `duree` seconds, or all of them when
+// none does (or `duree` is 0).
+std::vector<const Pause*> pauses_qui_tiennent(std::vector<const Pause*> candidats, double duree);
 
 // The break to show, pointing into `ctx.pauses`; nothing for an empty catalogue.
 const Pause* choisir_pause(const ContexteChoix& ctx);

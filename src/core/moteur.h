@@ -196,7 +196,6 @@ private:
     Instant instant() const { return horloge_.instant(); }
     // Aligns on the plan and recolours when the phase changed.
     std::optional<int> aligner_sur_plan(double instant);
-    bool est_pause() const { return phase_ == "short" || phase_ == "long"; }
 };
 
 }  // namespace korvel

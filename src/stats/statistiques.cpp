@@ -7,6 +7,7 @@
 
 #include "breaks/choix.h"
 #include "core/jour_local.h"
+#include "core/phases.h"
 #include "i18n/strings.h"
 
 namespace korvel {
@@ -91,7 +92,7 @@ StatsPeriode stats_periode(const std::vector<EntreeJournal>& historique, std::st
                 ++s.sessions;
                 actif[static_cast<std::size_t>(rang)] = true;
             }
-        } else if (e.type == "short" || e.type == "long" || e.type == "dej") {
+        } else if (est_pause(e.type)) {
             if (e.terminee) ++s.pauses_prises;
             if (e.sautee) ++s.pauses_sautees;
         }

@@ -37,7 +37,6 @@ struct EntreeJournal {
     std::optional<bool> pause_faite;
     std::string ressenti;  // mieux, pareil, moins_bien
 
-    bool est_pause() const { return type != "work"; }
     friend bool operator==(const EntreeJournal&, const EntreeJournal&) = default;
     // The entry as a JSON object, keys in stored order.
     Json en_json() const;

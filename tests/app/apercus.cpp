@@ -61,8 +61,8 @@ void montrer_pause(Korvel& k, korvel::test::FauxTemps& t, const char* id, int et
     t.avancer(7);
     korvel::PanneauPause& panneau = k.panneau_pause();
     for (const auto& p : k.contenus().pauses)
-        if (p.id == id) panneau.afficher_pause(p);
-    for (int i = 0; i < etape; ++i) panneau.etape_suivante();
+        if (p.id == id) panneau.seance().afficher_pause(p);
+    for (int i = 0; i < etape; ++i) panneau.seance().etape_suivante();
 }
 
 // Colours a user might choose, from the editor's swatches.
@@ -101,7 +101,7 @@ const Situation SITUATIONS[] = {
      }},
     {"pause-ressenti", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
          montrer_pause(k, t, "yeux-paumes", 1);
-         k.panneau_pause().pause_terminee();
+         k.panneau_pause().seance().pause_terminee();
      }},
     {"pause-stricte", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
          k.reglages().changer("strict", true);
@@ -331,7 +331,7 @@ int dessiner_pauses(const QString& dossier) {
             temps.avancer(0.3);
             montrer_pause(k, temps, "", 0);
             for (const auto& p : k.contenus().pauses) {
-                k.panneau_pause().afficher_pause(p);
+                k.panneau_pause().seance().afficher_pause(p);
                 temps.avancer(0.1);
                 fenetre._ajuster_maintenant();
                 // The window's new height reaches its layout through the event queue.

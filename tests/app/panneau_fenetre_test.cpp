@@ -54,6 +54,13 @@ protected:
     }
 
     PanneauPause& panneau() { return k->panneau_pause(); }
+    SeancePause& seance() { return panneau().seance(); }
+    template <class T = QWidget>
+    T* enfant(const char* nom) {
+        T* w = panneau().findChild<T*>(nom);
+        EXPECT_TRUE(w) << nom;
+        return w;
+    }
     VueAccueil& accueil() { return k->fenetre().vue_accueil(); }
     QString titre_entete() { return k->fenetre().entete().findChild<QLabel*>("title_label")->text(); }
 };
@@ -74,7 +81,7 @@ TEST_F(PanneauFenetreTest, ABreakTakesTheColumnsPlaceAndTheHeaderCarriesItsClock
 
     // The panel follows the window's colours.
     k->fenetre().toggle_theme();
-    EXPECT_EQ(panneau().titre()->palette().color(QPalette::WindowText), qcouleur(palette_du_theme("dark").text));
+    EXPECT_EQ(enfant<QLabel>("titre")->palette().color(QPalette::WindowText), qcouleur(palette_du_theme("dark").text));
 
     temps.avancer(60.0);
     EXPECT_EQ(k->moteur().phase(), "work");
@@ -90,11 +97,11 @@ TEST_F(PanneauFenetreTest, ABreakTakesTheColumnsPlaceAndTheHeaderCarriesItsClock
 TEST_F(PanneauFenetreTest, TheWindowFitsEveryBreakOfTheCatalogue) {
     demarrer(R"({"short": 60})");
     vers_la_pause();
-    QWidget* carte = panneau().pause_card();
+    QWidget* carte = enfant("pause_card");
     ASSERT_FALSE(k->contenus().pauses.empty());
     for (const Pause& p : k->contenus().pauses) {
         SCOPED_TRACE(p.id.value_or("?"));
-        panneau().afficher_pause(p);
+        seance().afficher_pause(p);
         temps.avancer(0.1);  // the fits, and the text width's second pass
         QCoreApplication::processEvents();
         EXPECT_EQ(carte->height(), carte->sizeHint().height());
@@ -127,9 +134,10 @@ TEST_F(PanneauFenetreTest, ABreakBehindAnotherViewIsReadyWhenTheHomeViewComesBac
     EXPECT_EQ(titre_entete(), "Pause · 01:00");
     accueil().show();
     temps.avancer(0.1);
-    EXPECT_TRUE(panneau().pause_card()->isVisible());
+    EXPECT_TRUE(enfant("pause_card")->isVisible());
     EXPECT_FALSE(accueil().colonnes_visibles());
-    for (const QLabel* l : panneau().textes_a_largeur()) EXPECT_LE(l->width(), panneau().pause_card()->width() - 40);
+    for (const char* nom : {"titre", "etape_texte", "securite", "autrement", "citation", "source"})
+        EXPECT_LE(enfant(nom)->width(), enfant("pause_card")->width() - 40) << nom;
 }
 
 // The strict count moves on with the second, on the wake-up the program
@@ -138,7 +146,7 @@ TEST_F(PanneauFenetreTest, TheStrictCountMovesEverySecondWithoutWakingMore) {
     // Without the glow, whose frames have wake-ups of their own.
     demarrer(R"({"short": 300, "demander_etat": false, "strict": true, "glow": false})");
     vers_la_pause();
-    const Pilule* passer = panneau().bouton_passer();
+    const Pilule* passer = enfant<Pilule>("bouton_passer");
     EXPECT_EQ(passer->texte(), "Passer dans 45 s");
     temps.avancer(2.0);  // past the phase end's own alerts
     EXPECT_EQ(passer->texte(), "Passer dans 43 s");
@@ -156,8 +164,8 @@ TEST_F(PanneauFenetreTest, LaterGivesFiveMinutesOfWorkAndTheEntryKnowsItsBreak) 
     demarrer(R"({"short": 120, "demander_etat": false})");
     vers_la_pause();
     temps.avancer(4.0);
-    const std::string id = *panneau().pause_courante()->id;
-    QTest::mouseClick(panneau().bouton_plus_tard(), Qt::LeftButton);
+    const std::string id = *seance().pause_courante()->id;
+    QTest::mouseClick(enfant("plus_tard"), Qt::LeftButton);
     EXPECT_EQ(k->moteur().phase(), "work");
     EXPECT_EQ(k->moteur().total(), PanneauPause::REPIT);
     EXPECT_TRUE(accueil().colonnes_visibles());
@@ -172,17 +180,17 @@ TEST_F(PanneauFenetreTest, LaterGivesFiveMinutesOfWorkAndTheEntryKnowsItsBreak) 
 TEST_F(PanneauFenetreTest, ALanguageChangeRereadsTheBreakOnScreen) {
     demarrer(R"({"short": 300, "demander_etat": false})");
     vers_la_pause();
-    ASSERT_TRUE(panneau().pause_courante().has_value());
-    const std::optional<std::string> id = panneau().pause_courante()->id;
+    ASSERT_TRUE(seance().pause_courante().has_value());
+    const std::optional<std::string> id = seance().pause_courante()->id;
     ASSERT_TRUE(id.has_value());
-    panneau().etape_suivante();
+    seance().etape_suivante();
     k->langue().changer_langue("en");
     const auto anglaise = std::find_if(k->contenus().pauses.begin(), k->contenus().pauses.end(),
                                        [&](const Pause& p) { return p.id == id; });
     ASSERT_NE(anglaise, k->contenus().pauses.end());
-    EXPECT_EQ(panneau().titre()->text().toStdString(), anglaise->title);
-    EXPECT_EQ(panneau().pause_index(), 1);
-    EXPECT_EQ(panneau().position()->text().toStdString(),
+    EXPECT_EQ(enfant<QLabel>("titre")->text().toStdString(), anglaise->title);
+    EXPECT_EQ(seance().pause_index(), 1);
+    EXPECT_EQ(enfant<QLabel>("position")->text().toStdString(),
               "Step 2 of " + std::to_string(anglaise->steps.size()));
     temps.avancer(0.1);
     QCoreApplication::processEvents();

@@ -4,9 +4,9 @@
 # accessibility bus, through accessibles.py), pressed with the pointer, and
 # the drawing is read back from the screen.
 # On a screen 1200 high, light theme, French: the question of what is tiring,
-# a tile, every step with its gauge, "C'est fait" back to the question,
-# "Terminer" and a feeling into the break's entry, "Plus tard" and the break
-# coming back whole, "Passer". On a screen 1080 high, dark theme, English,
+# a tile, back to the question, another tile, every step with its gauge and
+# the actions standing still, "C'est fait" and a feeling, thanked, into the
+# break's entry, "Plus tard" and the break coming back whole, "Passer". On a screen 1080 high, dark theme, English,
 # strict mode: no question for a short break, the smaller picture, a skip
 # that waits, and the answers written when the break ends by itself.
 set -uo pipefail
@@ -148,49 +148,53 @@ for i in 0 1 2 3 4 5 6 7; do attendu+="$((x0 + i % 2 * 321)),$((y0 + i / 2 * (h0
   || ko "tiles: $(cut -f7 <<<"$cases" | tr '\n' '|')"
 
 cliquer "radio button" "Les yeux"
-if attendre 30 arbre_avec_motif label "Étape 1 sur [0-9]+"; then
-    ok "a tile shows an exercise"
-else
-    ko "no exercise after a tile"
-fi
-n=$(element_motif label "Étape 1 sur [0-9]+" | cut -f7 | awk '{print $4}')
-n=${n:-0}
+attendre 30 arbre_avec_motif label "Étape 1 sur [0-9]+" && ok "a tile shows an exercise" || ko "no exercise after a tile"
 [[ $(hauteur_fenetre) -gt $h_accueil ]] && ok "the window grows for the exercise" \
   || ko "window $(hauteur_fenetre) high, $h_accueil at home"
 [[ $(champ "$(illustration)" 4) == 200 ]] && ok "a 200-pixel picture on a screen 1200 high" \
   || ko "picture: $(illustration)"
-[[ $(champ "$(jauge)" 4) -eq $((n * 22 - 4)) ]] && ok "the gauge of $n steps is $((n * 22 - 4)) wide" \
-  || ko "gauge $(jauge) for $n steps"
 for nom in Terminer "Plus tard" Passer "Une autre" "Étape précédente" Suivant; do
     [[ -n $(element "push button" "$nom") ]] || ko "no \"$nom\""
 done
+cliquer "push button" "Étape précédente"
+attendre 30 arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" && ok "back from the first step asks the question again" \
+  || ko "after \"Étape précédente\": $(cut -f7 "$WORK/arbre" | tr '\n' '|')"
+[[ -z $(awk -F'\t' '$1 == "radio button" && $6 == 1' "$WORK/arbre") ]] || ko "a tile is still marked"
+
+cliquer "radio button" "Le dos"
+if attendre 30 arbre_avec_motif label "Étape 1 sur [0-9]+"; then
+    ok "another tile, another exercise"
+else
+    ko "no exercise after \"Le dos\""
+fi
+n=$(element_motif label "Étape 1 sur [0-9]+" | cut -f7 | awk '{print $4}')
+n=${n:-0}
+[[ $(champ "$(jauge)" 4) -eq $((n * 22 - 4)) ]] && ok "the gauge of $n steps is $((n * 22 - 4)) wide" \
+  || ko "gauge $(jauge) for $n steps"
+y_actions=$(champ "$(element "push button" Terminer)" 3)
 etapes_ok=1
 for ((k = 1; k <= n; k++)); do
     attendre 30 arbre_avec_motif label "Étape $k sur $n" || { etapes_ok=0; ko "not on step $k of $n"; break; }
     attendre 10 jauge_est "$n" "$k #0A7D5B" || { etapes_ok=0; ko "step $k: lit bars and colour $(jauge_allumees "$n")"; }
+    [[ $(champ "$(element "push button" Terminer)" 3) == "$y_actions" ]] \
+      || { etapes_ok=0; ko "step $k: the actions moved to $(champ "$(element "push button" Terminer)" 3)"; }
     if ((k < n)); then
         [[ -n $(element "push button" "Suivant") ]] || { etapes_ok=0; ko "no \"Suivant\" on step $k"; }
         cliquer "push button" "Suivant"
     fi
 done
-((etapes_ok)) && ok "every step in turn, the gauge lit up to it in the break's colour"
+((etapes_ok)) && ok "every step in turn, the gauge lit up to it in the break's colour, the actions still"
 [[ -n $(element "push button" "C'est fait") && -z $(element "push button" "Suivant") ]] \
   && ok "the last step reads \"C'est fait\"" || ko "last step: $(grep 'push button' "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 cliquer "push button" "C'est fait"
-attendre 30 arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" && ok "\"C'est fait\" asks the question again" \
-  || ko "after \"C'est fait\": $(cut -f7 "$WORK/arbre" | tr '\n' '|')"
-[[ -z $(awk -F'\t' '$1 == "radio button" && $6 == 1' "$WORK/arbre") ]] || ko "a tile is still marked"
-
-cliquer "radio button" "Le dos"
-attendre 30 arbre_avec "push button" "Terminer" || ko "no exercise after \"Le dos\""
-cliquer "push button" "Terminer"
-attendre 30 arbre_avec label "Comment te sens-tu"$'\xc2\xa0'"?" && ok "\"Terminer\" asks how it felt" || ko "no feeling question"
+attendre 30 arbre_avec label "Comment te sens-tu"$'\xc2\xa0'"?" && ok "\"C'est fait\" asks how it felt" || ko "no feeling question"
 [[ -n $(element "push button" Mieux) && -n $(element "push button" Pareil) && -n $(element "push button" "Moins bien") ]] \
   && [[ -z $(element "push button" Suivant) && -z $(element "push button" "Plus tard") ]] \
   && ok "three feelings, no steps and no actions" || ko "$(grep 'push button' "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 cliquer "push button" Mieux
-attendre 30 arbre_sans label "Comment te sens-tu"$'\xc2\xa0'"?" && [[ -n $(element label Korvel) ]] \
-  && ok "a feeling closes the panel" || ko "still open after a feeling"
+attendre 30 arbre_avec label "Noté, merci." && ok "a feeling is thanked" || ko "no thanks after a feeling"
+attendre 30 arbre_sans label "Noté, merci." && [[ -n $(element label Korvel) ]] \
+  && ok "then the panel closes" || ko "still open after a feeling"
 titre_est "01:[0-5][0-9] Korvel - Pause" && ok "the break goes on" || ko "title $(titre)"
 [[ $(nb_pauses) -eq 0 ]] && ok "nothing written while the break runs" || ko "journal: $(pauses_journal)"
 xdotool key --window "$W" s 2>/dev/null

@@ -68,6 +68,8 @@ void Pilule::set_police(const QFont& police) {
 }
 
 std::pair<std::string, std::string> Pilule::teintes() const {
+    // Unavailable: barely apart from what it stands on, its text faded.
+    if (!isEnabled()) return {melange_hex(fond_parent_, theme_.text, 0.025), melange_hex(theme_.muted, fond_parent_, 0.35)};
     if (ton_ == "accent") return {accent_, encre_sur(accent_)};
     std::string fond = ton_ == "discret" ? theme_.card : theme_.elevated;
     const std::string& encre = ton_ == "discret" ? theme_.muted : theme_.text;
