@@ -4,7 +4,6 @@
 #include <QScreen>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "alerts/alertes.h"
 #include "alerts/screen_glow.h"
@@ -140,16 +139,12 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     raccourci_ = services_->creer_raccourci([m = moteur_.get()] { m->toggle(); },
                                             [this] { return reglages_->cfg().booleen("raccourci_global"); },
                                             t("rac_global_desc"));
-    // What scripts and status bars read, written only when it changes.
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    publication_ = std::make_unique<PublicationEtat>(chemin_etat(home_, runtime ? runtime : ""));
     bus_ = services_->ouvrir_service_bus([this](const std::string& methode) {
         if (const auto ordre = ordre_de_methode(methode)) ordre_distant(*ordre);
     });
     brancher();
     // At rest on work session 1.
     moteur_->reset();
-    publier_etat();
     if (reglages_->cfg().booleen("overlay")) flottant_->set_overlay(true);
     if (reglages_->cfg().booleen("menubar")) set_menubar(true);
     if (reglages_->cfg().booleen("discret_barre")) appliquer_mode_discret();
@@ -355,6 +350,11 @@ void Korvel::ordre_distant(Ordre ordre) {
     }
 }
 
+void Korvel::publier_dans(std::filesystem::path chemin) {
+    publication_ = std::make_unique<PublicationEtat>(std::move(chemin));
+    publier_etat();
+}
+
 void Korvel::publier_etat() {
     if (!publication_ || quitte_) return;
     const EtatPublie e = etat_moteur(*moteur_, horloge_.instant(), processus_courant(), get_langue());
@@ -496,7 +496,7 @@ void Korvel::quit_app() {
     if (moteur_->running()) pont_->log_phase(horloge_.instant(), false, false);
     // Nothing is published past this point: scripts see no program. The bus
     // service stays until the object goes: a Quit from the bus is still in it.
-    publication_->retirer();
+    if (publication_) publication_->retirer();
     raccourci_->retirer();
     glow_->stop();
     flottant_->stop_poll();

@@ -65,6 +65,9 @@ public:
     bool quitte() const { return quitte_; }
     // An order from a script: another launch, the session bus.
     void ordre_distant(Ordre ordre);
+    // Publishes the state to this file from now on (none before: a test's
+    // program leaves the user's alone).
+    void publier_dans(std::filesystem::path chemin);
     // Tells scripts and status bars (the state file, the session bus) what
     // changed, when something did; a second of countdown changes nothing.
     void publier_etat();

@@ -2,12 +2,14 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/client.h"
+#include "app/etat_publie.h"
 #include "app/instance.h"
 #include "app/ligne_commande.h"
 #include "app/korvel.h"
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
         const auto inactivite = korvel::source_inactivite_systeme();
         auto application = std::make_unique<korvel::Korvel>(home, horloge, planificateur, inactivite.get());
         korvel::Korvel* k = application.get();
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        k->publier_dans(korvel::chemin_etat(home, runtime ? runtime : ""));
         for (korvel::Ordre o : au_demarrage) k->ordre_distant(o);
 
         // A kill, a logout or the end of the session closes things as "Quit" does.
