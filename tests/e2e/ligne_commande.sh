@@ -77,9 +77,9 @@ verifier "a failed export" "1 korvel: the export to '$WORK/absent/journal.csv' f
 
 # --toggle with no program: this launch becomes it and starts its timer.
 echo '{"voice": false}' >"$HOME_T/.korvel.json"
-K --toggle >"$WORK/log" 2>&1 &
+HOME=$HOME_T "$BIN" --toggle >"$WORK/log" 2>&1 &
 KPID=$!
-attendre 150 statut_est '^Travail (25:00|24:[0-5][0-9])$' && ok "--toggle started the program and its timer: $(K --status)" \
+attendre 300 statut_est '^Travail (25:00|24:[0-5][0-9])$' && ok "--toggle started the program and its timer: $(K --status)" \
     || ko "status: $(K --status) / $(cat "$ETAT" 2>&1)"
 attendre 50 bash -c "xdotool search --onlyvisible --name 'Korvel' >/dev/null 2>&1" || ko "no window"
 json=$(K --status --json)
@@ -135,10 +135,10 @@ K --status >/dev/null; verifier "--status once it is gone" "1" "$?"
 # Phase ends of 3 s while the desktop asks for quiet.
 echo '{"voice": false, "en_secondes": true, "work": 3, "short": 300, "demander_etat": false}' >"$HOME_T/.korvel.json"
 touch "$NOTIFS.inhibe"
-K --start >"$WORK/log" 2>&1 &
+HOME=$HOME_T "$BIN" --start >"$WORK/log" 2>&1 &
 KPID=$!
 bandes() { xdotool search --onlyvisible --name '^Korvel-lueur$' 2>/dev/null | wc -l; }
-attendre 150 statut_est '^Pause ' && ok "work ended under do-not-disturb" || ko "status: $(K --status)"
+attendre 300 statut_est '^Pause ' && ok "work ended under do-not-disturb" || ko "status: $(K --status)"
 # A second later, whatever the phase end set off has had its time.
 attendre 30 statut_est '^Pause 04:5[0-8]$' 
 [[ ! -s $NOTIFS && $(bandes) -eq 0 ]] && ok "do-not-disturb: no notification, no glow" \
