@@ -61,7 +61,7 @@ verifier "--help" "0 Utilisation${NB}: korvel [OPTION]..." "$st $(head -1 <<<"$o
 echo '{"langue": "en"}' >"$HOME_T/.korvel.json"
 verifier "--help in the language of the settings" "Usage: korvel [OPTION]..." "$(K --help | head -1)"
 verifier "--version" "Korvel 1.0" "$(K --version)"
-[[ ! -e $ETAT && -z $(ls -A "$XDG_RUNTIME_DIR") ]] && ok "none of it starts a program" || ko "runtime folder: $(ls -A "$XDG_RUNTIME_DIR")"
+[[ ! -e $ETAT && ! -e $HOME_T/.korvel.lock ]] && ok "none of it starts a program" || ko "files: $(ls -A "$XDG_RUNTIME_DIR" "$HOME_T")"
 
 # The journal exported without a window.
 cat >"$HOME_T/.korvel_historique.json" <<'EOF'
