@@ -61,8 +61,15 @@ else
 fi
 DISPLAY=$DPY HOME=$HOME_TMP "$BIN" >/dev/null 2>&1 &
 KPID=$!
-sleep 2
-W=$(DISPLAY=$DPY xdotool search --onlyvisible --name 'Korvel( - .*)?$' | head -1)
+# A loaded machine may take a while to show the window.
+W=""
+for _ in $(seq 300); do
+    W=$(DISPLAY=$DPY xdotool search --onlyvisible --name 'Korvel( - .*)?$' 2>/dev/null | head -1 || true)
+    [[ -n $W ]] && break
+    sleep 0.1
+done
+[[ -n $W ]] || { echo "no window" >&2; exit 1; }
+sleep 1
 DISPLAY=$DPY xdotool key --window "$W" space
 if [[ $PAUSE == 1 ]]; then
     sleep 4
