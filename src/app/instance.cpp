@@ -60,6 +60,34 @@ bool consommer_signal(const fs::path& home) {
     return true;
 }
 
+void deposer_ordres(const fs::path& home, const std::vector<std::string>& ordres) {
+    std::ofstream out(home / SIGNAL_PATH, std::ios::binary | std::ios::app);
+    for (const auto& o : ordres) out << o << '\n';
+}
+
+std::optional<std::vector<std::string>> consommer_demande(const fs::path& home) {
+    std::error_code ec;
+    const fs::path p = home / SIGNAL_PATH;
+    if (!fs::exists(p, ec)) return std::nullopt;
+    // Taken aside first: orders left while it is read make a new request.
+    const fs::path lu = home / (std::string(SIGNAL_PATH) + ".lu");
+    fs::rename(p, lu, ec);
+    const fs::path source = ec ? p : lu;
+    const auto texte = lire_fichier(source, 4096);
+    fs::remove(source, ec);
+    std::vector<std::string> ordres;
+    if (!texte) return ordres;
+    std::size_t debut = 0;
+    while (debut < texte->size()) {
+        std::size_t fin = texte->find('\n', debut);
+        if (fin == std::string::npos) fin = texte->size();
+        const std::string_view ligne = sans_blancs(std::string_view(*texte).substr(debut, fin - debut));
+        if (!ligne.empty()) ordres.emplace_back(ligne);
+        debut = fin + 1;
+    }
+    return ordres;
+}
+
 void retirer_fichiers_instance(const fs::path& home) {
     std::error_code ec;
     fs::remove(home / LOCK_PATH, ec);

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace korvel {
 
@@ -23,6 +25,12 @@ void toucher_signal(const std::filesystem::path& home);
 void ecrire_verrou(const std::filesystem::path& home);
 // Whether a show request is waiting; consumes it.
 bool consommer_signal(const std::filesystem::path& home);
+// Leaves orders for the running instance in the show request, one name a
+// line, after any already waiting. Failures are ignored.
+void deposer_ordres(const std::filesystem::path& home, const std::vector<std::string>& ordres);
+// The request waiting, consumed: nothing without one; no orders for a plain
+// show request.
+std::optional<std::vector<std::string>> consommer_demande(const std::filesystem::path& home);
 // Removes the lock and the show request, each on its own, ignoring failures.
 void retirer_fichiers_instance(const std::filesystem::path& home);
 

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <cmath>
+
 #include "alerts/alertes.h"
 #include "alerts/screen_glow.h"
+#include "app/etat_publie.h"
 #include "app/instance.h"
 #include "app/langue.h"
 #include "app/pont_moteur.h"
@@ -17,6 +20,7 @@
 #include "platform/fenetre.h"
 #include "platform/fenetre_flottante.h"
 #include "platform/menubar.h"
+#include "platform/processus.h"
 #include "platform/raccourci_global.h"
 #include "platform/services.h"
 #include "stats/bilan.h"
@@ -138,6 +142,9 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     raccourci_ = services_->creer_raccourci([m = moteur_.get()] { m->toggle(); },
                                             [this] { return reglages_->cfg().booleen("raccourci_global"); },
                                             t("rac_global_desc"));
+    bus_ = services_->ouvrir_service_bus([this](const std::string& methode) {
+        if (const auto ordre = ordre_de_methode(methode)) ordre_distant(*ordre);
+    });
     brancher();
     // At rest on work session 1.
     moteur_->reset();
@@ -158,6 +165,8 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
 }
 
 Korvel::~Korvel() {
+    // Orders from the bus reach into everything below.
+    bus_.reset();
     // Its windows read the engine and the window while they go.
     composition_.reset();
     flottant_.reset();
@@ -194,6 +203,8 @@ void Korvel::brancher_affichage() {
     connect(p, &PontMoteur::champs_bureau_demandes, &w->vue_reglages().bureau(), &CarteBureau::activer_champs);
     connect(p, &PontMoteur::update_display_demande, this, &Korvel::refresh_barre);
     connect(p, &PontMoteur::theme_demande, this, &Korvel::refresh_barre);
+    connect(p, &PontMoteur::update_display_demande, this, &Korvel::publier_etat);
+    connect(p, &PontMoteur::fin_demandee, this, &Korvel::publier_etat);
 
     CarteStats* s = stats_;
     connect(p, &PontMoteur::entree_ecrite, s, &CarteStats::refresh_stats);
@@ -208,7 +219,11 @@ void Korvel::brancher_affichage() {
             [pp](const Habillage& h) { pp->apply_theme(h.pal, h.accent, h.couleur("dej")); });
     connect(pp, &PanneauPause::ouverture_changee, w, &FenetrePrincipale::set_panneau_ouvert);
     connect(pp, &PanneauPause::hauteur_changee, w, &FenetrePrincipale::ajuster_hauteur);
-    connect(pp, &PanneauPause::premier_plan_demande, this, &Korvel::show_main);
+    // Not over a presentation, nor while the desktop is in do-not-disturb:
+    // the held alert brings the window once the quiet ends.
+    connect(pp, &PanneauPause::premier_plan_demande, this, [this] {
+        if (!alertes_->calme_demande()) show_main();
+    });
     connect(pp, &PanneauPause::theme_demande, w, &FenetrePrincipale::apply_theme);
 }
 
@@ -271,6 +286,7 @@ void Korvel::brancher_reglages() {
         export_->actualiser_langue();
         alertes_->actualiser_langue();
         if (menubar_) menubar_->actualiser_langue(textes_menu_barre());
+        publier_etat();
     });
     connect(&carte, &CarteOverlay::reglage_change, f,
             [f](const std::string& cle, int valeur) { f->on_overlay_reglage(cle, std::to_string(valeur)); });
@@ -305,12 +321,57 @@ void Korvel::veiller(int prochaine_ms) {
     moteur_->suivre_plan_a_larret();
     // The strict countdown of "Passer" moves on with the second, the timer paused or not.
     if (panneau_->pause_visible()) panneau_->maj_bouton_passer();
+    // A phase end held back while the desktop asked for quiet.
+    if (alertes_->alerte_retenue()) alertes_->reprendre_si_calme(horloge_.monotone());
     if (!quitte_) veille_id_ = planificateur_.apres(prochaine_ms, [this] { veille_signal(); });
 }
 
 void Korvel::sonder() {
     absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen("absences"));
-    if (consommer_signal(home_)) show_main();
+    // A second launch: a plain one asks for the window, one with options brings orders.
+    if (const auto demande = consommer_demande(home_)) {
+        if (demande->empty()) show_main();
+        for (const std::string& nom : *demande)
+            if (const auto ordre = ordre_nomme(nom)) ordre_distant(*ordre);
+    }
+}
+
+void Korvel::ordre_distant(Ordre ordre) {
+    if (quitte_) return;
+    switch (ordre) {
+    case Ordre::Toggle: moteur_->toggle(); break;
+    case Ordre::Start:
+        // Unlike the toggle, a finished series starts again rather than only coming back to rest.
+        if (moteur_->finished()) moteur_->reset();
+        if (!moteur_->running()) moteur_->toggle();
+        break;
+    case Ordre::Pause:
+        if (moteur_->running()) moteur_->toggle();
+        break;
+    case Ordre::Skip: moteur_->skip(); break;
+    case Ordre::Reset: moteur_->reset(); break;
+    case Ordre::Show: show_main(); break;
+    case Ordre::Quit: quit_app(); break;
+    }
+}
+
+void Korvel::publier_dans(std::filesystem::path chemin) {
+    publication_ = std::make_unique<PublicationEtat>(std::move(chemin));
+    publier_etat();
+}
+
+void Korvel::publier_etat() {
+    if (!publication_ || quitte_) return;
+    const EtatPublie e = etat_moteur(*moteur_, horloge_.instant(), processus_courant(), get_langue());
+    if (!publication_->publier(e) || !bus_) return;
+    bus_->publier(ProprietesBus{.phase = e.phase,
+                                .running = e.running,
+                                .finished = e.finished,
+                                .ends_at = e.decompte ? std::llround(e.fin) : 0,
+                                .fin_continue = e.fin_continue,
+                                .remaining = static_cast<long long>(e.remaining),
+                                .session = e.session,
+                                .sessions_total = e.sessions_total});
 }
 
 void Korvel::show_main() {
@@ -438,6 +499,9 @@ void Korvel::quit_app() {
     if (quitte_) return;
     quitte_ = true;
     if (moteur_->running()) pont_->log_phase(horloge_.instant(), false, false);
+    // Nothing is published past this point: scripts see no program. The bus
+    // service stays until the object goes: a Quit from the bus is still in it.
+    if (publication_) publication_->retirer();
     raccourci_->retirer();
     glow_->stop();
     flottant_->stop_poll();

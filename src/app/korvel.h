@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ligne_commande.h"
 #include "breaks/catalogue.h"
 #include "core/horloge.h"
 #include "platform/barre_menus.h"
@@ -27,6 +28,7 @@ class MinuteurFlottant;
 class Moteur;
 class PanneauPause;
 class PontMoteur;
+class PublicationEtat;
 class RaccourciGlobal;
 class Reglages;
 class ScreenGlow;
@@ -61,6 +63,14 @@ public:
     // Brings the main window to the front, under the menu-bar item where there is one.
     void show_main();
     bool quitte() const { return quitte_; }
+    // An order from a script: another launch, the session bus.
+    void ordre_distant(Ordre ordre);
+    // Publishes the state to this file from now on (none before: a test's
+    // program leaves the user's alone).
+    void publier_dans(std::filesystem::path chemin);
+    // Tells scripts and status bars (the state file, the session bus) what
+    // changed, when something did; a second of countdown changes nothing.
+    void publier_etat();
 
     // Whether something outside the window keeps the timer in view (the
     // floating timer, the tray icon); "Réduire" and the close button then
@@ -139,6 +149,8 @@ private:
     std::unique_ptr<FileBarre> file_barre_;
     std::unique_ptr<MenuBarItem> menubar_;
     std::unique_ptr<RaccourciGlobal> raccourci_;
+    std::unique_ptr<PublicationEtat> publication_;
+    std::unique_ptr<ServiceBus> bus_;
 
     void brancher();
     void brancher_affichage();

@@ -46,6 +46,7 @@ const std::array<CleConfig, NB_CLES> TABLE{{
     {"voix", T::Texte, ""},
     {"absences", T::Booleen, true},
     {"silence_appel", T::Booleen, true},
+    {"discret_plein_ecran", T::Booleen, true},
     {"bilan_dit", T::Texte, ""},
     {"accueil_vu", T::Booleen, false},
     {"raccourci_global", T::Booleen, true},

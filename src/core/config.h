@@ -18,7 +18,7 @@ struct CleConfig {
     Json defaut;
 };
 
-inline constexpr std::size_t NB_CLES = 43;
+inline constexpr std::size_t NB_CLES = 44;
 
 // Every setting, in file order.
 const std::array<CleConfig, NB_CLES>& DEFAULTS();

@@ -58,5 +58,19 @@ TEST(Instance, LockAndShowRequestFiles) {
     retirer_fichiers_instance(home.chemin());  // nothing left to remove: no failure
 }
 
+TEST(Instance, OrdersRideOnTheShowRequest) {
+    DossierTemporaire home;
+    using Ordres = std::vector<std::string>;
+    EXPECT_EQ(consommer_demande(home.chemin()), std::nullopt);
+    toucher_signal(home.chemin());
+    EXPECT_EQ(consommer_demande(home.chemin()), Ordres{}) << "a plain second launch";
+    deposer_ordres(home.chemin(), {"toggle"});
+    deposer_ordres(home.chemin(), {"skip", "status"});
+    toucher_signal(home.chemin());
+    EXPECT_EQ(consommer_demande(home.chemin()), (Ordres{"toggle", "skip", "status"})) << "in arrival order";
+    EXPECT_EQ(consommer_demande(home.chemin()), std::nullopt);
+    EXPECT_TRUE(home.fichiers().empty());
+}
+
 }  // namespace
 }  // namespace korvel

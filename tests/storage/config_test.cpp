@@ -22,7 +22,8 @@ constexpr std::string_view DEFAUTS_ECRITS =
     R"("bureau_dej_duree": 2700, "pause_categorie": "auto", "strict": false, "demander_etat": true, )"
     R"("hydratation": false, "fenetre_epuree": true, "overlay_forme": "chiffres", "overlay_taille": 100, )"
     R"("overlay_alpha": 72, "overlay_couleur": "phase", "couleurs_phases": {}, "overlay_police": "rounded", )"
-    R"("favoris": [], "voix": "", "absences": true, "silence_appel": true, "bilan_dit": "", "accueil_vu": false, )"
+    R"("favoris": [], "voix": "", "absences": true, "silence_appel": true, )"
+    R"("discret_plein_ecran": true, "bilan_dit": "", "accueil_vu": false, )"
     R"("raccourci_global": true, "programme_id": "", "programme_debut": "", "langue": "fr"})";
 
 class ConfigTest : public ::testing::Test {
@@ -39,7 +40,7 @@ TEST_F(ConfigTest, NoFileGivesTheDefaults) {
     EXPECT_EQ(cfg.texte("langue"), "fr");
     EXPECT_EQ(get_langue(), "en") << "reading the settings does not change the language";
     EXPECT_EQ(texte_config(cfg), DEFAUTS_ECRITS);
-    EXPECT_EQ(DEFAULTS().size(), 43u);
+    EXPECT_EQ(DEFAULTS().size(), 44u);
 }
 
 TEST_F(ConfigTest, SaveWritesTheExactFormatAtomically) {

@@ -40,7 +40,7 @@ const std::vector<CartesOptions::Groupe>& CartesOptions::GROUPES() {
     static const std::vector<Groupe> groupes{
         {"grp_session", {"voice", "strict", "demander_etat", "absences", "hydratation"}},
         {"grp_ecran", {"awake", "overlay", "glow", "discret_barre"}},
-        {"grp_discretion", {"silence_appel", "raccourci_global"}},
+        {"grp_discretion", {"silence_appel", "discret_plein_ecran", "raccourci_global"}},
     };
     return groupes;
 }
