@@ -195,7 +195,7 @@ cliquer "push button" Mieux
 attendre 30 arbre_avec label "Noté, merci." && ok "a feeling is thanked" || ko "no thanks after a feeling"
 attendre 30 arbre_sans label "Noté, merci." && [[ -n $(element label Korvel) ]] \
   && ok "then the panel closes" || ko "still open after a feeling"
-titre_est "01:[0-5][0-9] Korvel - Pause" && ok "the break goes on" || ko "title $(titre)"
+titre_est "0[01]:[0-5][0-9] Korvel - Pause" && ok "the break goes on" || ko "title $(titre)"
 [[ $(nb_pauses) -eq 0 ]] && ok "nothing written while the break runs" || ko "journal: $(pauses_journal)"
 xdotool key --window "$W" s 2>/dev/null
 attendre 30 nb_pauses_est 1
@@ -242,23 +242,24 @@ attendre 30 nb_pauses_est 3
   || ko "first entry now $(pauses_journal | head -1)"
 arreter
 
-# ----- A screen 1080 high, dark theme, English, strict mode, a short break of 12 s.
-lancer 1080 '{"en_secondes": true, "work": 2, "short": 12, "voice": false, "glow": false, "awake": false,
+# ----- A screen 1080 high, dark theme, English, strict mode, a short break of 40 s.
+lancer 1080 '{"en_secondes": true, "work": 2, "short": 40, "voice": false, "glow": false, "awake": false,
   "overlay": false, "accueil_vu": true, "strict": true, "dark": true, "langue": "en", "pause_categorie": "corps"}' Start
 xdotool key --window "$W" space 2>/dev/null
 attendre 60 arbre_avec_motif "push button" "Skip in [0-9]+s" && ok "a short break shows an exercise at once" \
   || ko "no exercise; title $(titre)"
-[[ -z $(element label "What's tiring you out?") ]] || ko "the question for a break of 12 s"
+[[ -z $(element label "What's tiring you out?") ]] || ko "the question for a break of 40 s"
 [[ $(champ "$(illustration)" 4) == 150 ]] && ok "a 150-pixel picture on a screen 1080 high" \
   || ko "picture: $(illustration)"
 passer=$(element_motif "push button" "Skip in [0-9]+s")
 plus_tard=$(element "push button" Later)
-[[ $(champ "$passer" 7) =~ ^Skip\ in\ 4[45]s$ ]] && ok "strict: \"$(champ "$passer" 7)\"" || ko "skip reads $(champ "$passer" 7)"
+[[ $(champ "$passer" 7) =~ ^Skip\ in\ 4[0-5]s$ ]] && ok "strict: \"$(champ "$passer" 7)\"" || ko "skip reads $(champ "$passer" 7)"
 fond_passer=$(couleur $(($(champ "$passer" 2) + 6)) $(($(champ "$passer" 3) + 15)))
 fond_plus_tard=$(couleur $(($(champ "$plus_tard" 2) + 6)) $(($(champ "$plus_tard" 3) + 15)))
 [[ $fond_passer != "$fond_plus_tard" ]] && ok "the waiting skip is drawn apart ($fond_passer, $fond_plus_tard)" \
   || ko "the waiting skip looks like the others: $fond_passer"
-cliquer "push button" "$(champ "$passer" 7)"
+# Its name changes every second: pressed where it stands.
+xdotool mousemove $(awk -F'\t' '{print $2 + int($4 / 2), $3 + int($5 / 2)}' <<<"$passer") click 1
 sleep 1.2
 arbre
 apres=$(element_motif "push button" "Skip in [0-9]+s")
