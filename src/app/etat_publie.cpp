@@ -87,7 +87,7 @@ EtatPublie etat_moteur(const Moteur& m, Instant instant, long pid, std::string l
     }
     e.session = m.session();
     e.sessions_total = m.sessions_total();
-    if (e.bureau) e.bureau_info = m.bureau_info();
+    if (e.bureau) e.bureau_info = texte_ligne_bureau(m.bureau_info());
     return e;
 }
 
