@@ -2,39 +2,24 @@
 
 #include <charconv>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include "core/texte.h"
-#include "platform/processus.h"
 #include "storage/fichiers.h"
 
 namespace korvel {
 
 namespace fs = std::filesystem;
 
-std::optional<long> lire_pid(std::string_view texte) {
-    texte = sans_blancs(texte);
-    if (texte.empty() || texte.size() > 19) return std::nullopt;
-    for (char c : texte)
-        if (c < '0' || c > '9') return std::nullopt;
-    long pid = 0;
-    const auto r = std::from_chars(texte.data(), texte.data() + texte.size(), pid);
-    if (r.ec != std::errc() || pid <= 0) return std::nullopt;
-    return pid;
+VerrouInstance::VerrouInstance(const fs::path& home) : home_(home), verrou_(home / LOCK_PATH) {
+    if (verrou_.etat() == VerrouFichier::Etat::pris) verrou_.ecrire(std::to_string(processus_courant()));
 }
 
-std::optional<long> instance_existante(const fs::path& home) {
-    try {
-        const auto texte = lire_fichier(home / LOCK_PATH);
-        if (!texte || texte->size() > 64) return std::nullopt;
-        const auto pid = lire_pid(*texte);
-        // Our own identifier in the lock is a leftover from an earlier process
-        // that happened to get the same number.
-        if (!pid || *pid == processus_courant() || !processus_existe(*pid)) return std::nullopt;
-        return pid;
-    } catch (...) {
-        return std::nullopt;
-    }
+void VerrouInstance::retirer_fichiers() {
+    std::error_code ec;
+    verrou_.retirer();
+    fs::remove(home_ / SIGNAL_PATH, ec);
 }
 
 void toucher_signal(const fs::path& home) {
@@ -45,11 +30,6 @@ void toucher_signal(const fs::path& home) {
         return;
     }
     std::ofstream(p, std::ios::binary | std::ios::app);
-}
-
-void ecrire_verrou(const fs::path& home) {
-    std::ofstream out(home / LOCK_PATH, std::ios::binary | std::ios::trunc);
-    out << processus_courant();
 }
 
 bool consommer_signal(const fs::path& home) {
@@ -88,10 +68,29 @@ std::optional<std::vector<std::string>> consommer_demande(const fs::path& home) 
     return ordres;
 }
 
-void retirer_fichiers_instance(const fs::path& home) {
-    std::error_code ec;
-    fs::remove(home / LOCK_PATH, ec);
-    fs::remove(home / SIGNAL_PATH, ec);
+std::optional<long> lire_pid(std::string_view texte) {
+    texte = sans_blancs(texte);
+    if (texte.empty() || texte.size() > 19) return std::nullopt;
+    for (char c : texte)
+        if (c < '0' || c > '9') return std::nullopt;
+    long pid = 0;
+    const auto r = std::from_chars(texte.data(), texte.data() + texte.size(), pid);
+    if (r.ec != std::errc() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+std::optional<long> instance_existante(const fs::path& home) {
+    try {
+        const auto texte = lire_fichier(home / LOCK_PATH);
+        if (!texte || texte->size() > 64) return std::nullopt;
+        const auto pid = lire_pid(*texte);
+        // Our own number in the lock is a leftover from an earlier process
+        // that happened to get the same one.
+        if (!pid || *pid == processus_courant() || !processus_existe(*pid)) return std::nullopt;
+        return pid;
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace korvel

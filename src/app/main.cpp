@@ -35,13 +35,13 @@ int main(int argc, char** argv) {
 
     // A second launch asks the running instance to show itself, before any
     // window or display connection is made.
-    if (korvel::instance_existante(home)) {
+    korvel::VerrouInstance verrou(home);
+    if (verrou.autre_instance()) {
         korvel::toucher_signal(home);
         return 0;
     }
-    // Before the lock exists: a kill while the files are read must not leave it behind.
+    // From here a kill while the files are read ends things in order.
     korvel::intercepter_arret();
-    korvel::ecrire_verrou(home);
 
     int code = 0;
     try {
@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
         code = app.exec();
         application.reset();
     } catch (...) {
-        korvel::retirer_fichiers_instance(home);
+        verrou.retirer_fichiers();
         throw;
     }
-    korvel::retirer_fichiers_instance(home);
+    verrou.retirer_fichiers();
     return code;
 }

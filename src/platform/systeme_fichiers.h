@@ -15,8 +15,9 @@ std::filesystem::path dossier_maison();
 // file (a folder, a pipe, a device, or a link to one).
 std::FILE* ouvrir_lecture(const std::filesystem::path& chemin);
 
-// Opens a file for writing, in binary, creating or emptying it with the
-// system's usual permissions.
+// Opens a regular file for writing, in binary, creating or emptying it with
+// the system's usual permissions; nothing, at once, for anything else (a
+// folder, a pipe, a device, or a link to one).
 std::FILE* ouvrir_ecriture(const std::filesystem::path& chemin);
 
 // Creates a file that must not exist yet, for writing, in binary, with the

@@ -28,7 +28,17 @@ std::FILE* ouvrir_lecture(const fs::path& chemin) {
     return f;
 }
 
-std::FILE* ouvrir_ecriture(const fs::path& chemin) { return _wfopen(chemin.c_str(), L"wb"); }
+std::FILE* ouvrir_ecriture(const fs::path& chemin) {
+    // Emptied only once known to be a regular file: a device is refused.
+    int fd = -1;
+    if (_wsopen_s(&fd, chemin.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY, _SH_DENYNO, _S_IREAD | _S_IWRITE) != 0)
+        return nullptr;
+    struct _stat64 st {};
+    std::FILE* f = nullptr;
+    if (_fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG && _chsize_s(fd, 0) == 0) f = _wfdopen(fd, L"wb");
+    if (!f) _close(fd);
+    return f;
+}
 
 std::FILE* creer_fichier(const fs::path& chemin, std::optional<fs::perms>) {
     // The user's profile folder already keeps other accounts out.

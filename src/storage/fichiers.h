@@ -39,4 +39,10 @@ bool ecrire_fichier(const std::filesystem::path& path, std::string_view contenu,
 // device) is never replaced: the write fails.
 bool ecrire_atomique(const std::filesystem::path& path, std::string_view contenu);
 
+// Removes what an atomic write of `path` left when its writer was killed
+// during a save: the temporary files beside the file written (`path`.<pid>.tmp)
+// whose process is gone, or is this one (a number the system gave again).
+// Those of a live process are its own business. Failures are ignored.
+void retirer_temporaires_abandonnes(const std::filesystem::path& path);
+
 }  // namespace korvel

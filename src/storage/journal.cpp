@@ -79,6 +79,10 @@ void poser_texte(EntreeJournal& e, Champ c, std::string_view v) {
 }
 
 void poser_nombre(EntreeJournal& e, Champ c, std::int64_t v) {
+    // A file edited by hand or by another tool may hold any number: a phase
+    // lasts between nothing and a day, so that sums of them stay far from
+    // the limits of their type.
+    v = std::clamp<std::int64_t>(v, 0, DUREE_ENTREE_MAX);
     switch (c) {
     case Champ::DureePrevue: e.duree_prevue = v; break;
     case Champ::DureeReelle: e.duree_reelle = v; break;
@@ -94,42 +98,6 @@ void poser_booleen(EntreeJournal& e, Champ c, bool v) {
     case Champ::PauseFaite: e.pause_faite = v; break;
     default: break;
     }
-}
-
-// Well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
-// Runs of ASCII, most of a journal, are crossed eight bytes at a time.
-bool utf8_valide(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* fin = p + s.size();
-    while (p < fin) {
-        if (fin - p >= 8) {
-            std::uint64_t mot;
-            std::memcpy(&mot, p, 8);
-            if ((mot & 0x8080808080808080ULL) == 0) {
-                p += 8;
-                continue;
-            }
-        }
-        const unsigned c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int n;
-        unsigned min, cp;
-        if ((c & 0xE0) == 0xC0) n = 1, min = 0x80, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) n = 2, min = 0x800, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0) n = 3, min = 0x10000, cp = c & 0x07;
-        else return false;
-        if (fin - p <= n) return false;
-        for (int k = 1; k <= n; ++k) {
-            if ((p[k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[k] & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        p += n + 1;
-    }
-    return true;
 }
 
 // Whether an element's text is already in the journal's layout: no white
@@ -307,9 +275,15 @@ std::optional<std::vector<EntreeJournal>> lire_journal(std::string_view texte) {
     if (texte.size() >= 3 && texte.substr(0, 3) == "\xEF\xBB\xBF") texte.remove_prefix(3);
     // The reader decodes strings in place in a copy; the element bounds are
     // taken from the original text, which has the same offsets.
+    // Lone surrogates become \ufffd there, at the same offsets: the typed
+    // fields read no such thing, and the elements keep them as written.
     std::string copie;
-    copie.reserve(texte.size() + 1);
-    copie.assign(texte);
+    if (auto sans_seuls = remplacer_surrogats_seuls(texte, true)) {
+        copie = std::move(*sans_seuls);
+    } else {
+        copie.reserve(texte.size() + 1);
+        copie.assign(texte);
+    }
     rapidjson::InsituStringStream flux(copie.data());
     rapidjson::Reader reader;
     Lecteur lecteur(texte, flux);
@@ -383,6 +357,7 @@ std::optional<fs::path> mettre_de_cote(const fs::path& home, double maintenant) 
 }
 
 Journal::Journal(fs::path home) : home_(std::move(home)) {
+    retirer_temporaires_abandonnes(home_ / HISTO_PATH);
     LectureJournal lu = load_historique(home_);
     entrees_ = std::move(lu.entrees);
     illisible_ = lu.illisible;

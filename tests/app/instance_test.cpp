@@ -10,9 +10,46 @@ namespace korvel {
 namespace {
 
 using test::DossierTemporaire;
+
 using test::pid_mort;
 
-TEST(Instance, LockContents) {
+// What a lock file holds decides nothing: only a lock held by a running
+// instance stops a start, and the one who starts writes its own number.
+TEST(Instance, OnlyAHeldLockStopsAStart) {
+    const std::string moi = std::to_string(processus_courant());
+    const struct {
+        const char* nom;
+        std::string contenu;
+    } cas[] = {
+        {"another live process, a number given again", std::to_string(test::pid_vivant())},
+        {"a dead process", std::to_string(pid_mort())},
+        {"our own identifier", moi},
+        {"garbage", "Korvel\x01\xff"},
+        {"empty", ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        DossierTemporaire home;
+        home.ecrire(".korvel.lock", c.contenu);
+        VerrouInstance premier(home.chemin());
+        EXPECT_FALSE(premier.autre_instance());
+        EXPECT_EQ(home.lire(".korvel.lock"), moi);
+        VerrouInstance second(home.chemin());
+        EXPECT_TRUE(second.autre_instance()) << "while the first one runs";
+        second.retirer_fichiers();
+        EXPECT_TRUE(home.existe(".korvel.lock")) << "a second launch leaves the lock alone";
+    }
+    DossierTemporaire home;
+    {
+        VerrouInstance premier(home.chemin());
+        EXPECT_FALSE(premier.autre_instance());
+    }
+    VerrouInstance apres(home.chemin());
+    EXPECT_FALSE(apres.autre_instance()) << "the lock goes with its holder, its file left behind";
+}
+
+// What a launch that only talks to the running instance reads of its lock.
+TEST(Instance, TheNumberALaunchReadsInTheLock) {
     const long vivant = test::pid_vivant();
     const struct {
         const char* nom;
@@ -44,7 +81,7 @@ TEST(Instance, LockContents) {
 
 TEST(Instance, LockAndShowRequestFiles) {
     DossierTemporaire home;
-    ecrire_verrou(home.chemin());
+    VerrouInstance verrou(home.chemin());
     EXPECT_EQ(home.lire(".korvel.lock"), std::to_string(processus_courant()));
     EXPECT_FALSE(consommer_signal(home.chemin()));
     toucher_signal(home.chemin());
@@ -53,9 +90,11 @@ TEST(Instance, LockAndShowRequestFiles) {
     EXPECT_TRUE(consommer_signal(home.chemin()));
     EXPECT_FALSE(consommer_signal(home.chemin())) << "several requests give one showing";
     toucher_signal(home.chemin());
-    retirer_fichiers_instance(home.chemin());
+    verrou.retirer_fichiers();
     EXPECT_TRUE(home.fichiers().empty());
-    retirer_fichiers_instance(home.chemin());  // nothing left to remove: no failure
+    verrou.retirer_fichiers();  // nothing left to remove: no failure
+    VerrouInstance suivant(home.chemin());
+    EXPECT_FALSE(suivant.autre_instance());
 }
 
 TEST(Instance, OrdersRideOnTheShowRequest) {

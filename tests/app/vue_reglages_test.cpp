@@ -420,6 +420,28 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
     for (const auto& [nom, texte] : nouveaux) ADD_FAILURE() << "not shown before: " << nom << ": " << texte;
 }
 
+// Sizes from a file edited by hand show within the slider's range, as the
+// floating timer itself takes them.
+TEST_F(VueReglagesTest, SliderValuesFromTheFileStayWithinTheirRange) {
+    const struct {
+        const char* reglages;
+        const char* taille;
+        const char* opacite;
+    } cas[] = {
+        {R"({"overlay_taille": 9223372036854775807, "overlay_alpha": 4294967295})", "400 %", "100 %"},
+        {R"({"overlay_taille": -9223372036854775808, "overlay_alpha": -1})", "50 %", "5 %"},
+        {R"({"overlay_taille": 130, "overlay_alpha": 55})", "130 %", "55 %"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.reglages);
+        k.reset();
+        home.ecrire(".korvel.json", c.reglages);
+        demarrer();
+        EXPECT_EQ(element<QLabel>("overlay_taille_valeur")->text().toStdString(), c.taille);
+        EXPECT_EQ(element<QLabel>("overlay_alpha_valeur")->text().toStdString(), c.opacite);
+    }
+}
+
 TEST_F(VueReglagesTest, TheFloatingTimerCard) {
     demarrer();
     fenetre().montrer_reglages();

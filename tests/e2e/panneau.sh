@@ -12,12 +12,9 @@
 set -uo pipefail
 BIN=$(realpath "$1")
 ICI=$(dirname "$(realpath "$0")")
-PY=/usr/bin/python3
-WORK=$(mktemp -d)
-HOME_T=$WORK/home
 source "$(dirname "$0")/commun.sh"
-KPID="" BUSPID="" XPID=""
-trap 'arreter; rm -rf "$WORK"' EXIT
+BUSPID=""
+fin_du_test() { arreter; }
 "$PY" -c "import dbus" 2>/dev/null && [[ -x /usr/libexec/at-spi-bus-launcher ]] \
   || { echo "FAILED: needs python3-dbus and at-spi2-core"; exit 1; }
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -38,11 +35,9 @@ lancer() {
           || { echo "FAILED: no session bus"; exit 1; }
         BUSPID=$(sed -n 2p "$WORK/bus")
         export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$WORK/bus")
-        HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
-        KPID=$!
-        if attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel - ' >/dev/null"; then
-            W=$(xdotool search --onlyvisible --name 'Korvel - ' | head -1)
-            attendre 100 arbre_avec "push button" "$3" || { ko "the program is not on the accessibility bus"; exit 1; }
+        lancer_korvel
+        if W=$(fenetre 'Korvel - '); then
+            attendre "$BORNE_DEMARRAGE" arbre_avec "push button" "$3" || { ko "the program is not on the accessibility bus"; exit 1; }
             return 0
         fi
         # The X server can be lost to another one started at the same moment
@@ -63,12 +58,20 @@ lancer() {
 arreter() {
     kill -TERM $KPID $BUSPID $XPID 2>/dev/null
     wait $KPID 2>/dev/null
-    [[ -n $XPID ]] && attendre 50 bash -c "! kill -0 $XPID 2>/dev/null"
+    [[ -n $XPID ]] && attendre 100 bash -c "! kill -0 $XPID 2>/dev/null"
     KPID="" BUSPID="" XPID=""
 }
 
-# What is on screen, one element a line: role, x, y, width, height, checked, name.
-arbre() { "$PY" "$ICI/accessibles.py" korvel >"$WORK/arbre" 2>/dev/null; }
+# What is on screen, one element a line: role, x, y, width, height, checked,
+# name. A reading cut short (the bus is slow to answer on a busy machine) is
+# made again.
+arbre() {
+    local essai
+    for essai in 1 2 3; do
+        "$PY" "$ICI/accessibles.py" korvel >"$WORK/arbre" 2>/dev/null && return 0
+    done
+    return 1
+}
 # element <role> <name>: the first such element of the last reading.
 element() { awk -F'\t' -v r="$1" -v n="$2" '$1 == r && $7 == n' "$WORK/arbre" | head -1; }
 # element_motif <role> <extended regular expression over the whole name>.
@@ -76,14 +79,26 @@ element_motif() { awk -F'\t' -v r="$1" -v m="^($2)\$" '$1 == r && $7 ~ m' "$WORK
 # A reading takes many calls, between which the program goes on: once the
 # sought state shows, read again, so that no part predates it.
 arbre_avec() { arbre && [[ -n $(element "$1" "$2") ]] && arbre; }
+# Read once: what a click is aimed at.
+arbre_montre() { arbre && [[ -n $(element "$1" "$2") ]]; }
+arbre_montre_motif() { arbre && [[ -n $(element_motif "$1" "$2") ]]; }
 arbre_avec_motif() { arbre && [[ -n $(element_motif "$1" "$2") ]] && arbre; }
 arbre_sans() { arbre && [[ -z $(element "$1" "$2") ]] && arbre; }
-# cliquer <role> <name>: a click in the middle of it, as it stands now.
+# cliquer <role> <name>: a click in the middle of it, as it stands now (once
+# a reading shows it).
 cliquer() {
     local e
-    arbre
+    attendre "$BORNE_REPONSE" arbre_montre "$1" "$2"
     e=$(element "$1" "$2")
     [[ -n $e ]] || { ko "no $1 \"$2\" to press"; return 1; }
+    xdotool mousemove $(awk -F'\t' '{print $2 + int($4 / 2), $3 + int($5 / 2)}' <<<"$e") click 1
+}
+# cliquer_motif <role> <extended regular expression over the whole name>
+cliquer_motif() {
+    local e
+    attendre "$BORNE_REPONSE" arbre_montre_motif "$1" "$2"
+    e=$(element_motif "$1" "$2")
+    [[ -n $e ]] || { ko "no $1 matching \"$2\" to press"; return 1; }
     xdotool mousemove $(awk -F'\t' '{print $2 + int($4 / 2), $3 + int($5 / 2)}' <<<"$e") click 1
 }
 # champ <element line> <column>: 2 x, 3 y, 4 width, 5 height, 6 checked, 7 name.
@@ -127,15 +142,16 @@ attendre_depuis() {
 # titre_est <extended regular expression over the whole title>
 titre_est() { [[ $(titre) =~ ^($1)$ ]]; }
 
-# ----- A screen 1200 high, light theme, French, breaks of two minutes.
-lancer 1200 '{"en_secondes": true, "work": 2, "short": 120, "long": 120, "voice": false, "glow": false,
+# ----- A screen 1200 high, light theme, French, breaks of ten minutes: all
+# that is done in one break fits in it on a busy machine.
+lancer 1200 '{"en_secondes": true, "work": 2, "short": 600, "long": 600, "voice": false, "glow": false,
   "awake": false, "overlay": false, "accueil_vu": true}' "Démarrer"
 h_accueil=$(hauteur_fenetre)
 xdotool key --window "$W" space 2>/dev/null
-attendre 60 arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" && ok "a break asks what is tiring" \
+attendre "$BORNE_REPONSE" arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" && ok "a break asks what is tiring" \
   || ko "no question; title $(titre)"
 [[ $(titre) == *"Korvel - Pause" ]] || ko "title $(titre)"
-[[ -n $(element_motif label "Pause · 0[12]:[0-9][0-9]") ]] && ok "the header shows the break and its clock" \
+[[ -n $(element_motif label "Pause · (10|0[0-9]):[0-9][0-9]") ]] && ok "the header shows the break and its clock" \
   || ko "header: $(head -6 "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 cases=$(awk -F'\t' '$1 == "radio button"' "$WORK/arbre")
 geometrie=$(awk -F'\t' '{printf "%s,%s,%s ", $2, $3, $4}' <<<"$cases")
@@ -148,7 +164,13 @@ for i in 0 1 2 3 4 5 6 7; do attendu+="$((x0 + i % 2 * 321)),$((y0 + i / 2 * (h0
   || ko "tiles: $(cut -f7 <<<"$cases" | tr '\n' '|')"
 
 cliquer "radio button" "Les yeux"
-attendre 30 arbre_avec_motif label "Étape 1 sur [0-9]+" && ok "a tile shows an exercise" || ko "no exercise after a tile"
+if attendre "$BORNE_REPONSE" arbre_avec_motif label "Étape 1 sur [0-9]+"; then
+    ok "a tile shows an exercise"
+else
+    ko "no exercise after a tile"
+fi
+n=$(element_motif label "Étape 1 sur [0-9]+" | cut -f7 | awk '{print $4}')
+n=${n:-0}
 [[ $(hauteur_fenetre) -gt $h_accueil ]] && ok "the window grows for the exercise" \
   || ko "window $(hauteur_fenetre) high, $h_accueil at home"
 [[ $(champ "$(illustration)" 4) == 200 ]] && ok "a 200-pixel picture on a screen 1200 high" \
@@ -157,12 +179,12 @@ for nom in Terminer "Plus tard" Passer "Une autre" "Étape précédente" Suivant
     [[ -n $(element "push button" "$nom") ]] || ko "no \"$nom\""
 done
 cliquer "push button" "Étape précédente"
-attendre 30 arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" && ok "back from the first step asks the question again" \
+attendre "$BORNE_REPONSE" arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" && ok "back from the first step asks the question again" \
   || ko "after \"Étape précédente\": $(cut -f7 "$WORK/arbre" | tr '\n' '|')"
 [[ -z $(awk -F'\t' '$1 == "radio button" && $6 == 1' "$WORK/arbre") ]] || ko "a tile is still marked"
 
 cliquer "radio button" "Le dos"
-if attendre 30 arbre_avec_motif label "Étape 1 sur [0-9]+"; then
+if attendre "$BORNE_REPONSE" arbre_avec_motif label "Étape 1 sur [0-9]+"; then
     ok "another tile, another exercise"
 else
     ko "no exercise after \"Le dos\""
@@ -174,8 +196,8 @@ n=${n:-0}
 y_actions=$(champ "$(element "push button" Terminer)" 3)
 etapes_ok=1
 for ((k = 1; k <= n; k++)); do
-    attendre 30 arbre_avec_motif label "Étape $k sur $n" || { etapes_ok=0; ko "not on step $k of $n"; break; }
-    attendre 10 jauge_est "$n" "$k #0A7D5B" || { etapes_ok=0; ko "step $k: lit bars and colour $(jauge_allumees "$n")"; }
+    attendre "$BORNE_REPONSE" arbre_avec_motif label "Étape $k sur $n" || { etapes_ok=0; ko "not on step $k of $n"; break; }
+    attendre "$BORNE_REPONSE" jauge_est "$n" "$k #0A7D5B" || { etapes_ok=0; ko "step $k: lit bars and colour $(jauge_allumees "$n")"; }
     [[ $(champ "$(element "push button" Terminer)" 3) == "$y_actions" ]] \
       || { etapes_ok=0; ko "step $k: the actions moved to $(champ "$(element "push button" Terminer)" 3)"; }
     if ((k < n)); then
@@ -187,92 +209,96 @@ done
 [[ -n $(element "push button" "C'est fait") && -z $(element "push button" "Suivant") ]] \
   && ok "the last step reads \"C'est fait\"" || ko "last step: $(grep 'push button' "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 cliquer "push button" "C'est fait"
-attendre 30 arbre_avec label "Comment te sens-tu"$'\xc2\xa0'"?" && ok "\"C'est fait\" asks how it felt" || ko "no feeling question"
+attendre "$BORNE_REPONSE" arbre_avec label "Comment te sens-tu"$'\xc2\xa0'"?" && ok "\"C'est fait\" asks how it felt" || ko "no feeling question"
 [[ -n $(element "push button" Mieux) && -n $(element "push button" Pareil) && -n $(element "push button" "Moins bien") ]] \
   && [[ -z $(element "push button" Suivant) && -z $(element "push button" "Plus tard") ]] \
   && ok "three feelings, no steps and no actions" || ko "$(grep 'push button' "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 cliquer "push button" Mieux
-attendre 30 arbre_avec label "Noté, merci." && ok "a feeling is thanked" || ko "no thanks after a feeling"
-attendre 30 arbre_sans label "Noté, merci." && [[ -n $(element label Korvel) ]] \
+attendre "$BORNE_REPONSE" arbre_avec label "Noté, merci." && ok "a feeling is thanked" || ko "no thanks after a feeling"
+attendre "$BORNE_REPONSE" arbre_sans label "Noté, merci." && [[ -n $(element label Korvel) ]] \
   && ok "then the panel closes" || ko "still open after a feeling"
-titre_est "0[01]:[0-5][0-9] Korvel - Pause" && ok "the break goes on" || ko "title $(titre)"
+titre_est "[01][0-9]:[0-5][0-9] Korvel - Pause" && ok "the break goes on" || ko "title $(titre)"
 [[ $(nb_pauses) -eq 0 ]] && ok "nothing written while the break runs" || ko "journal: $(pauses_journal)"
 xdotool key --window "$W" s 2>/dev/null
-attendre 30 nb_pauses_est 1
+attendre "$BORNE_REPONSE" nb_pauses_est 1
 premiere=$(pauses_journal | head -1)
 [[ $premiere == 'pause_id="'*'" etat="dos" pause_faite=true ressenti="mieux" terminee=false sautee=true' ]] \
   && ok "the break's entry: the break, the zone, done, better" || ko "entry: $premiere"
 
 # The next break, put off.
-attendre 60 arbre_avec "radio button" "Les mains, les poignets" || ko "no question at the second break"
+attendre "$BORNE_REPONSE" arbre_avec "radio button" "Les mains, les poignets" || ko "no question at the second break"
 debut=$(ms)
 cliquer "radio button" "Les mains, les poignets"
-attendre 30 arbre_avec "push button" "Plus tard" || ko "no \"Plus tard\""
+attendre "$BORNE_REPONSE" arbre_avec "push button" "Plus tard" || ko "no \"Plus tard\""
 # Three seconds of break at least, or the phase leaves no entry: on the wall
 # clock, as the journal counts; the countdown may be ahead by a late tick.
 attendre_depuis "$debut" 3100
 cliquer "push button" "Plus tard"
-attendre 30 titre_est "0(5:00|4:5[0-9]) Korvel - Travail" \
+attendre "$BORNE_REPONSE" titre_est "0(5:00|4:5[0-9]) Korvel - Travail" \
   && ok "\"Plus tard\": five minutes of work" || ko "title $(titre)"
-attendre 10 arbre_avec label Korvel && [[ -z $(element "push button" Terminer) ]] && ok "the panel is closed" \
+attendre "$BORNE_REPONSE" arbre_avec label Korvel && [[ -z $(element "push button" Terminer) ]] && ok "the panel is closed" \
   || ko "panel still open"
-attendre 30 nb_pauses_est 2
+attendre "$BORNE_REPONSE" nb_pauses_est 2
 [[ $(pauses_journal | sed -n 2p) == 'pause_id="'*'" etat="poignets" terminee=false sautee=false' ]] \
   && ok "the break put off is closed unfinished, without answers" || ko "entry: $(pauses_journal | sed -n 2p)"
 xdotool key --window "$W" s 2>/dev/null
-attendre 30 titre_est "02:00 Korvel - Pause" \
+attendre "$BORNE_REPONSE" titre_est "(10:00|09:5[0-9]) Korvel - Pause" \
   && ok "then the same break, whole" || ko "title $(titre)"
 
 # Passed.
-attendre 30 arbre_avec "radio button" "Le moral" || ko "no question when the break comes back"
+attendre "$BORNE_REPONSE" arbre_avec "radio button" "Le moral" || ko "no question when the break comes back"
 debut=$(ms)
 cliquer "radio button" "Le moral"
-attendre 30 arbre_avec "push button" Passer || ko "no \"Passer\""
+attendre "$BORNE_REPONSE" arbre_avec "push button" Passer || ko "no \"Passer\""
 attendre_depuis "$debut" 3100
 cliquer "push button" Passer
-attendre 30 arbre_sans "push button" Terminer && [[ -n $(element label Korvel) ]] && ok "\"Passer\" closes the panel" \
+attendre "$BORNE_REPONSE" arbre_sans "push button" Terminer && [[ -n $(element label Korvel) ]] && ok "\"Passer\" closes the panel" \
   || ko "panel still open after \"Passer\""
-t1=$(titre); sleep 1.1; t2=$(titre)
-[[ $t1 == *"Korvel - Pause" && $t1 != "$t2" ]] && ok "the countdown goes on" || ko "titles $t1 then $t2"
+t1=$(titre)
+attendre "$BORNE_REPONSE" bash -c '[[ $(xdotool getwindowname "$0") != "$1" ]]' "$W" "$t1"
+t2=$(titre)
+[[ $t1 == *"Korvel - Pause" && $t2 == *"Korvel - Pause" && $t1 != "$t2" ]] && ok "the countdown goes on" || ko "titles $t1 then $t2"
 xdotool key --window "$W" s 2>/dev/null
-attendre 30 nb_pauses_est 3
+attendre "$BORNE_REPONSE" nb_pauses_est 3
 [[ $(pauses_journal | sed -n 3p) == 'pause_id="'*'" etat="moral" pause_faite=false terminee=false sautee=true' ]] \
   && ok "the entry says not done, with no feeling" || ko "entry: $(pauses_journal | sed -n 3p)"
 [[ $(pauses_journal | head -1) == "$premiere" ]] && ok "the first break's entry is unchanged" \
   || ko "first entry now $(pauses_journal | head -1)"
 arreter
 
-# ----- A screen 1080 high, dark theme, English, strict mode, a short break of 40 s.
-lancer 1080 '{"en_secondes": true, "work": 2, "short": 40, "voice": false, "glow": false, "awake": false,
+# ----- A screen 1080 high, dark theme, English, strict mode, a short break of
+# 110 s: under the question's 2 minutes, and long enough for the answers on a
+# busy machine.
+lancer 1080 '{"en_secondes": true, "work": 2, "short": 110, "voice": false, "glow": false, "awake": false,
   "overlay": false, "accueil_vu": true, "strict": true, "dark": true, "langue": "en", "pause_categorie": "corps"}' Start
 xdotool key --window "$W" space 2>/dev/null
-attendre 60 arbre_avec_motif "push button" "Skip in [0-9]+s" && ok "a short break shows an exercise at once" \
+attendre "$BORNE_REPONSE" arbre_avec_motif "push button" "Skip in [0-9]+s" && ok "a short break shows an exercise at once" \
   || ko "no exercise; title $(titre)"
-[[ -z $(element label "What's tiring you out?") ]] || ko "the question for a break of 40 s"
+[[ -z $(element label "What's tiring you out?") ]] || ko "the question for a break of 110 s"
 [[ $(champ "$(illustration)" 4) == 150 ]] && ok "a 150-pixel picture on a screen 1080 high" \
   || ko "picture: $(illustration)"
 passer=$(element_motif "push button" "Skip in [0-9]+s")
 plus_tard=$(element "push button" Later)
-[[ $(champ "$passer" 7) =~ ^Skip\ in\ 4[0-5]s$ ]] && ok "strict: \"$(champ "$passer" 7)\"" || ko "skip reads $(champ "$passer" 7)"
+[[ $(champ "$passer" 7) =~ ^Skip\ in\ (4[0-5]|[1-3][0-9])s$ ]] && ok "strict: \"$(champ "$passer" 7)\"" || ko "skip reads $(champ "$passer" 7)"
 fond_passer=$(couleur $(($(champ "$passer" 2) + 6)) $(($(champ "$passer" 3) + 15)))
 fond_plus_tard=$(couleur $(($(champ "$plus_tard" 2) + 6)) $(($(champ "$plus_tard" 3) + 15)))
 [[ $fond_passer != "$fond_plus_tard" ]] && ok "the waiting skip is drawn apart ($fond_passer, $fond_plus_tard)" \
   || ko "the waiting skip looks like the others: $fond_passer"
-# Its name changes every second: pressed where it stands.
-xdotool mousemove $(awk -F'\t' '{print $2 + int($4 / 2), $3 + int($5 / 2)}' <<<"$passer") click 1
-sleep 1.2
-arbre
+cliquer_motif "push button" "Skip in [0-9]+s"
+# The countdown's next second shows whether the press was taken.
+passer_change() { arbre && [[ $(champ "$(element_motif "push button" "Skip in [0-9]+s")" 7) != "$1" ]]; }
+attendre "$BORNE_REPONSE" passer_change "$(champ "$passer" 7)"
 apres=$(element_motif "push button" "Skip in [0-9]+s")
 [[ -n $apres && -n $(element "push button" Finish) ]] && ok "a press on the waiting skip is ignored" \
   || ko "after a press: $(grep 'push button' "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 [[ $(champ "$apres" 7) != "$(champ "$passer" 7)" ]] && ok "and it counts down: \"$(champ "$apres" 7)\"" \
   || ko "still \"$(champ "$apres" 7)\""
 cliquer "push button" Finish
-attendre 30 arbre_avec "push button" Same || ko "no feelings after Finish"
+attendre "$BORNE_REPONSE" arbre_avec "push button" Same || ko "no feelings after Finish"
 cliquer "push button" Same
-attendre 30 arbre_sans "push button" Same || ko "still open after a feeling"
+attendre "$BORNE_REPONSE" arbre_sans "push button" Same || ko "still open after a feeling"
 [[ $(nb_pauses) -eq 0 ]] || ko "written before the break ends: $(pauses_journal)"
-attendre 150 nb_pauses_est 1 || ko "no entry when the break ended"
+attendre 1500 nb_pauses_est 1 || ko "no entry when the break ended"
 [[ $(titre) == *"Korvel - Focus" ]] || ko "title after the break $(titre)"
 [[ $(pauses_journal) == 'pause_id="'*'" pause_faite=true ressenti="pareil" terminee=true sautee=false' ]] \
   && ok "the break's end writes done and the feeling" || ko "entry: $(pauses_journal)"

@@ -137,6 +137,44 @@ TEST_F(Stats, AnEntryWithoutLengthsCountsNothing) {
     EXPECT_EQ(s.travail_s, 0);
 }
 
+// Numbers from a file edited by hand: each entry counts between nothing and
+// a day, so that neither the figures nor the sentence go negative.
+TEST_F(Stats, HostileLengthsCountAtMostADay) {
+    const struct {
+        const char* champs;
+        std::int64_t travail_s;
+        std::int64_t absent_s;
+    } cas[] = {
+        {R"("duree_reelle": 9223372036854775807)", 86400, 0},
+        {R"("duree_reelle": -9223372036854775808)", 0, 0},
+        {R"("duree_reelle": 1500, "absent_s": -9223372036854775808)", 1500, 0},
+        {R"("duree_reelle": 9223372036854775807, "absent_s": 9223372036854775807)", 0, 86400},
+        {R"("duree_reelle": 1e300, "absent_s": 60)", 0, 60},
+    };
+    const double maintenant = utc(2026, 6, 9, 15);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.champs);
+        const std::string entree = std::string(R"({"date": "2026-06-09", "type": "work", "terminee": true, )") +
+                                   c.champs + "}";
+        const auto lu = lire_journal("[" + entree + ", " + entree + "]");
+        ASSERT_TRUE(lu);
+        const StatsPeriode un = stats_periode({(*lu)[0]}, "jour", maintenant);
+        EXPECT_EQ(un.travail_s, c.travail_s);
+        EXPECT_EQ(un.absent_s, c.absent_s);
+        const StatsPeriode deux = stats_periode(*lu, "jour", maintenant);
+        EXPECT_EQ(deux.travail_s, 2 * c.travail_s);
+        EXPECT_EQ(travail_sept_jours(*lu, maintenant)[6].minutes, 2 * c.travail_s / 60);
+        EXPECT_EQ(EntreeJournal::depuis_json(*parse_json(entree)).duree_reelle, (*lu)[0].duree_reelle);
+    }
+    set_langue("fr");
+    const auto lu = lire_journal(R"([{"date": "2026-06-09", "type": "work", "terminee": true, )"
+                                 R"("duree_reelle": 9223372036854775807}])");
+    ASSERT_TRUE(lu);
+    const StatsPeriode jour = stats_periode(*lu, "jour", maintenant);
+    EXPECT_EQ(texte_travail(jour.travail_s), "24h00");
+    EXPECT_EQ(phrase_bilan(jour), "1 session, 24 heures 00 de travail, 0 pause prise.");
+}
+
 TEST_F(Stats, BestBreaks) {
     const std::vector<Pause> catalogue = {{.id = "nuque", .title = "Détendre la nuque"},
                                           {.id = "yeux", .title = "Regarder au loin"}};

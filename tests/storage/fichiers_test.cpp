@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "storage/fichier_config.h"
+#include "storage/journal.h"
 #include "support/dossier_temporaire.h"
 #include "support/systeme_test.h"
 
@@ -64,6 +71,31 @@ TEST(Fichiers, OnlyRegularFilesAreReadOrReplaced) {
     EXPECT_TRUE(fs::is_directory(home / "dossier"));
     EXPECT_EQ(home.fichiers(), (std::vector<std::string>{"dossier", "null", "tube", "vers_tube", "zero"}))
         << "no temporary left behind";
+}
+
+// A kill during a save leaves the writer's temporary file: the next start
+// removes those whose process is gone, through the journal and the settings.
+TEST(Fichiers, TemporariesOfAGoneWriterAreRemovedAtStart) {
+    const pid_t enfant = ::fork();
+    if (enfant == 0) ::_exit(0);
+    ASSERT_GT(enfant, 0);
+    ::waitpid(enfant, nullptr, 0);
+    const std::string mort = std::to_string(enfant);
+    const std::string vivant = std::to_string(::getppid());
+    const std::string moi = std::to_string(::getpid());
+
+    DossierTemporaire home;
+    for (const std::string nom : {".korvel_historique.json." + mort + ".tmp", ".korvel.json." + mort + ".tmp",
+                                  ".korvel_historique.json." + moi + ".tmp", ".korvel.json." + vivant + ".tmp",
+                                  std::string(".korvel.json.12ab.tmp"), std::string(".korvel.json.tmp"), "autre.json." + mort + ".tmp"})
+        home.ecrire(nom, "{");
+    fs::create_directory(home / (".korvel_historique.json.1" + mort + ".tmp"));
+    Journal journal(home.chemin());
+    load_config(home.chemin());
+    std::vector<std::string> restent{".korvel.json." + vivant + ".tmp", ".korvel.json.12ab.tmp", ".korvel.json.tmp",
+                                     ".korvel_historique.json.1" + mort + ".tmp", "autre.json." + mort + ".tmp"};
+    std::sort(restent.begin(), restent.end());
+    EXPECT_EQ(home.fichiers(), restent);
 }
 
 TEST(Fichiers, AFileAboveTheLimitIsNotRead) {

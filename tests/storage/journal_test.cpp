@@ -242,8 +242,8 @@ TEST_F(JournalTest, BothReadersAgreeOnNumbers) {
         {"1500", 1500},
         {"1500.9", 1500},
         {"-0", 0},
-        {"1.8e16", 18000000000000000},
-        {"9223372036854775807", INT64_MAX},
+        {"1.8e16", DUREE_ENTREE_MAX},  // longer than a day: a day
+        {"9223372036854775807", DUREE_ENTREE_MAX},
         {"18446744073709551615", 0},  // beyond 64 bits: not a duration
         {"1e300", 0},
         {"NaN", 0},
@@ -280,6 +280,25 @@ TEST_F(JournalTest, ALoneSurrogateIsWrittenBackReadable) {
     const auto relu = load_historique(home.chemin());
     EXPECT_FALSE(relu.illisible);
     EXPECT_EQ(relu.entrees.size(), 1u);
+}
+
+// The reader at start-up and the save after a new entry take the same files:
+// an entry that another tool wrote with lone surrogates stays as written.
+TEST_F(JournalTest, LoneSurrogatesDoNotSetTheJournalAside) {
+    const std::string ancienne =
+        R"({"date": "2026-06-08", "type": "work", "duree_reelle": 1500, "terminee": true, "intention": "note \udc00 \ud83d end"})";
+    home.ecrire(".korvel_historique.json", "[" + ancienne + "]");
+    Journal j(home.chemin());
+    ASSERT_EQ(j.historique().size(), 1u);
+    EXPECT_FALSE(j.illisible());
+    j.note_phase("work", a(0), 1500);
+    ASSERT_TRUE(j.log_phase(a(10), false, false, {}));
+    EXPECT_EQ(home.fichiers(), std::vector<std::string>{".korvel_historique.json"});
+    const std::string texte = home.lire(".korvel_historique.json");
+    EXPECT_EQ(texte.substr(0, ancienne.size() + 1), "[" + ancienne) << texte;
+    const auto relu = load_historique(home.chemin());
+    EXPECT_FALSE(relu.illisible);
+    EXPECT_EQ(relu.entrees.size(), 2u);
 }
 
 TEST_F(JournalTest, AJournalThatIsNoFileIsKeptAside) {

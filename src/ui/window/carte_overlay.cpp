@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "i18n/strings.h"
 #include "storage/reglages.h"
 #include "ui/kit/card.h"
@@ -102,6 +105,8 @@ CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habi
     for (const auto& c : curseurs) {
         Glissiere g;
         g.cle = c.cle;
+        g.mini = c.mini;
+        g.maxi = c.maxi;
         r = rangee(pile, 8);
         g.titre = libelle(c.titre);
         r->addWidget(g.titre);
@@ -110,7 +115,7 @@ CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habi
         g.valeur->setObjectName(QString::fromStdString(g.cle + "_valeur"));
         r->addWidget(g.valeur);
         const std::string cle = c.cle;
-        const int valeur = static_cast<int>(reglages_.cfg().entier(cle));
+        const int valeur = valeur_bornee(g);
         g.curseur = new Curseur(
             corps, c.mini, c.maxi, valeur,
             [this, cle](int v) { emit reglage_change(cle, v); },
@@ -180,9 +185,13 @@ void CarteOverlay::ecrire_valeur(const Glissiere& g, int valeur) {
     g.valeur->setText(qs(t("pourcentage", {{"n", valeur}})));
 }
 
+int CarteOverlay::valeur_bornee(const Glissiere& g) const {
+    return static_cast<int>(std::clamp<std::int64_t>(reglages_.cfg().entier(g.cle), g.mini, g.maxi));
+}
+
 void CarteOverlay::refresh_curseurs() {
     for (const Glissiere& g : glissieres_) {
-        const int valeur = static_cast<int>(reglages_.cfg().entier(g.cle));
+        const int valeur = valeur_bornee(g);
         g.curseur->set(valeur);
         ecrire_valeur(g, valeur);
     }

@@ -50,6 +50,7 @@ signals:
 private:
     struct Glissiere {
         std::string cle;
+        int mini = 0, maxi = 0;
         QLabel* titre = nullptr;
         QLabel* valeur = nullptr;
         Curseur* curseur = nullptr;
@@ -70,6 +71,8 @@ private:
     void peindre_langues();
     void ecrire_theme();
     void ecrire_valeur(const Glissiere& g, int valeur);
+    // The setting of a slider within its range (the file may hold any number).
+    int valeur_bornee(const Glissiere& g) const;
 };
 
 }  // namespace korvel

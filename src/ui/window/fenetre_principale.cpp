@@ -223,14 +223,14 @@ void FenetrePrincipale::ouvrir_horaires_bureau() {
 }
 
 void FenetrePrincipale::first_paint() {
-    if (isVisible()) {
-        hide();
-        QCoreApplication::processEvents();
-        show();
-        raise();
-    }
     vider_cache_affichage();
     update_display();
+    // Painted in place: hidden and shown again, the window would blink, a
+    // window manager might place it anew and a key typed meanwhile be lost.
+    if (isVisible()) {
+        repaint();
+        raise();
+    }
 }
 
 void FenetrePrincipale::on_shown() {
