@@ -134,7 +134,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     // The break panel, in the home view.
     panneau_ = new PanneauPause(&win_->vue_accueil(), *reglages_, *moteur_, *journal_, contenus_, planificateur_,
                                 dossier_contenus(ressources));
-    win_->vue_accueil().poser_panneau(panneau_);
+    win_->poser_panneau(panneau_, panneau_->pause_ligne_actions());
     // The menu-bar item's orders wake the event loop once per batch, from
     // wherever the item's callbacks run.
     file_barre_ = std::make_unique<FileBarre>(

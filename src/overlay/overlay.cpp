@@ -11,6 +11,8 @@
 #include <numbers>
 
 #include "core/couleurs.h"
+#include "i18n/libelles.h"
+#include "i18n/strings.h"
 #include "platform/fenetre.h"
 #include "platform/fenetre_flottante.h"
 #include "ui/kit/chiffres.h"
@@ -45,6 +47,7 @@ Overlay::Overlay(const Config& cfg, std::function<EtatOverlay()> etat, bool tran
     // window is made, so set before it is.
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     setFocusPolicy(Qt::NoFocus);
+    installer_accessibilite();
     // Never what keeps the application running.
     setAttribute(Qt::WA_QuitOnClose, false);
     // A see-through window needs an alpha channel chosen when its native
@@ -187,10 +190,12 @@ void Overlay::redraw() {
 void Overlay::on_tick() {
     EtatOverlay e = etat_();
     if (e.clock_text.empty()) e.clock_text = "00:00";
+    const bool nom_change = e.clock_text != affiche_.clock_text || e.phase != affiche_.phase;
     if (static_cast<int>(e.clock_text.size()) != m_.gabarit) {
         // Measured for the new text before anything is drawn with the old size.
         affiche_ = e;
         appliquer_reglages();
+        if (nom_change) annoncer_nom(this);
         return;
     }
     const Rendu r{e.clock_text, e.phase, e.finished, survole_, bouton_survole_, e.running};
@@ -207,11 +212,31 @@ void Overlay::on_tick() {
     } else {
         redraw();
     }
+    if (nom_change) annoncer_nom(this);
 }
 
 void Overlay::apply_theme() {
     dernier_rendu_.reset();
     on_tick();
+}
+
+QString Overlay::nom_accessible() const {
+    return qs(affiche_.clock_text) + ", " + qs(libelle_phase(affiche_.phase));
+}
+
+ControleAccessible::Partie Overlay::partie_accessible(int i) const {
+    const Bouton b = boutons()[static_cast<std::size_t>(i)];
+    Partie p;
+    p.nom = qs(t(b.nom == "pause" ? "bouton_pause" : b.nom == "lecture" ? "bouton_demarrer" : "menu_ouvrir_fenetre"));
+    const int d = b.ouvre ? DIAMETRE_AGRANDIR : DIAMETRE_BOUTON;
+    p.zone = QRectF(b.cx - d / 2.0, b.cy - d / 2.0, d, d).toRect();
+    // Pause does something while the timer runs, play while it does not.
+    p.activable = b.ouvre || (b.nom == "pause") == affiche_.running;
+    return p;
+}
+
+void Overlay::activer_partie(int i) {
+    if (presser_bouton_) presser_bouton_(boutons()[static_cast<std::size_t>(i)].nom);
 }
 
 QRect Overlay::rect() const { return QRect(pos(), QSize(m_.L_TOTAL, m_.H_TOTAL)); }

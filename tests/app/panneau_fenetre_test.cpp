@@ -1,7 +1,11 @@
 // The break panel in the real window: what the user sees when a break comes.
+#include <QAccessible>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <typeinfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,13 +21,16 @@
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/card.h"
+#include "ui/kit/case_etat.h"
 #include "ui/kit/peinture.h"
 #include "ui/kit/pilule.h"
 #include "ui/pause/panneau_pause.h"
 #include "ui/window/entete.h"
 #include "ui/window/face.h"
 #include "ui/window/fenetre_principale.h"
+#include "ui/window/outils.h"
 #include "ui/window/vue_accueil.h"
+#include "ui/window/vue_reglages.h"
 
 namespace korvel {
 namespace {
@@ -196,6 +203,107 @@ TEST_F(PanneauFenetreTest, ALanguageChangeRereadsTheBreakOnScreen) {
     QCoreApplication::processEvents();
     const QPoint bas = panneau().mapTo(&k->fenetre(), QPoint(0, panneau().height()));
     EXPECT_LE(bas.y() + 20, k->fenetre().height());
+}
+
+QString nom_lu(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+
+// A keyboard alone through a whole break: Tab to a tile, Enter; Enter on
+// each step; Tab to "Terminer", Enter; Tab to a feeling, Enter.
+TEST_F(PanneauFenetreTest, AWholeBreakFromTheKeyboard) {
+    demarrer(R"({"short": 300, "voice": false})");
+    FenetrePrincipale& f = k->fenetre();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    vers_la_pause();
+    ASSERT_TRUE(panneau().question_visible());
+    ASSERT_EQ(QApplication::focusWidget(), &f)
+        << "the window holds the keys until Tab, not " << QApplication::focusWidget()->objectName().toStdString()
+        << " " << typeid(*QApplication::focusWidget()).name();
+
+    const auto cle = [&](int c) {
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        QTest::keyClick(cible, static_cast<Qt::Key>(c));
+        temps.avancer(0.01);
+    };
+    // Tab until the control has the focus; false if a whole round misses it.
+    const auto aller_a = [&](QWidget* cible) {
+        for (int i = 0; i < 80 && QApplication::focusWidget() != cible; ++i) cle(Qt::Key_Tab);
+        return QApplication::focusWidget() == cible;
+    };
+
+    CaseEtat* yeux = panneau().cases().front();
+    ASSERT_TRUE(aller_a(yeux));
+    EXPECT_EQ(nom_lu(yeux), "Les yeux");
+    cle(Qt::Key_Return);
+    EXPECT_EQ(panneau().etat_choisi(), std::optional<std::string>("yeux"));
+    ASSERT_TRUE(panneau().pause_courante().has_value());
+    const int etapes = static_cast<int>(panneau().pause_courante()->steps.size());
+    ASSERT_TRUE(aller_a(panneau().bouton_suivant()));
+    for (int i = 1; i < etapes; ++i) cle(Qt::Key_Space);
+    EXPECT_EQ(panneau().pause_index(), etapes - 1);
+
+    ASSERT_TRUE(aller_a(panneau().bouton_terminer()));
+    cle(Qt::Key_Enter);
+    ASSERT_TRUE(panneau().ressenti_visible());
+    ASSERT_TRUE(aller_a(panneau().boutons_ressenti().front()));
+    EXPECT_EQ(nom_lu(panneau().boutons_ressenti().front()), "Mieux");
+    cle(Qt::Key_Return);
+    EXPECT_EQ(panneau().pause_ressenti(), "mieux");
+    EXPECT_EQ(k->moteur().phase(), "short") << "Space pressed the control, not the timer";
+    EXPECT_TRUE(k->moteur().running());
+}
+
+// On a screen shorter than the window would be (2x on 1080 pixels, a
+// 768-pixel laptop), the window keeps to the work area: the view scrolls,
+// each control Tab reaches comes into sight, the break's actions never leave it.
+TEST_F(PanneauFenetreTest, EveryViewFitsAShortScreen) {
+    for (const int disponible : {540, 740}) {
+        SCOPED_TRACE(disponible);
+        demarrer(R"({"short": 300, "demander_etat": false})");
+        FenetrePrincipale& f = k->fenetre();
+        f.set_hauteur_disponible(disponible);
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const auto tout_atteint = [&](const std::string& vue) {
+            SCOPED_TRACE(vue);
+            temps.avancer(0.05);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.width(), LARGEUR_FENETRE);
+            EXPECT_LE(f.height(), disponible);
+            const std::vector<QWidget*> ordre = f.ordre_de_lecture();
+            EXPECT_FALSE(ordre.empty());
+            for (QWidget* w : ordre) {
+                w->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(f.rect().contains(r)) << nom_lu(w).toStdString() << " at " << r.y() << "+" << r.height();
+                // Not under the view's edges: in the header, the actions, or the view's visible part.
+                const QRect vue_visible(f.defilement()->mapTo(&f, QPoint(0, 0)), f.defilement()->size());
+                if (f.defilement()->isAncestorOf(w)) {
+                    EXPECT_TRUE(vue_visible.contains(r)) << nom_lu(w).toStdString();
+                }
+            }
+            f.setFocus();
+        };
+        tout_atteint("home");
+        f.montrer_reglages();
+        for (const auto& [groupe, cle] : VueReglages::GROUPES()) {
+            f.vue_reglages().montrer_groupe(groupe);
+            tout_atteint(groupe);
+        }
+        f.cacher_reglages();
+        vers_la_pause();
+        tout_atteint("break");
+        f.defilement()->verticalScrollBar()->setValue(0);
+        for (Pilule* p : {panneau().bouton_terminer(), panneau().bouton_passer(), panneau().bouton_une_autre()}) {
+            const QRect r(p->mapTo(&f, QPoint(0, 0)), p->size());
+            EXPECT_TRUE(f.rect().contains(r)) << nom_lu(p).toStdString() << ": in sight without scrolling";
+        }
+        if (disponible == 540) {
+            EXPECT_TRUE(f.defile());
+        }
+        k.reset();
+    }
 }
 
 }  // namespace

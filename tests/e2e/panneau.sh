@@ -108,7 +108,7 @@ titre() { xdotool getwindowname "$W"; }
 couleur() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1; }
 # The gauge: the 3-pixel-high element. jauge_allumees <n>: how many of its n
 # bars have the first bar's colour, which is lit on every step.
-jauge() { awk -F'\t' '$1 == "filler" && $5 == 3' "$WORK/arbre" | head -1; }
+jauge() { awk -F'\t' '$1 == "progress bar" && $5 == 3' "$WORK/arbre" | head -1; }
 jauge_allumees() {
     local g x y i c0 n=0
     g=$(jauge)

@@ -22,6 +22,7 @@ Pilule::Pilule(QWidget* master, std::string texte, std::function<void()> command
       hauteur_(hauteur),
       police_(korvel::police(FAMILLES_TEXTE, taille)) {
     setCursor(Qt::ArrowCursor);
+    rayon_focus_ = hauteur_ / 2.0;
     mesurer();
 }
 

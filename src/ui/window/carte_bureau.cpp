@@ -135,7 +135,7 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
         champ->setTextMargins(0, 6, 0, 6);
         champ->setFixedWidth(QFontMetrics(chiffres).averageCharWidth() * c.largeur + 12);
         champ->setAttribute(Qt::WA_MacShowFocusRect, false);
-        champ->setFocusPolicy(Qt::ClickFocus);
+        champ->setFocusPolicy(Qt::StrongFocus);
         champ->setAutoFillBackground(true);
         lier_legende(textes_, legende, c.legende, champ);
         champ->installEventFilter(this);
