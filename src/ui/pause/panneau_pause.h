@@ -49,6 +49,8 @@ public:
     // Opens, keeps or closes the panel after the engine's state.
     void maj_panneau_pause() { seance_.maj_panneau_pause(); }
     bool pause_visible() const { return ouvert_; }
+    // The row of actions, which the window keeps in sight below its scrolled view.
+    QWidget* pause_ligne_actions() const { return ligne_actions_; }
     // What a closed break's journal entry takes from the panel.
     void completer_contexte(ContexteEntree& ctx) const { seance_.completer_contexte(ctx); }
     // The break category chosen by hand: saved, the window re-coloured, a new break shown.
