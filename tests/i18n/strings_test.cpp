@@ -19,7 +19,7 @@ TEST_F(StringsTest, BothLanguagesHoldTheSameKeysAndNoEmptyText) {
     const auto& fr = STRINGS().at("fr");
     const auto& en = STRINGS().at("en");
     EXPECT_EQ(STRINGS().size(), 2u);
-    EXPECT_EQ(fr.size(), 226u);
+    EXPECT_EQ(fr.size(), 227u);
     for (const auto& [cle, texte] : fr) {
         SCOPED_TRACE(cle);
         ASSERT_TRUE(en.count(cle));
