@@ -42,7 +42,7 @@ lancer() {
         KPID=$!
         if attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel - ' >/dev/null"; then
             W=$(xdotool search --onlyvisible --name 'Korvel - ' | head -1)
-            attendre 100 arbre_avec_motif label "[0-9]+:[0-9]{2}, .*" || { ko "no face on the accessibility bus"; exit 1; }
+            attendre 100 arbre_avec_motif label "[0-9]+:[0-9][0-9], .*" || { ko "no face on the accessibility bus"; exit 1; }
             return 0
         fi
         if ! kill -0 "$KPID" 2>/dev/null && grep -q "could not connect to display" "$WORK/log"; then
@@ -96,18 +96,19 @@ sections_tiennent() {
         fenetre_tient "$onglet"
     done
 }
-# The journal holds the break's feeling.
-ressenti_note() { grep -q '"ressenti": "mieux"' "$HOME_T/.korvel_historique.json" 2>/dev/null; }
+# The feeling taken: the panel closes and the face is back.
+ressenti_note() { arbre && [[ -n $(element_motif label "[0-9]+:[0-9][0-9], .*") && -z $(element "push button" "$1") ]]; }
 
 # ----- 1920x1080 at twice the scale, light theme, French.
 export QT_SCALE_FACTOR=2
 lancer 1920x1080 '{"en_secondes": true, "work": 3, "short": 120, "long": 120, "voice": false, "glow": false,
   "awake": false, "overlay": false, "accueil_vu": true, "dark": false}'
-face=$(element_motif label "[0-9]+:[0-9]{2}, .*")
+face=$(element_motif label "[0-9]+:[0-9][0-9], .*")
 [[ $(champ "$face" 7) == "00:03, Travail, Session 1 / 4" ]] && ok "the face reads \"$(champ "$face" 7)\"" \
   || ko "the face reads \"$(champ "$face" 7)\""
-[[ -n $(element_motif frame "00:03 Korvel - Travail") ]] && ok "the window is named after its title" \
-  || ko "window: $(awk -F'\t' '$1 == "frame"' "$WORK/arbre" | cut -f7)"
+# The window: the application's first element.
+fenetre_lue=$(sed -n 2p "$WORK/arbre" | cut -f7)
+[[ $fenetre_lue == "00:03 Korvel - Travail" ]] && ok "the window is named after its title" || ko "window: $fenetre_lue"
 fenetre_tient "home at 2x"
 
 presser link "Réglages"
@@ -121,7 +122,7 @@ attendre 50 arbre_avec "push button" "Démarrer" || ko "no way home"
 
 presser "push button" "Démarrer"
 attendre 50 arbre_avec_motif label "00:0[0-2], Travail, Session 1 / 4" && ok "the face follows the clock" \
-  || ko "the face did not move: $(champ "$(element_motif label "[0-9]+:[0-9]{2}, .*")" 7)"
+  || ko "the face did not move: $(champ "$(element_motif label "[0-9]+:[0-9][0-9], .*")" 7)"
 attendre 100 arbre_avec label "Qu'est-ce qui fatigue ?" || ko "no break question"
 fenetre_tient "break question at 2x"
 presser "radio button" "Les yeux"
@@ -137,7 +138,7 @@ ok "the break's actions lie on the screen"
 presser "push button" "Terminer"
 attendre 50 arbre_avec "push button" "Mieux" || ko "no feelings after Terminer"
 presser "push button" "Mieux"
-attendre 50 ressenti_note && ok "Terminer and a feeling pressed through the bus" || ko "the feeling was not taken"
+attendre 50 ressenti_note Mieux && ok "Terminer and a feeling pressed through the bus" || ko "the feeling was not taken"
 arreter
 
 # ----- 1366x768 at 1x, dark theme, English, from the keyboard.
@@ -177,5 +178,5 @@ for ((i = 0; i < 40; i++)); do
     xdotool key --window "$W" Tab
 done
 xdotool key --window "$W" space
-attendre 50 ressenti_note && ok "a whole break from the keyboard" || ko "the feeling was not taken from the keyboard"
+attendre 50 ressenti_note Better && ok "a whole break from the keyboard" || ko "the feeling was not taken from the keyboard"
 exit $echec

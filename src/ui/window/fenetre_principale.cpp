@@ -17,6 +17,7 @@
 #include "core/identite.h"
 #include "i18n/libelles.h"
 #include "storage/reglages.h"
+#include "ui/kit/peinture.h"
 #include "ui/kit/switch.h"
 #include "ui/kit/widget_kit.h"
 #include "ui/window/bureau_ui.h"
@@ -149,6 +150,13 @@ void FenetrePrincipale::apply_theme() {
     encrer(this, h.pal.text, h.pal.bg);
     encrer(defilement_->viewport(), h.pal.text, h.pal.bg);
     encrer(corps_, h.pal.text, h.pal.bg);
+    // The scroll bar, when there is one, in the theme's colours rather than the style's.
+    QPalette barre = defilement_->verticalScrollBar()->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Light, QPalette::Midlight})
+        barre.setColor(role, qcouleur(h.pal.bg));
+    for (auto role : {QPalette::Button, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        barre.setColor(role, qcouleur(h.pal.elevated));
+    defilement_->verticalScrollBar()->setPalette(barre);
     WidgetKit::poser_couleurs_focus(this, h.accent, h.pal.bg);
     entete_->apply_theme(h);
     vue_accueil_->apply_theme(h, reduce_motion);
