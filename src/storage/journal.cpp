@@ -134,6 +134,8 @@ public:
 
     std::vector<EntreeJournal> entrees;
     bool tableau = false;
+    // The text parsed holds \ufffd in place of lone surrogates (see lire_journal).
+    bool surrogats_remplaces = false;
 
     bool Null() { return scalaire(); }
     bool Bool(bool b) {
@@ -156,7 +158,21 @@ public:
         return scalaire();
     }
     bool String(const char* s, rapidjson::SizeType n, bool) {
-        if (profondeur_ == 2 && champ_ != Champ::Aucun) poser_texte(entrees.back(), champ_, std::string_view(s, n));
+        if (profondeur_ == 2 && champ_ != Champ::Aucun) {
+            std::string_view v(s, n);
+            // A lone surrogate in a field the program reads: taken again from the
+            // text as written, so that it reads as the general reader reads it.
+            std::optional<Json> refait;
+            // The library reads a string on a copy of the stream, which stands
+            // at its opening quote until the string has been handed over.
+            const size_t debut = flux_.Tell();
+            if (surrogats_remplaces && v.find("\xEF\xBF\xBD") != std::string_view::npos && debut < texte_.size() &&
+                texte_[debut] == '"') {
+                refait = parse_json(texte_.substr(debut, fin_scalaire(debut) - debut));
+                if (refait && refait->is_string()) v = refait->as_string();
+            }
+            poser_texte(entrees.back(), champ_, v);
+        }
         return scalaire();
     }
     bool Key(const char* s, rapidjson::SizeType n, bool) {
@@ -190,6 +206,7 @@ private:
     size_t fin_precedente_ = 0;
     size_t debut_element_ = 0;
     Champ champ_ = Champ::Aucun;
+
 
     // Elements start after the previous one's end, past separators and spaces.
     size_t debut_apres_precedent() const {
@@ -275,11 +292,13 @@ std::optional<std::vector<EntreeJournal>> lire_journal(std::string_view texte) {
     if (texte.size() >= 3 && texte.substr(0, 3) == "\xEF\xBB\xBF") texte.remove_prefix(3);
     // The reader decodes strings in place in a copy; the element bounds are
     // taken from the original text, which has the same offsets.
-    // Lone surrogates become \ufffd there, at the same offsets: the typed
-    // fields read no such thing, and the elements keep them as written.
+    // Lone surrogates, which the library refuses, become \ufffd there, at the
+    // same offsets; the elements keep them as written.
     std::string copie;
+    bool remplaces = false;
     if (auto sans_seuls = remplacer_surrogats_seuls(texte, true)) {
         copie = std::move(*sans_seuls);
+        remplaces = true;
     } else {
         copie.reserve(texte.size() + 1);
         copie.assign(texte);
@@ -287,6 +306,7 @@ std::optional<std::vector<EntreeJournal>> lire_journal(std::string_view texte) {
     rapidjson::InsituStringStream flux(copie.data());
     rapidjson::Reader reader;
     Lecteur lecteur(texte, flux);
+    lecteur.surrogats_remplaces = remplaces;
     // A journal entry takes about 200 bytes; reserving spares moving them all as the list grows.
     lecteur.entrees.reserve(texte.size() / 160 + 1);
     // Checked here at once: far faster than the reader's check string by string.
