@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     k.reglages().changer("short", 300);
     for (int i = 0; i < tours; ++i) {
         jusqua_la_peinture([&] { m.skip(); });
-        question.push_back(jusqua_la_peinture([&] { k.panneau_pause().choisir_etat("nuque"); }));
+        question.push_back(jusqua_la_peinture([&] { k.panneau_pause().seance().choisir_etat("nuque"); }));
         m.skip();
         QApplication::processEvents();
     }

@@ -215,7 +215,7 @@ TEST_F(PanneauFenetreTest, AWholeBreakFromTheKeyboard) {
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     vers_la_pause();
-    ASSERT_TRUE(panneau().question_visible());
+    ASSERT_EQ(seance().ecran(), SeancePause::Ecran::Question);
     ASSERT_EQ(QApplication::focusWidget(), &f)
         << "the window holds the keys until Tab, not " << QApplication::focusWidget()->objectName().toStdString()
         << " " << typeid(*QApplication::focusWidget()).name();
@@ -231,24 +231,24 @@ TEST_F(PanneauFenetreTest, AWholeBreakFromTheKeyboard) {
         return QApplication::focusWidget() == cible;
     };
 
-    CaseEtat* yeux = panneau().cases().front();
+    auto* yeux = enfant<CaseEtat>("case_yeux");
     ASSERT_TRUE(aller_a(yeux));
     EXPECT_EQ(nom_lu(yeux), "Les yeux");
     cle(Qt::Key_Return);
-    EXPECT_EQ(panneau().etat_choisi(), std::optional<std::string>("yeux"));
-    ASSERT_TRUE(panneau().pause_courante().has_value());
-    const int etapes = static_cast<int>(panneau().pause_courante()->steps.size());
-    ASSERT_TRUE(aller_a(panneau().bouton_suivant()));
+    EXPECT_EQ(seance().etat_choisi(), std::optional<std::string>("yeux"));
+    ASSERT_TRUE(seance().pause_courante().has_value());
+    const int etapes = static_cast<int>(seance().pause_courante()->steps.size());
+    ASSERT_TRUE(aller_a(enfant<Pilule>("bouton_suivant")));
     for (int i = 1; i < etapes; ++i) cle(Qt::Key_Space);
-    EXPECT_EQ(panneau().pause_index(), etapes - 1);
+    EXPECT_EQ(seance().pause_index(), etapes - 1);
 
-    ASSERT_TRUE(aller_a(panneau().bouton_terminer()));
+    ASSERT_TRUE(aller_a(enfant<Pilule>("terminer")));
     cle(Qt::Key_Enter);
-    ASSERT_TRUE(panneau().ressenti_visible());
-    ASSERT_TRUE(aller_a(panneau().boutons_ressenti().front()));
-    EXPECT_EQ(nom_lu(panneau().boutons_ressenti().front()), "Mieux");
+    ASSERT_EQ(seance().ecran(), SeancePause::Ecran::Ressenti);
+    ASSERT_TRUE(aller_a(enfant<Pilule>("ressenti_mieux")));
+    EXPECT_EQ(nom_lu(enfant<Pilule>("ressenti_mieux")), "Mieux");
     cle(Qt::Key_Return);
-    EXPECT_EQ(panneau().pause_ressenti(), "mieux");
+    EXPECT_EQ(seance().pause_ressenti(), "mieux");
     EXPECT_EQ(k->moteur().phase(), "short") << "Space pressed the control, not the timer";
     EXPECT_TRUE(k->moteur().running());
 }
@@ -295,7 +295,7 @@ TEST_F(PanneauFenetreTest, EveryViewFitsAShortScreen) {
         vers_la_pause();
         tout_atteint("break");
         f.defilement()->verticalScrollBar()->setValue(0);
-        for (Pilule* p : {panneau().bouton_terminer(), panneau().bouton_passer(), panneau().bouton_une_autre()}) {
+        for (Pilule* p : {enfant<Pilule>("terminer"), enfant<Pilule>("bouton_passer"), enfant<Pilule>("une_autre")}) {
             const QRect r(p->mapTo(&f, QPoint(0, 0)), p->size());
             EXPECT_TRUE(f.rect().contains(r)) << nom_lu(p).toStdString() << ": in sight without scrolling";
         }

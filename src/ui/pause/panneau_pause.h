@@ -59,6 +59,8 @@ public:
     // Refreshes "Passer" and its strict countdown.
     void maj_bouton_passer();
 
+    // Shows a break's picture, read and sized for the screen the window is on.
+    void montrer_illustration(const Pause& pause);
     // Side of the illustration on the screen the window is on.
     int largeur_illustration() const;
     // The same for a screen `hauteur` pixels high, or one whose height cannot be read.
@@ -145,7 +147,6 @@ private:
     void montrer();
     void montrer_fiche();
     void peindre_etape();
-    void montrer_illustration(const Pause& pause);
     // Keeps the action row where it stood while the panel is open.
     void garder_actions();
     // The labels that wrap at the text width.
