@@ -64,7 +64,8 @@ protected:
     SeancePause& seance() { return panneau().seance(); }
     template <class T = QWidget>
     T* enfant(const char* nom) {
-        T* w = panneau().findChild<T*>(nom);
+        // The row of actions lies in the window's footer, out of the panel.
+        T* w = k->fenetre().findChild<T*>(nom);
         EXPECT_TRUE(w) << nom;
         return w;
     }

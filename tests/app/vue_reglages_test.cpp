@@ -428,9 +428,9 @@ TEST_F(VueReglagesTest, SliderValuesFromTheFileStayWithinTheirRange) {
         const char* taille;
         const char* opacite;
     } cas[] = {
-        {R"({"overlay_taille": 9223372036854775807, "overlay_alpha": 4294967295})", "400 %", "100 %"},
-        {R"({"overlay_taille": -9223372036854775808, "overlay_alpha": -1})", "50 %", "5 %"},
-        {R"({"overlay_taille": 130, "overlay_alpha": 55})", "130 %", "55 %"},
+        {R"({"overlay_taille": 9223372036854775807, "overlay_alpha": 4294967295})", "400\u00a0%", "100\u00a0%"},
+        {R"({"overlay_taille": -9223372036854775808, "overlay_alpha": -1})", "50\u00a0%", "5\u00a0%"},
+        {R"({"overlay_taille": 130, "overlay_alpha": 55})", "130\u00a0%", "55\u00a0%"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.reglages);
