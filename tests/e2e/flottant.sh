@@ -28,13 +28,19 @@ opacite() { xprop -id "$O" _NET_WM_WINDOW_OPACITY | awk '{print $3}'; }
 OPAQUE=4294967295
 opaque() { [[ $(opacite) == "$OPAQUE" ]]; }
 au_repos() { [[ $(opacite) != "$OPAQUE" ]]; }
-# survoler_et_cliquer <x> <y>: the pointer there, and once the timer shows it
-# is under the pointer (opaque, its control strip laid over it), a click.
+# survoler_et_cliquer <x> <y>: the pointer over the digits, and once the timer
+# shows it is under the pointer (opaque, its buttons shown: without a
+# compositing manager the window is cut to its panel until then), to <x> <y>
+# for a click.
 survoler_et_cliquer() {
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 32))
+    attendre "$BORNE_REPONSE" opaque || ko "not opaque under the pointer at $((X + WIDTH / 2)),$((Y + 32))"
     xdotool mousemove "$1" "$2"
-    attendre "$BORNE_REPONSE" opaque || ko "not opaque under the pointer at $1,$2"
     xdotool click 1
 }
+# A point of the panel under the digits, left of them: 5 in from its edge
+# (the window keeps 46 on each side for the buttons), halfway down.
+panneau_x() { echo $((X + 51)); }
 # a_la_place <x> <y>: the floating timer's top-left corner is there.
 a_la_place() {
     eval "$(xdotool getwindowgeometry --shell "$O")"
@@ -47,7 +53,7 @@ if [[ $Y -eq 170 && $((X + WIDTH)) -eq 1240 ]]; then ok "default place, 40 in fr
 etats=$(xprop -id "$O" _NET_WM_STATE)
 [[ $etats == *SKIP_TASKBAR* && $etats == *SKIP_PAGER* && $etats == *ABOVE* ]] && ok "out of the task bar, above the others" || ko "$etats"
 xprop -id "$O" WM_HINTS | grep -q "input or input focus: False" && ok "never takes the focus" || ko "$(xprop -id "$O" WM_HINTS)"
-[[ $(couleur $((X + 2)) $((Y + 2))) == "#171C2C" ]] && ok "a dark panel without a compositing manager" || ko "corner $(couleur $((X + 2)) $((Y + 2)))"
+[[ $(couleur $(panneau_x) $((Y + 32))) == "#171C2C" ]] && ok "a dark panel without a compositing manager" || ko "panel $(couleur $(panneau_x) $((Y + 32)))"
 [[ $(opacite) != "$OPAQUE" ]] && ok "partly transparent at rest" || ko "opacity $(opacite)"
 
 xdotool mousemove $((X + WIDTH / 2)) $((Y + 30))
@@ -88,7 +94,7 @@ arreter
 # A compositing manager that starts and stops while the timer shows: the
 # desktop beside the window shows through its clear pixels while one runs,
 # the dark panel comes back when it stops, and the window stays put.
-coin() { couleur $((X + 2)) $((Y + 2)); }
+coin() { couleur $(panneau_x) $((Y + 32)); }
 coin_transparent() { [[ $(coin) == "$(couleur $((X + WIDTH + 5)) $((Y + 2)))" ]]; }
 coin_panneau() { [[ $(coin) == "#171C2C" ]]; }
 # compositeur: xcompmgr, once it has taken the compositing manager's place
