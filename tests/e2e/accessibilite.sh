@@ -123,7 +123,7 @@ attendre 50 arbre_avec "push button" "Démarrer" || ko "no way home"
 presser "push button" "Démarrer"
 attendre 50 arbre_avec_motif label "00:0[0-2], Travail, Session 1 / 4" && ok "the face follows the clock" \
   || ko "the face did not move: $(champ "$(element_motif label "[0-9]+:[0-9][0-9], .*")" 7)"
-attendre 100 arbre_avec label "Qu'est-ce qui fatigue ?" || ko "no break question"
+attendre 100 arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" || ko "no break question"
 fenetre_tient "break question at 2x"
 presser "radio button" "Les yeux"
 attendre 50 arbre_avec "push button" "Terminer" || ko "no Terminer"

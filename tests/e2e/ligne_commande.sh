@@ -68,7 +68,7 @@ cat >"$HOME_T/.korvel_historique.json" <<'EOF'
 [{"date": "2026-06-09", "debut": "10:13:20", "fin": "10:38:20", "type": "work", "duree_prevue": 1500, "duree_reelle": 1500, "terminee": true, "sautee": false, "mode": "classique", "intention": "a; b"}]
 EOF
 K --export "$WORK/journal.csv"; st=$?
-verifier "CSV export" "0 date;debut;fin;type|2026-06-09;10:13:20;10:38:20;work;1500;1500;;oui;non;classique;a, b;;;|" \
+verifier "CSV export" "0 date;debut;fin;type|2026-06-09;10:13:20;10:38:20;work;1500;1500;;oui;non;classique;\"a; b\";;;|" \
     "$st $(sed '1s/^\xEF\xBB\xBF//; 1s/;duree_prevue.*//' "$WORK/journal.csv" | tr '\n' '|')"
 K --export="$WORK/journal.JSON" && grep -q '^    "intention": "a; b"' "$WORK/journal.JSON" && ok "JSON export by the extension" \
     || ko "JSON export: $(cat "$WORK/journal.JSON" 2>&1)"

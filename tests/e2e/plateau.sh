@@ -31,7 +31,7 @@ ITEM=$(awk '/^item/ {print $2; exit}' "$PLATEAU")
 MENU=$(dbus-send --session --print-reply --dest="$ITEM" /StatusNotifierItem org.freedesktop.DBus.Properties.Get \
   string:org.kde.StatusNotifierItem string:Menu | grep -o '"/[^"]*"' | tr -d '"')
 
-attendre "$BORNE_REPONSE" grep -qx "infobulle 02:05 Korvel - Travail" "$PLATEAU" && ok "the tooltip reads the clock" || ko "tooltip: $(grep infobulle "$PLATEAU")"
+attendre "$BORNE_REPONSE" grep -qx "infobulle Travail — 3 min" "$PLATEAU" && ok "the tooltip reads the phase and its minutes" || ko "tooltip: $(grep infobulle "$PLATEAU")"
 # The light theme's work colour, with "3" for the three minutes begun.
 [[ $(grep -c "^icone" "$PLATEAU") -eq 1 ]] && grep -q "^icone 64 #cc3712 " "$PLATEAU" \
   && ok "one icon in the work colour" || ko "icons: $(grep icone "$PLATEAU")"
@@ -43,12 +43,11 @@ cliquer() { dbus-send --session --type=method_call --dest="$ITEM" "$MENU" com.ca
   int32:"$(entree "$1")" string:clicked variant:int32:0 uint32:0; }
 
 cliquer "Démarrer"
-attendre "$BORNE_REPONSE" grep -Eqx "infobulle 02:0[0-4] Korvel - Travail" "$PLATEAU" && ok "Démarrer starts the timer" \
-  || ko "tooltip: $(grep infobulle "$PLATEAU" | tail -2)"
-grep -qx "menu [0-9]* Pause" "$PLATEAU" && ok "the first entry then reads Pause" || ko "menu: $(grep menu "$PLATEAU" | tail -8)"
-attendre "$BORNE_REPONSE" grep -Eqx "infobulle 02:0[01] Korvel - Travail" "$PLATEAU"
+attendre "$BORNE_REPONSE" grep -qx "menu [0-9]* Pause" "$PLATEAU" && ok "Démarrer starts the timer: the first entry then reads Pause" \
+  || ko "menu: $(grep menu "$PLATEAU" | tail -8)"
 [[ $(grep -c "^icone" "$PLATEAU") -eq 1 ]] && ok "no new picture within the minute" || ko "icons: $(grep icone "$PLATEAU")"
-attendre "$BORNE_REPONSE" grep -Eqx "infobulle 01:5[0-9] Korvel - Travail" "$PLATEAU"
+# The tooltip, like the icon, changes with the minute only.
+attendre "$BORNE_REPONSE" grep -qx "infobulle Travail — 2 min" "$PLATEAU"
 [[ $(grep -c "^icone" "$PLATEAU") -eq 2 ]] && ok "a new picture at 2:00" || ko "icons: $(grep icone "$PLATEAU")"
 
 visibles() { xdotool search --onlyvisible --name 'Korvel( - .*)?$' 2>/dev/null | wc -l; }
@@ -70,7 +69,7 @@ attendre "$BORNE_REPONSE" montree && ok "Ouvrir la fenêtre brings it back" \
   || ko "not shown; menu: $(grep '^menu' "$PLATEAU" | tail -8 | paste -sd' ')"
 
 cliquer "Phase suivante"
-attendre "$BORNE_REPONSE" grep -q "^infobulle 05:00 Korvel - Pause" "$PLATEAU" && ok "Phase suivante skips to the break" \
+attendre "$BORNE_REPONSE" grep -qx "infobulle Pause — 5 min" "$PLATEAU" && ok "Phase suivante skips to the break" \
   || ko "tooltip: $(grep infobulle "$PLATEAU" | tail -2)"
 grep "^icone" "$PLATEAU" | tail -1 | grep -q " #0a7d5b " && ok "the icon takes the break's colour" \
   || ko "icons: $(grep icone "$PLATEAU")"

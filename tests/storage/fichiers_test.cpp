@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "platform/processus.h"
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "support/dossier_temporaire.h"
@@ -76,13 +75,9 @@ TEST(Fichiers, OnlyRegularFilesAreReadOrReplaced) {
 // A kill during a save leaves the writer's temporary file: the next start
 // removes those whose process is gone, through the journal and the settings.
 TEST(Fichiers, TemporariesOfAGoneWriterAreRemovedAtStart) {
-    const pid_t enfant = ::fork();
-    if (enfant == 0) ::_exit(0);
-    ASSERT_GT(enfant, 0);
-    ::waitpid(enfant, nullptr, 0);
-    const std::string mort = std::to_string(enfant);
-    const std::string vivant = std::to_string(::getppid());
-    const std::string moi = std::to_string(::getpid());
+    const std::string mort = std::to_string(test::pid_mort());
+    const std::string vivant = std::to_string(test::pid_vivant());
+    const std::string moi = std::to_string(processus_courant());
 
     DossierTemporaire home;
     for (const std::string nom : {".korvel_historique.json." + mort + ".tmp", ".korvel.json." + mort + ".tmp",
