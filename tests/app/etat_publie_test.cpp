@@ -126,9 +126,12 @@ TEST(EtatPublie, FileAndPlace) {
     EXPECT_EQ(e->session, 1);
     EXPECT_EQ(e->fin, 0.0);
 
-    EXPECT_EQ(chemin_etat("/home/a", "/run/user/1000"), "/run/user/1000/korvel-etat.json");
-    EXPECT_EQ(chemin_etat("/home/a", ""), "/home/a/.korvel.etat.json");
-    EXPECT_EQ(chemin_etat("/home/a", "relative"), "/home/a/.korvel.etat.json");
+    // The runtime folder when it is an absolute path of this system, else the home.
+    DossierTemporaire runtime;
+    const std::filesystem::path home = "/home/a";
+    EXPECT_EQ(chemin_etat(home, runtime.chemin().string()), runtime.chemin() / "korvel-etat.json");
+    EXPECT_EQ(chemin_etat(home, ""), home / ".korvel.etat.json");
+    EXPECT_EQ(chemin_etat(home, "relative"), home / ".korvel.etat.json");
 }
 
 }  // namespace
