@@ -12,69 +12,19 @@
 set -uo pipefail
 BIN=$(realpath "$1")
 ICI=$(dirname "$(realpath "$0")")
-PY=/usr/bin/python3
-WORK=$(mktemp -d)
-HOME_T=$WORK/home
 source "$(dirname "$0")/commun.sh"
-KPID="" BUSPID="" XPID=""
-trap 'arreter; rm -rf "$WORK"' EXIT
-"$PY" -c "import dbus" 2>/dev/null && [[ -x /usr/libexec/at-spi-bus-launcher ]] \
-  || { echo "FAILED: needs python3-dbus and at-spi2-core"; exit 1; }
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/accessibles.sh"
 
 # lancer <screen WxH> <settings>: an X server, a session bus, and the
 # program on a fresh home, until its face is on the accessibility bus.
 lancer() {
-    local essai
-    for essai in 1 2 3; do
-        demarrer_xvfb -screen 0 "$1x24" || exit 1
-        ECRAN_H=${1#*x}
-        rm -rf "$HOME_T" "$WORK/run"
-        mkdir -p "$HOME_T" "$WORK/run"
-        chmod 700 "$WORK/run"
-        export XDG_RUNTIME_DIR=$WORK/run
-        echo "$2" >"$HOME_T/.korvel.json"
-        HOME=$HOME_T dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK/bus" \
-          || { echo "FAILED: no session bus"; exit 1; }
-        BUSPID=$(sed -n 2p "$WORK/bus")
-        export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$WORK/bus")
-        HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
-        KPID=$!
-        if attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel - ' >/dev/null"; then
-            W=$(xdotool search --onlyvisible --name 'Korvel - ' | head -1)
-            attendre 100 arbre_avec_motif label "[0-9]+:[0-9][0-9], .*" || { ko "no face on the accessibility bus"; exit 1; }
-            return 0
-        fi
-        if ! kill -0 "$KPID" 2>/dev/null && grep -q "could not connect to display" "$WORK/log"; then
-            echo "note: $DISPLAY was lost before the program could use it; again on another one"
-            arreter
-            continue
-        fi
-        ko "no main window: $(head -c 400 "$WORK/log")"
-        exit 1
-    done
-    ko "no X server the program could use"
-    exit 1
+    ECRAN_H=${1#*x}
+    lancer_accessible "$1x24" "$2" arbre_avec_motif label "[0-9]+:[0-9][0-9], .*"
 }
-arreter() {
-    kill -TERM $KPID $BUSPID $XPID 2>/dev/null
-    wait $KPID 2>/dev/null
-    [[ -n $XPID ]] && attendre 50 bash -c "! kill -0 $XPID 2>/dev/null"
-    KPID="" BUSPID="" XPID=""
-}
-
-# What is on screen, one element a line: role, x, y, width, height, checked, name, selected, focused.
-arbre() { "$PY" "$ICI/accessibles.py" korvel >"$WORK/arbre" 2>/dev/null; }
-element() { awk -F'\t' -v r="$1" -v n="$2" '$1 == r && $7 == n' "$WORK/arbre" | head -1; }
-element_motif() { awk -F'\t' -v r="$1" -v m="^($2)\$" '$1 == r && $7 ~ m' "$WORK/arbre" | head -1; }
-arbre_avec() { arbre && [[ -n $(element "$1" "$2") ]] && arbre; }
-arbre_avec_motif() { arbre && [[ -n $(element_motif "$1" "$2") ]] && arbre; }
 # presser <role> <name>: through the element's action, as a screen reader does.
 presser() { "$PY" "$ICI/accessibles.py" korvel --presser "$1" "$2" || ko "no $1 \"$2\" to press"; }
-champ() { cut -f"$2" <<<"$1"; }
 selectionne() { arbre && [[ $(champ "$(element "$1" "$2")" 8) == 1 ]]; }
 focalise() { arbre && [[ $(champ "$(element "$1" "$2")" 9) == 1 ]]; }
-hauteur_fenetre() { xwininfo -id "$W" | awk '/Height:/ {print $2}'; }
 # dans_l_ecran <role> <name>: the element lies whole on the screen.
 dans_l_ecran() {
     local e

@@ -67,9 +67,14 @@ attendre "$BORNE_REPONSE" titre_correspond "$W" '24:5[0-9] .*' && ok "a click on
 
 xdotool mousemove $((X + WIDTH / 2)) $((Y + 35))
 attendre "$BORNE_REPONSE" opaque || ko "not opaque before the drag"
-xdotool mousedown 1 mousemove_relative -- -200 40 sleep 0.1 mousemove_relative -- -100 20 sleep 0.1 mouseup 1
+# Each step of the drag once the timer has followed the one before.
+x0=$X y0=$Y
+xdotool mousedown 1 mousemove_relative -- -200 40
+attendre "$BORNE_REPONSE" a_la_place $((x0 - 200)) $((y0 + 40)) || ko "not following the drag: at $X,$Y"
+xdotool mousemove_relative -- -100 20
 attendu_x=$((1240 - WIDTH - 300))
 attendre "$BORNE_REPONSE" a_la_place "$attendu_x" 230 && ok "dragged by the digits" || ko "after the drag at $X,$Y"
+xdotool mouseup 1
 attendre "$BORNE_REPONSE" json_vrai "$HOME_T/.korvel.json" "d.get('overlay_pos') == '+$attendu_x+230'" \
   && ok "the new place is saved" || ko "overlay_pos: $(json "$HOME_T/.korvel.json" "d.get('overlay_pos')")"
 titre_correspond "$W" '24:.*' && ok "a drag is not a click" || ko "title: $(titre_de "$W")"
@@ -165,11 +170,11 @@ sous_gestionnaire() {  # sous_gestionnaire <name> <command...>
     xdotool windowactivate "$M" 2>/dev/null
     attendre "$BORNE_REPONSE" actif "$M" || ko "$nom: the other application did not come forward"
     xdotool mousemove $((X - 250)) $((Y + 60)) click 1
-    # KWin hid a transient utility window 200 ms after another application came
-    # forward: what is looked at here is that nothing happens, so the checks
-    # below look after a while.
-    sleep 1.5
-    actif "$M" || ko "$nom: the other application is not in front"
+    # What is looked at here is that nothing happens once the other
+    # application has the click: the window manager has dealt with it when it
+    # answers a request made after it.
+    xdotool windowactivate --sync "$M" 2>/dev/null
+    attendre "$BORNE_REPONSE" actif "$M" || ko "$nom: the other application is not in front"
     xwininfo -id "$O" | grep -q "IsViewable" && ok "$nom: still shown while another application is active" \
       || ko "$nom: $(xwininfo -id "$O" | grep 'Map State') $(xprop -id "$O" _NET_WM_STATE)"
     coin_panneau && ok "$nom: above the other application" || ko "$nom: corner $(coin) under the other window"
