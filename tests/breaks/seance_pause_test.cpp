@@ -12,6 +12,7 @@
 #include "storage/journal.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_ecouteurs.h"
+#include "support/catalogue_de_test.h"
 #include "support/faux_temps.h"
 
 namespace korvel {
@@ -19,27 +20,7 @@ namespace {
 
 using Ecran = SeancePause::Ecran;
 
-// Three breaks and one tip: a record of three steps with a quote, one for
-// the zone "tete", one without steps.
-Contenus catalogue_de_test() {
-    Contenus c;
-    c.pauses.push_back({.id = "trois",
-                        .title = "Trois temps",
-                        .category = "corps",
-                        .duration = 90,
-                        .zones = {"nuque"},
-                        .steps = {"Un", "Deux", "Trois"},
-                        .quote = "Et voilà."});
-    c.pauses.push_back({.id = "deux",
-                        .title = "Deux temps",
-                        .category = "mental",
-                        .duration = 150,
-                        .zones = {"tete"},
-                        .steps = {"A", "B"}});
-    c.pauses.push_back({.id = "muette", .title = "Sans étapes", .category = "yeux", .zones = {"yeux"}});
-    c.conseils.push_back({.signal = "nuque", .title = "Écran à hauteur", .texte = "En haut.", .geste = "Recule-le."});
-    return c;
-}
+using test::catalogue_de_test;
 
 // The engine's listeners as the application wires them: the journal takes
 // the session's answers when a phase closes, and every phase change reaches

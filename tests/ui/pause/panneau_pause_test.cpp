@@ -23,6 +23,7 @@
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_ecouteurs.h"
+#include "support/catalogue_de_test.h"
 #include "support/faux_temps.h"
 #include "ui/kit/card.h"
 #include "ui/kit/case_etat.h"
@@ -34,34 +35,7 @@
 namespace korvel {
 namespace {
 
-// Three breaks and one tip, each made to show one thing: a record with
-// everything (steps, quote, notes, source, a picture), one for the zone
-// "tete", one without steps.
-Contenus catalogue_de_test() {
-    Contenus c;
-    c.pauses.push_back({.id = "trois",
-                        .title = "Trois temps",
-                        .category = "corps",
-                        .duration = 90,
-                        .zones = {"nuque"},
-                        .steps = {"Un", "Deux", "Trois"},
-                        .quote = "Et voilà.",
-                        .securite = "Sans forcer.",
-                        .autrement = "Assis.",
-                        .source = "Une pratique connue"});
-    c.pauses.push_back({.id = "deux",
-                        .title = "Deux temps",
-                        .category = "mental",
-                        .duration = 150,
-                        .zones = {"tete"},
-                        .steps = {"A", "B"}});
-    c.pauses.push_back({.id = "muette", .title = "Sans étapes", .category = "yeux", .zones = {"yeux"}});
-    c.conseils.push_back({.signal = "nuque",
-                          .title = "Écran à hauteur",
-                          .texte = "Le haut de l'écran à hauteur des yeux.",
-                          .geste = "Recule l'écran d'une main."});
-    return c;
-}
+using test::catalogue_de_test;
 
 constexpr QRgb ROUGE = qRgb(0xd0, 0x31, 0x2a);
 
