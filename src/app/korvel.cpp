@@ -310,7 +310,15 @@ void Korvel::veille_au_passage() {
     // watcher takes that wake-up, and its own comes a little after the next
     // tick, so that it is not needed while the ticks go on.
     if (!veille_id_) return;  // not started yet, or stopped
-    if (horloge_.monotone() - derniere_veille_ >= ECART_MIN_VEILLE) veiller(PERIODE_VEILLE_MS + RETARD_VEILLE_MS);
+    if (horloge_.monotone() - derniere_veille_ >= ECART_MIN_VEILLE) {
+        veiller(PERIODE_VEILLE_MS + RETARD_VEILLE_MS);
+        return;
+    }
+    // It looked a moment ago: no second look, but its own wake-up still goes
+    // behind the next tick, or it would keep a second wake-up a little
+    // before every tick.
+    planificateur_.annuler(*veille_id_);
+    veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS + RETARD_VEILLE_MS, [this] { veille_signal(); });
 }
 
 void Korvel::veiller(int prochaine_ms) {
