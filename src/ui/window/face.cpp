@@ -133,7 +133,7 @@ void Face::update_display() {
     // The title is written while something shows it: the window, or the task
     // bar of a minimised window. A withdrawn window gets it back in on_shown.
     if (!moteur_.finished() && (a_l_ecran || fenetre->isMinimized() || !natif))
-        draw("title", f.title, [this](const std::string& v) { poser_titre(v); });
+        draw("title", f.title, [this, &f](const std::string& v) { poser_titre(v, f.title_fixe); });
     // Nothing else is drawn for a window that is not on screen: on_shown
     // catches up when it comes back.
     if (!a_l_ecran) return;
@@ -175,8 +175,8 @@ void Face::set_titre(const std::string& titre) {
     poser_titre(titre);
 }
 
-void Face::poser_titre(const std::string& titre) {
-    titre_natif().poser(qs(titre));
+void Face::poser_titre(const std::string& titre, const std::string& fixe) {
+    titre_natif().poser(qs(titre), qs(fixe));
     // The native title may bypass Qt's: a screen reader hears the window by this name.
     canvas_->window()->setAccessibleName(qs(titre));
 }
