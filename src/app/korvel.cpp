@@ -19,6 +19,7 @@
 #include "overlay/minuteur_flottant.h"
 #include "platform/fenetre.h"
 #include "platform/fenetre_flottante.h"
+#include "platform/memoire.h"
 #include "platform/menubar.h"
 #include "platform/processus.h"
 #include "platform/raccourci_global.h"
@@ -50,6 +51,8 @@ constexpr int PERIODE_VEILLE_MS = 1000;
 constexpr double ECART_MIN_VEILLE = 0.25;
 constexpr int RETARD_VEILLE_MS = 100;
 constexpr int DELAI_RACCOURCI_MS = 400;
+// Once the window is laid out and painted.
+constexpr int DELAI_MEMOIRE_MS = 1000;
 
 }  // namespace
 
@@ -299,6 +302,7 @@ void Korvel::taches_differees() {
     differes_.push_back(planificateur_.apres(150, [this] { win_->first_paint(); }));
     differes_.push_back(planificateur_.apres(220, [this] { win_->ajuster_hauteur(); }));
     differes_.push_back(planificateur_.apres(DELAI_RACCOURCI_MS, [this] { raccourci_->installer(); }));
+    differes_.push_back(planificateur_.apres(DELAI_MEMOIRE_MS, [] { rendre_memoire_liberee(); }));
     derniere_veille_ = horloge_.monotone();
     veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS, [this] { veille_signal(); });
 }
