@@ -132,6 +132,8 @@ awk -v c="$((c1 - c0))" -v d="$DUREE" -v r="$((r1 - r0))" 'BEGIN {
   printf "wake-ups: %d in %d s, %.2f per second\n", r, d, r / d }'
 awk -v c="$((x1 - x0))" -v d="$DUREE" 'BEGIN { printf "X server CPU time: %.1f ms per minute\n", c / 1e6 * 60 / d }'
 # PSS shares the libraries' pages among the processes that map them, so it
-# falls when other Qt programs run; the private pages are the program's own.
-echo "memory: $(awk '/^Pss:/ {printf "%.1f MB PSS", $2 / 1024} /^Private_(Clean|Dirty):/ {p += $2} END {printf ", %.1f MB private", p / 1024}' /proc/$KPID/smaps_rollup 2>/dev/null), $(awk '/^VmRSS:/ {printf "%.1f MB RSS", $2 / 1024}' /proc/$KPID/status)"
+# falls when other Qt programs (or this same build) run, and so do the
+# private pages; the anonymous ones (heap, images, stacks) are the program's
+# own whatever runs beside it.
+echo "memory: $(awk '/^Pss:/ {printf "%.1f MB PSS", $2 / 1024} /^Private_(Clean|Dirty):/ {p += $2} /^Anonymous:/ {a = $2} END {printf ", %.1f MB private, %.1f MB anonymous", p / 1024, a / 1024}' /proc/$KPID/smaps_rollup 2>/dev/null), $(awk '/^VmRSS:/ {printf "%.1f MB RSS", $2 / 1024}' /proc/$KPID/status)"
 echo "load average (1, 5, 15 min): $charge0 at the start, $charge1 at the end"

@@ -7,7 +7,8 @@
 #include <QWindow>
 
 #include <array>
-#include <cstdio>
+#include <cmath>
+#include <string>
 
 #include "core/identite.h"
 #include "core/texte.h"
@@ -144,9 +145,8 @@ void Face::update_display() {
             canvas_->set_phase(v);
         });
         draw("cycle", f.cycle, [this](const std::string& v) { canvas_->set_cycle(v); });
-        char arc[32];
-        std::snprintf(arc, sizeof arc, "%.1f", f.arc);
-        draw("arc", arc, [this, e = f.arc](const std::string&) { canvas_->set_arc(e); });
+        // The extent moves by half degrees: its count of them stands for it in the cache.
+        draw("arc", std::to_string(std::lround(f.arc * 2)), [this, e = f.arc](const std::string&) { canvas_->set_arc(e); });
     }
     draw("long_note", f.long_note, [this](const std::string& v) { long_note_->setText(qs(v)); });
 }
