@@ -51,8 +51,9 @@ constexpr int PERIODE_VEILLE_MS = 1000;
 constexpr double ECART_MIN_VEILLE = 0.25;
 constexpr int RETARD_VEILLE_MS = 100;
 constexpr int DELAI_RACCOURCI_MS = 400;
-// Once the window is laid out and painted.
-constexpr int DELAI_MEMOIRE_MS = 1000;
+// Start-up's leftovers are freed over its first seconds (the toolkit's
+// caches among them): handed back at once, the heap would only take them in again.
+constexpr int DELAI_MEMOIRE_MS = 15000;
 
 }  // namespace
 
@@ -525,6 +526,8 @@ void Korvel::quit_app() {
     }
     reglages_->sauver_maintenant();
     alertes_->set_awake(false);
+    for (auto id : differes_) planificateur_.annuler(id);
+    differes_.clear();
     moteur_->cancel_tick();
     if (veille_id_) planificateur_.annuler(*veille_id_);
     veille_id_.reset();
