@@ -1,5 +1,8 @@
 #include "platform/memoire.h"
 
+// The C library's own header first: it tells which library this is.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
