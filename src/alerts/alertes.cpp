@@ -38,7 +38,12 @@ Alertes::Alertes(Reglages& reglages, Planificateur& planificateur, ServicesSyste
       planificateur_(planificateur),
       services_(services),
       glow_(glow),
-      etat_(std::move(etat)) {}
+      etat_(std::move(etat)) {
+    abonnements_.push_back(reglages_.abonner({cles::awake}, [this] { set_awake(etat_().running); }));
+    abonnements_.push_back(reglages_.abonner({cles::glow}, [this] {
+        if (!reglages_.cfg().booleen(cles::glow)) stop_glow();
+    }));
+}
 
 Alertes::~Alertes() {
     for (auto id : paroles_) planificateur_.annuler(id);
@@ -75,16 +80,16 @@ void Alertes::alert(const std::string& phase_finie, bool rattrapage) {
     notify(message);
 
     const Config& cfg = reglages_.cfg();
-    const std::string theme = cfg.booleen("dark") ? "dark" : "light";
+    const std::string theme = cfg.booleen(cles::dark) ? "dark" : "light";
     glow_.start(suite.finished ? palette_du_theme(theme).muted : couleur_phase(theme, suite.phase, &cfg));
     raise_window();
 }
 
 void Alertes::speak(const std::string& texte) {
     const Config& cfg = reglages_.cfg();
-    if (!cfg.booleen("voice") && !voix_forcee_) return;
-    if (cfg.booleen("silence_appel") && en_appel()) return;
-    services_.dire(texte, cfg.texte("voix"), get_langue());
+    if (!cfg.booleen(cles::voice) && !voix_forcee_) return;
+    if (cfg.booleen(cles::silence_appel) && en_appel()) return;
+    services_.dire(texte, cfg.texte(cles::voix), get_langue());
 }
 
 void Alertes::play_sound(const std::string& phase_finie) {
@@ -117,7 +122,7 @@ void Alertes::au_dessus(bool actif) {
 }
 
 void Alertes::set_awake(bool actif) {
-    services_.garder_eveil(actif && reglages_.cfg().booleen("awake"), t("opt_awake_titre"));
+    services_.garder_eveil(actif && reglages_.cfg().booleen(cles::awake), t("opt_awake_titre"));
 }
 
 void Alertes::stop_glow() { glow_.stop(); }
@@ -140,9 +145,9 @@ void Alertes::voix_suivante() {
     const auto& liste = liste_voix();
     if (liste.size() <= 1) return;
     // A voice since uninstalled counts as the system's.
-    const auto it = std::find(liste.begin(), liste.end(), reglages_.cfg().texte("voix"));
+    const auto it = std::find(liste.begin(), liste.end(), reglages_.cfg().texte(cles::voix));
     const std::size_t i = it == liste.end() ? 0 : static_cast<std::size_t>(it - liste.begin());
-    reglages_.changer("voix", liste[(i + 1) % liste.size()]);
+    reglages_.changer(cles::voix, liste[(i + 1) % liste.size()]);
     refresh_voix();
     essayer_voix();
 }
@@ -155,7 +160,7 @@ void Alertes::essayer_voix() {
 
 void Alertes::refresh_voix() {
     if (!carte_) return;
-    const std::string voix = reglages_.cfg().texte("voix");
+    const std::string voix = reglages_.cfg().texte(cles::voix);
     const std::size_t n = liste_voix().size() - 1;
     carte_->montrer_voix(voix.empty() ? t("voix_du_systeme") : voix,
                          n == 0 ? t("aucune_voix_fr_supplementaire")
@@ -164,12 +169,6 @@ void Alertes::refresh_voix() {
 
 void Alertes::actualiser_langue() {
     if (_voix_cache) refresh_voix();
-}
-
-void Alertes::option_awake_changee() { set_awake(etat_().running); }
-
-void Alertes::option_glow_changee() {
-    if (!reglages_.cfg().booleen("glow")) stop_glow();
 }
 
 }  // namespace korvel

@@ -53,7 +53,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     : home_(std::move(home)), horloge_(horloge), planificateur_(planificateur), services_(std::move(services)) {
     // Settings and language.
     reglages_ = std::make_unique<Reglages>(home_, planificateur_);
-    set_langue(reglages_->cfg().texte("langue"));
+    set_langue(reglages_->cfg().texte(cles::langue));
     const std::filesystem::path ressources = dossier_ressources();
     if (!services_) services_ = services_systeme(ressources);
     set_window_icon(services_->systeme(), ressources);
@@ -133,14 +133,14 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     file_barre_ = std::make_unique<FileBarre>(
         [this] { QMetaObject::invokeMethod(this, &Korvel::pomper_barre, Qt::QueuedConnection); });
     raccourci_ = services_->creer_raccourci([m = moteur_.get()] { m->toggle(); },
-                                            [this] { return reglages_->cfg().booleen("raccourci_global"); },
+                                            [this] { return reglages_->cfg().booleen(cles::raccourci_global); },
                                             t("rac_global_desc"));
     brancher();
     // At rest on work session 1.
     moteur_->reset();
-    if (reglages_->cfg().booleen("overlay")) flottant_->set_overlay(true);
-    if (reglages_->cfg().booleen("menubar")) set_menubar(true);
-    if (reglages_->cfg().booleen("discret_barre")) appliquer_mode_discret();
+    if (reglages_->cfg().booleen(cles::overlay)) flottant_->set_overlay(true);
+    if (reglages_->cfg().booleen(cles::menubar)) set_menubar(true);
+    if (reglages_->cfg().booleen(cles::discret_barre)) appliquer_mode_discret();
     win_->apply_theme();
     stats_->refresh_stats();
     brancher_dock([this] { show_main(); });
@@ -236,27 +236,17 @@ void Korvel::brancher_reglages() {
     MinuteurFlottant* f = flottant_.get();
     Alertes* a = alertes_.get();
     ServicesSysteme* s = services_.get();
-    // The options whose effect reaches beyond the settings.
-    CartesOptions* options = &vue.options();
-    connect(options, &CartesOptions::option_changee, this, [this, a, f, s, options](const std::string& cle, bool etat) {
-        if (cle == "awake") a->option_awake_changee();
-        if (cle == "glow") a->option_glow_changee();
-        if (cle == "overlay") f->set_overlay(etat);
-        if (cle == "raccourci_global") option_raccourci_changee();
-        // macOS changes its Dock at the next start; a Linux window leaves the
-        // task bar at once, or the switch goes back off without a tray.
-        if (cle == "discret_barre" && s->systeme() == Systeme::Linux) {
-            appliquer_mode_discret();
-            options->refresh_toggles();
-        }
-    });
-    connect(f, &MinuteurFlottant::overlay_bascule, options, [options] { options->refresh_toggles(); });
+    // The settings that a platform object follows: it cannot see them.
+    abonnements_.push_back(reglages_->abonner({cles::raccourci_global}, [this] { option_raccourci_changee(); }));
+    // macOS changes its Dock at the next start; a Linux window leaves the
+    // task bar at once, or the switch goes back off without a tray.
+    if (s->systeme() == Systeme::Linux)
+        abonnements_.push_back(reglages_->abonner({cles::discret_barre}, [this] { appliquer_mode_discret(); }));
     connect(&vue.voix(), &CarteVoixReglages::voix_suivante_demandee, this, [a] { a->voix_suivante(); });
     connect(&vue.voix(), &CarteVoixReglages::essai_demande, this, [a] { a->essayer_voix(); });
     connect(&vue, &VueReglages::lien_demande, this, [s](const std::string& adresse) { s->ouvrir_lien(adresse); });
     // The floating timer's card.
     CarteOverlay& carte = vue.overlay();
-    f->set_controles(carte.controles());
     connect(&carte, &CarteOverlay::ramener_demande, f, &MinuteurFlottant::ramener_minuteur);
     connect(&carte, &CarteOverlay::theme_demande, w, &FenetrePrincipale::toggle_theme);
     connect(&carte, &CarteOverlay::langue_demandee, langue_.get(), &Langue::changer_langue);
@@ -267,11 +257,6 @@ void Korvel::brancher_reglages() {
         alertes_->actualiser_langue();
         if (menubar_) menubar_->actualiser_langue(textes_menu_barre());
     });
-    connect(&carte, &CarteOverlay::reglage_change, f,
-            [f](const std::string& cle, int valeur) { f->on_overlay_reglage(cle, std::to_string(valeur)); });
-    connect(&carte, &CarteOverlay::forme_choisie, f, &MinuteurFlottant::on_overlay_forme);
-    connect(&carte, &CarteOverlay::police_choisie, f, &MinuteurFlottant::on_overlay_police);
-    connect(&carte, &CarteOverlay::couleur_choisie, f, &MinuteurFlottant::on_overlay_couleur);
 }
 
 void Korvel::taches_differees() {
@@ -304,7 +289,7 @@ void Korvel::veiller(int prochaine_ms) {
 }
 
 void Korvel::sonder() {
-    absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen("absences"));
+    absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen(cles::absences));
     if (consommer_signal(home_)) show_main();
 }
 
@@ -351,7 +336,7 @@ void Korvel::reduire() {
     }
     // Living in a tray that has gone (its panel restarted): the window goes
     // back to the task bar, or nothing would lead to it once minimised.
-    if (reglages_->cfg().booleen("discret_barre")) vivre_dans_la_barre(false, win_.get());
+    if (reglages_->cfg().booleen(cles::discret_barre)) vivre_dans_la_barre(false, win_.get());
     win_->showMinimized();
 }
 
@@ -372,15 +357,15 @@ void Korvel::set_menubar(bool on) {
 }
 
 void Korvel::appliquer_mode_discret() {
-    const bool discret = reglages_->cfg().booleen("discret_barre");
-    if (discret && !reglages_->cfg().booleen("menubar")) {
+    const bool discret = reglages_->cfg().booleen(cles::discret_barre);
+    if (discret && !reglages_->cfg().booleen(cles::menubar)) {
         // Without the item, a program without a Dock icon could not be found again.
-        reglages_->modifier().set("menubar", true);
+        reglages_->modifier().set(cles::menubar, true);
         set_menubar(true);
     }
     // Only with the item on screen: otherwise nothing would lead back to the program.
     const bool applique = (!discret || (menubar_ && menubar_->ok())) && vivre_dans_la_barre(discret, win_.get());
-    if (!applique && discret) reglages_->changer("discret_barre", false);
+    if (!applique && discret) reglages_->changer(cles::discret_barre, false);
 }
 
 bool Korvel::poser_sous_la_barre() {
@@ -397,7 +382,7 @@ bool Korvel::poser_sous_la_barre() {
 }
 
 void Korvel::option_raccourci_changee() {
-    if (reglages_->cfg().booleen("raccourci_global"))
+    if (reglages_->cfg().booleen(cles::raccourci_global))
         raccourci_->installer();
     else
         raccourci_->retirer();

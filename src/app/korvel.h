@@ -12,6 +12,7 @@
 #include "core/horloge.h"
 #include "platform/barre_menus.h"
 #include "platform/services.h"
+#include "storage/reglages.h"
 
 namespace korvel {
 
@@ -28,7 +29,6 @@ class Moteur;
 class PanneauPause;
 class PontMoteur;
 class RaccourciGlobal;
-class Reglages;
 class ScreenGlow;
 class SourceInactivite;
 class SuiviBureau;
@@ -139,6 +139,7 @@ private:
     std::unique_ptr<FileBarre> file_barre_;
     std::unique_ptr<MenuBarItem> menubar_;
     std::unique_ptr<RaccourciGlobal> raccourci_;
+    std::vector<Reglages::Abonnement> abonnements_;
 
     void brancher();
     void brancher_affichage();

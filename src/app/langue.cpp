@@ -11,7 +11,7 @@ Langue::Langue(Reglages& reglages, Contenus& contenus) : reglages_(reglages), co
 void Langue::changer_langue(const std::string& langue) {
     if (langue == get_langue()) return;
     set_langue(langue);
-    reglages_.changer("langue", get_langue());
+    reglages_.changer(cles::langue, get_langue());
     // Assigned in place: the parts that read the content keep their reference to it.
     contenus_ = load_contenus();
     emit langue_changee();

@@ -173,7 +173,7 @@ TEST_F(MenuBarTest, TheWindowFoldsIntoTheTray) {
 TEST_F(MenuBarTest, NoTrayNothingChanges) {
     demarrer(false);
     EXPECT_FALSE(k->garde_en_vue());
-    EXPECT_TRUE(k->reglages().cfg().booleen("menubar")) << "the option is kept for a tray that comes later";
+    EXPECT_TRUE(k->reglages().cfg().booleen(cles::menubar)) << "the option is kept for a tray that comes later";
     QCloseEvent fermer;
     QApplication::sendEvent(&k->fenetre(), &fermer);
     EXPECT_TRUE(k->quitte());
@@ -205,17 +205,17 @@ TEST_F(MenuBarTest, TheSettingTurnsTheItemOnAndOff) {
 TEST_F(MenuBarTest, LivingInTheMenuBarBringsTheItem) {
     demarrer(true, R"({"menubar": false, "discret_barre": true})");
     EXPECT_EQ(barre.crees, 1);
-    EXPECT_TRUE(k->reglages().cfg().booleen("menubar"));
-    EXPECT_FALSE(k->reglages().cfg().booleen("discret_barre"));
+    EXPECT_TRUE(k->reglages().cfg().booleen(cles::menubar));
+    EXPECT_FALSE(k->reglages().cfg().booleen(cles::discret_barre));
     temps.avancer(0.5);
-    EXPECT_FALSE(load_config(home.chemin()).booleen("discret_barre"));
+    EXPECT_FALSE(load_config(home.chemin()).booleen(cles::discret_barre));
 
     // Turned on in the settings: on Linux it is tried at once, and here, where
     // no X11 window manager can be asked, the switch goes back off.
     CartesOptions& options = k->fenetre().vue_reglages().options();
-    options.on_switch("discret_barre", true);
-    EXPECT_FALSE(k->reglages().cfg().booleen("discret_barre"));
-    EXPECT_FALSE(options.switches().at("discret_barre")->etat());
+    options.toggle_option(cles::discret_barre);
+    EXPECT_FALSE(k->reglages().cfg().booleen(cles::discret_barre));
+    EXPECT_FALSE(options.switch_de(cles::discret_barre)->etat());
 }
 
 TEST_F(MenuBarTest, ShowMainPlacesNothingWithoutAnAnchor) {

@@ -566,7 +566,7 @@ void PanneauPause::reporter_pause() {
 }
 
 void PanneauPause::choisir_categorie(const std::string& cle) {
-    reglages_.changer("pause_categorie", cle);
+    reglages_.changer(cles::pause_categorie, cle);
     emit theme_demande();
     if (pause_visible_) montrer_choix();
 }
@@ -586,7 +586,7 @@ void PanneauPause::completer_contexte(ContexteEntree& ctx) const {
 }
 
 int PanneauPause::strict_restant() const {
-    if (!reglages_.cfg().booleen("strict") || !pause_affichee_a_) return 0;
+    if (!reglages_.cfg().booleen(cles::strict) || !pause_affichee_a_) return 0;
     const double reste = STRICT_DELAI - (moteur_.horloge().monotone() - *pause_affichee_a_);
     return static_cast<int>(std::clamp<std::int64_t>(arrondi_pair(reste), 0, STRICT_DELAI));
 }

@@ -95,7 +95,7 @@ FenetrePrincipale::~FenetrePrincipale() {
 
 Habillage FenetrePrincipale::habillage() const {
     Habillage h;
-    h.theme = reglages_.cfg().booleen("dark") ? "dark" : "light";
+    h.theme = reglages_.cfg().booleen(cles::dark) ? "dark" : "light";
     h.pal = palette_du_theme(h.theme);
     h.cfg = &reglages_.cfg();
     h.accent = h.couleur(moteur_.phase());
@@ -128,7 +128,7 @@ void FenetrePrincipale::actualiser_langue() {
 }
 
 void FenetrePrincipale::toggle_theme() {
-    reglages_.changer("dark", !reglages_.cfg().booleen("dark"));
+    reglages_.changer(cles::dark, !reglages_.cfg().booleen(cles::dark));
     apply_theme();
 }
 
