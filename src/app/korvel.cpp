@@ -346,6 +346,11 @@ void Korvel::set_menubar(bool on) {
         // appears later, and garde_en_vue asks whether one shows it now.
         menubar_ = services_->creer_menubar(*file_barre_);
         if (!menubar_) return;
+        // A tray that comes late (its panel starts after us, at login) gets
+        // the living in it that the user chose.
+        menubar_->apparu = [this] {
+            if (reglages_->cfg().booleen(cles::discret_barre)) appliquer_mode_discret();
+        };
         menubar_->actualiser_langue(textes_menu_barre());
         refresh_barre();
     } else if (!on && menubar_) {
@@ -363,6 +368,8 @@ void Korvel::appliquer_mode_discret() {
         reglages_->modifier().set(cles::menubar, true);
         set_menubar(true);
     }
+    // A tray on its way: the choice stands, and is applied when it comes.
+    if (discret && menubar_ && !menubar_->ok() && menubar_->attend_plateau()) return;
     // Only with the item on screen: otherwise nothing would lead back to the program.
     const bool applique = (!discret || (menubar_ && menubar_->ok())) && vivre_dans_la_barre(discret, win_.get());
     if (!applique && discret) reglages_->changer(cles::discret_barre, false);

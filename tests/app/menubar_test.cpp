@@ -218,6 +218,21 @@ TEST_F(MenuBarTest, LivingInTheMenuBarBringsTheItem) {
     EXPECT_FALSE(options.switch_de(cles::discret_barre)->etat());
 }
 
+// A tray that appears after the program (a panel that starts late at login)
+// does not cost the user the choice: it is tried when the tray comes.
+TEST_F(MenuBarTest, ALateTrayKeepsTheChoiceToLiveInIt) {
+    barre.attente = true;
+    demarrer(false, R"({"discret_barre": true})");
+    temps.avancer(5);
+    EXPECT_TRUE(k->reglages().cfg().booleen(cles::discret_barre));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::discret_barre));
+    EXPECT_TRUE(k->fenetre().isVisible());
+    // Here no window manager can take the window out of the task bar, so the
+    // attempt fails as it would with a tray that was there from the start.
+    barre.apparition();
+    EXPECT_FALSE(k->reglages().cfg().booleen(cles::discret_barre));
+}
+
 TEST_F(MenuBarTest, ShowMainPlacesNothingWithoutAnAnchor) {
     demarrer();
     k->fenetre().move(123, 45);

@@ -13,8 +13,8 @@ HOME_T=$WORK/home
 PLATEAU=$WORK/plateau
 mkdir -p "$HOME_T"
 source "$(dirname "$0")/commun.sh"
-KPID="" SPID="" BUSPID="" XPID=""
-trap 'kill $KPID $SPID $BUSPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
+KPID="" SPID="" BUSPID="" XPID="" WMPID=""
+trap 'kill $KPID $SPID $BUSPID $WMPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
 
 demarrer_xvfb -screen 0 1280x900x24 || exit 1
 export QT_QPA_PLATFORM=xcb
@@ -112,5 +112,33 @@ xprop -id "$W" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR &&
 grep -q '"discret_barre": true' "$HOME_T/.korvel.json" && ok "the option stays on" || ko "settings: $(cat "$HOME_T/.korvel.json")"
 kill -TERM $KPID
 attendre 50 bash -c "! kill -0 $KPID 2>/dev/null"
+
+# Living in a tray that comes late, as at a login where the panel starts
+# after the program: the choice is kept, and applied when the tray appears.
+# A mapped window's states belong to a window manager, so one runs here.
+kill $SPID; wait $SPID 2>/dev/null
+openbox >/dev/null 2>&1 &
+WMPID=$!
+attendre 100 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || ko "openbox did not start"
+echo '{"discret_barre": true, "voice": false, "overlay": false}' >"$HOME_T/.korvel.json"
+HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
+KPID=$!
+attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel( - .*)?\$' >/dev/null 2>&1"
+W=$(xdotool search --onlyvisible --name 'Korvel( - .*)?$' | head -1)
+# Four seconds without a tray: the setting must not be turned off meanwhile.
+attendre 40 grep -q '"discret_barre": false' "$HOME_T/.korvel.json" \
+  && ko "turned off while the tray was late: $(cat "$HOME_T/.korvel.json")" || ok "kept while no tray is there"
+TARD=$WORK/plateau-discret
+"$SERVICES" "$TARD" plateau >"$WORK/service" 2>&1 &
+SPID=$!
+attendre 50 grep -q pret "$WORK/service" && touch "$TARD"
+attendre 50 grep -q "^icone" "$TARD" && ok "the late tray gets the icon" || ko "late tray: $(cat "$TARD" 2>/dev/null)"
+attendre 50 bash -c "xprop -id $W _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR" \
+  && ok "then the window leaves the task bar" || ko "states: $(xprop -id "$W" _NET_WM_STATE 2>&1)"
+kill -TERM $KPID
+attendre 50 bash -c "! kill -0 $KPID 2>/dev/null"
+grep -q '"discret_barre": true' "$HOME_T/.korvel.json" && ok "the option stays on after quitting" \
+  || ko "settings: $(cat "$HOME_T/.korvel.json")"
+kill $WMPID
 
 exit $echec
