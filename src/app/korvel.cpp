@@ -1,13 +1,13 @@
 #include "app/korvel.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include "alerts/alertes.h"
 #include "alerts/screen_glow.h"
 #include "app/instance.h"
 #include "app/langue.h"
 #include "app/pont_moteur.h"
+#include "app/presence_barre.h"
 #include "core/absence.h"
 #include "core/bureau.h"
 #include "core/moteur.h"
@@ -16,7 +16,6 @@
 #include "overlay/minuteur_flottant.h"
 #include "platform/fenetre.h"
 #include "platform/fenetre_flottante.h"
-#include "platform/menubar.h"
 #include "platform/raccourci_global.h"
 #include "platform/services.h"
 #include "stats/bilan.h"
@@ -128,10 +127,10 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     panneau_ = new PanneauPause(&win_->vue_accueil(), *reglages_, *moteur_, *journal_, contenus_, planificateur_,
                                 dossier_contenus(ressources));
     win_->vue_accueil().poser_panneau(panneau_);
-    // The menu-bar item's orders wake the event loop once per batch, from
-    // wherever the item's callbacks run.
-    file_barre_ = std::make_unique<FileBarre>(
-        [this] { QMetaObject::invokeMethod(this, &Korvel::pomper_barre, Qt::QueuedConnection); });
+    // The menu-bar item or tray icon, and where the window goes around it.
+    barre_ = std::make_unique<PresenceBarre>(
+        *reglages_, *services_, *win_, *moteur_, [f = flottant_.get()] { return f->existe(); },
+        [f = flottant_.get()] { f->remember_overlay_pos(); });
     raccourci_ = services_->creer_raccourci([m = moteur_.get()] { m->toggle(); },
                                             [this] { return reglages_->cfg().booleen(cles::raccourci_global); },
                                             t("rac_global_desc"));
@@ -139,11 +138,11 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     // At rest on work session 1.
     moteur_->reset();
     if (reglages_->cfg().booleen(cles::overlay)) flottant_->set_overlay(true);
-    if (reglages_->cfg().booleen(cles::menubar)) set_menubar(true);
-    if (reglages_->cfg().booleen(cles::discret_barre)) appliquer_mode_discret();
+    if (reglages_->cfg().booleen(cles::menubar)) barre_->set_menubar(true);
+    if (reglages_->cfg().booleen(cles::discret_barre)) barre_->appliquer_mode_discret();
     win_->apply_theme();
     stats_->refresh_stats();
-    brancher_dock([this] { show_main(); });
+    brancher_dock([b = barre_.get()] { b->show_main(); });
     taches_differees();
     win_->vue_accueil().accueil().montrer_accueil();
     win_->_ajuster_maintenant();
@@ -161,7 +160,7 @@ Korvel::~Korvel() {
     if (veille_id_) planificateur_.annuler(*veille_id_);
     for (auto id : differes_) planificateur_.annuler(id);
     if (moteur_) moteur_->cancel_tick();
-    if (file_barre_) file_barre_->fermer();
+    if (barre_) barre_->fermer();
 }
 
 void Korvel::brancher() {
@@ -187,8 +186,9 @@ void Korvel::brancher_affichage() {
     connect(p, &PontMoteur::theme_demande, w, &FenetrePrincipale::apply_theme);
     connect(p, &PontMoteur::durees_demandees, w, &FenetrePrincipale::refresh_durees);
     connect(p, &PontMoteur::champs_bureau_demandes, &w->vue_reglages().bureau(), &CarteBureau::activer_champs);
-    connect(p, &PontMoteur::update_display_demande, this, &Korvel::refresh_barre);
-    connect(p, &PontMoteur::theme_demande, this, &Korvel::refresh_barre);
+    PresenceBarre* b = barre_.get();
+    connect(p, &PontMoteur::update_display_demande, b, &PresenceBarre::refresh_barre);
+    connect(p, &PontMoteur::theme_demande, b, &PresenceBarre::refresh_barre);
 
     CarteStats* s = stats_;
     connect(p, &PontMoteur::entree_ecrite, s, &CarteStats::refresh_stats);
@@ -203,7 +203,7 @@ void Korvel::brancher_affichage() {
             [pp](const Habillage& h) { pp->apply_theme(h.pal, h.accent, h.couleur("dej")); });
     connect(pp, &PanneauPause::ouverture_changee, w, &FenetrePrincipale::set_panneau_ouvert);
     connect(pp, &PanneauPause::hauteur_changee, w, &FenetrePrincipale::ajuster_hauteur);
-    connect(pp, &PanneauPause::premier_plan_demande, this, &Korvel::show_main);
+    connect(pp, &PanneauPause::premier_plan_demande, b, &PresenceBarre::show_main);
     connect(pp, &PanneauPause::theme_demande, w, &FenetrePrincipale::apply_theme);
 }
 
@@ -217,17 +217,29 @@ void Korvel::brancher_commandes() {
     connect(w, &FenetrePrincipale::skip_demande, this, [m] { m->skip(); });
     connect(panneau_, &PanneauPause::report_demande, this,
             [m](const std::string& pause) { m->differer_pause(pause, PanneauPause::REPIT); });
-    connect(w, &FenetrePrincipale::reduire_demande, this, &Korvel::reduire);
-    connect(w, &FenetrePrincipale::fermeture_demandee, this, &Korvel::on_close);
+    PresenceBarre* b = barre_.get();
+    connect(w, &FenetrePrincipale::reduire_demande, b, &PresenceBarre::reduire);
+    connect(w, &FenetrePrincipale::fermeture_demandee, b, &PresenceBarre::on_close);
     connect(w, &FenetrePrincipale::quitter_demande, this, &Korvel::quit_app);
     connect(w, &FenetrePrincipale::raccourci, this, [f](ActionClavier action) {
         if (action == ActionClavier::BasculerOverlay) f->basculer_overlay();
         if (action == ActionClavier::RamenerMinuteur) f->ramener_minuteur();
     });
     connect(f, &MinuteurFlottant::toggle_demande, this, [m] { m->toggle(); });
-    connect(f, &MinuteurFlottant::show_main_demande, this, &Korvel::show_main);
+    connect(f, &MinuteurFlottant::show_main_demande, b, &PresenceBarre::show_main);
     connect(f, &MinuteurFlottant::stop_glow_demande, this, [a] { a->stop_glow(); });
-    connect(this, &Korvel::ramener_minuteur_demande, f, &MinuteurFlottant::ramener_minuteur);
+    // The item's orders.
+    connect(b, &PresenceBarre::basculer_demande, this, [a, m] {
+        a->stop_glow();
+        m->toggle();
+    });
+    connect(b, &PresenceBarre::passer_demande, this, [a, m] {
+        a->stop_glow();
+        m->skip();
+    });
+    connect(b, &PresenceBarre::remettre_demande, this, [m] { m->reset(); });
+    connect(b, &PresenceBarre::ramener_demande, f, &MinuteurFlottant::ramener_minuteur);
+    connect(b, &PresenceBarre::quitter_demande, this, &Korvel::quit_app);
 }
 
 void Korvel::brancher_reglages() {
@@ -238,10 +250,6 @@ void Korvel::brancher_reglages() {
     ServicesSysteme* s = services_.get();
     // The settings that a platform object follows: it cannot see them.
     abonnements_.push_back(reglages_->abonner({cles::raccourci_global}, [this] { option_raccourci_changee(); }));
-    // macOS changes its Dock at the next start; a Linux window leaves the
-    // task bar at once, or the switch goes back off without a tray.
-    if (s->systeme() == Systeme::Linux)
-        abonnements_.push_back(reglages_->abonner({cles::discret_barre}, [this] { appliquer_mode_discret(); }));
     connect(&vue.voix(), &CarteVoixReglages::voix_suivante_demandee, this, [a] { a->voix_suivante(); });
     connect(&vue.voix(), &CarteVoixReglages::essai_demande, this, [a] { a->essayer_voix(); });
     connect(&vue, &VueReglages::lien_demande, this, [s](const std::string& adresse) { s->ouvrir_lien(adresse); });
@@ -255,7 +263,7 @@ void Korvel::brancher_reglages() {
         panneau_->actualiser_langue();
         export_->actualiser_langue();
         alertes_->actualiser_langue();
-        if (menubar_) menubar_->actualiser_langue(textes_menu_barre());
+        barre_->actualiser_langue();
     });
 }
 
@@ -290,102 +298,7 @@ void Korvel::veiller(int prochaine_ms) {
 
 void Korvel::sonder() {
     absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen(cles::absences));
-    if (consommer_signal(home_)) show_main();
-}
-
-void Korvel::show_main() {
-    win_->show();
-    win_->setWindowState((win_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    poser_sous_la_barre();
-    win_->raise();
-    mettre_au_premier_plan();
-    win_->activateWindow();
-}
-
-bool Korvel::garde_en_vue() const { return flottant_->existe() || (menubar_ && menubar_->ok()); }
-
-void Korvel::replier() {
-    flottant_->remember_overlay_pos();
-    reglages_->sauver_maintenant();
-    if (services_->systeme() == Systeme::Windows)
-        win_->showMinimized();
-    else
-        win_->hide();
-}
-
-bool Korvel::fenetre_visible() const { return win_->isVisible() && !win_->isMinimized(); }
-
-void Korvel::_basculer_fenetre() {
-    if (fenetre_visible())
-        win_->hide();
-    else
-        show_main();
-}
-
-void Korvel::on_close() {
-    if (garde_en_vue())
-        replier();
-    else
-        quit_app();
-}
-
-void Korvel::reduire() {
-    if (garde_en_vue()) {
-        replier();
-        return;
-    }
-    // Living in a tray that has gone (its panel restarted): the window goes
-    // back to the task bar, or nothing would lead to it once minimised.
-    if (reglages_->cfg().booleen(cles::discret_barre)) vivre_dans_la_barre(false, win_.get());
-    win_->showMinimized();
-}
-
-void Korvel::set_menubar(bool on) {
-    if (on && !menubar_) {
-        // Kept even while no tray shows it: Qt puts the icon in a tray that
-        // appears later, and garde_en_vue asks whether one shows it now.
-        menubar_ = services_->creer_menubar(*file_barre_);
-        if (!menubar_) return;
-        // A tray that comes late (its panel starts after us, at login) gets
-        // the living in it that the user chose.
-        menubar_->apparu = [this] {
-            if (reglages_->cfg().booleen(cles::discret_barre)) appliquer_mode_discret();
-        };
-        menubar_->actualiser_langue(textes_menu_barre());
-        refresh_barre();
-    } else if (!on && menubar_) {
-        menubar_->destroy();
-        menubar_.reset();
-        // A window folded into the item would be out of reach.
-        if (!quitte_ && !win_->isVisible()) show_main();
-    }
-}
-
-void Korvel::appliquer_mode_discret() {
-    const bool discret = reglages_->cfg().booleen(cles::discret_barre);
-    if (discret && !reglages_->cfg().booleen(cles::menubar)) {
-        // Without the item, a program without a Dock icon could not be found again.
-        reglages_->modifier().set(cles::menubar, true);
-        set_menubar(true);
-    }
-    // A tray on its way: the choice stands, and is applied when it comes.
-    if (discret && menubar_ && !menubar_->ok() && menubar_->attend_plateau()) return;
-    // Only with the item on screen: otherwise nothing would lead back to the program.
-    const bool applique = (!discret || (menubar_ && menubar_->ok())) && vivre_dans_la_barre(discret, win_.get());
-    if (!applique && discret) reglages_->changer(cles::discret_barre, false);
-}
-
-bool Korvel::poser_sous_la_barre() {
-    // Only the macOS item has an anchor, and only while it is in the bar.
-    if (!menubar_) return false;
-    const std::optional<Point> ancre = menubar_->ancrage();
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    if (!ancre || !ecran) return false;
-    const QRect g = ecran->geometry();
-    const PositionFenetre p =
-        position_sous_la_barre(*ancre, win_->height(), win_->sizeHint().height(), g.width(), g.height());
-    win_->move(p.x, p.y);
-    return win_->pos() == QPoint(p.x, p.y);
+    if (consommer_signal(home_)) barre_->show_main();
 }
 
 void Korvel::option_raccourci_changee() {
@@ -393,32 +306,6 @@ void Korvel::option_raccourci_changee() {
         raccourci_->installer();
     else
         raccourci_->retirer();
-}
-
-void Korvel::pomper_barre() {
-    file_barre_->pomper_barre([this](OrdreBarre o) { executer(o); });
-}
-
-void Korvel::executer(OrdreBarre ordre) {
-    switch (ordre) {
-    case OrdreBarre::BasculerFenetre: _basculer_fenetre(); break;
-    case OrdreBarre::Basculer:
-        glow_->stop();
-        moteur_->toggle();
-        break;
-    case OrdreBarre::Passer:
-        glow_->stop();
-        moteur_->skip();
-        break;
-    case OrdreBarre::Remettre: moteur_->reset(); break;
-    case OrdreBarre::Fenetre: show_main(); break;
-    case OrdreBarre::Ramener: emit ramener_minuteur_demande(); break;
-    case OrdreBarre::Quitter: quit_app(); break;
-    }
-}
-
-void Korvel::refresh_barre() {
-    if (menubar_) menubar_->refresh(etat_barre(*moteur_, reglages_->cfg()));
 }
 
 void Korvel::quit_app() {
@@ -429,11 +316,7 @@ void Korvel::quit_app() {
     glow_->stop();
     flottant_->stop_poll();
     flottant_->remember_overlay_pos();
-    file_barre_->fermer();
-    if (menubar_) {
-        menubar_->destroy();
-        menubar_.reset();
-    }
+    barre_->fermer();
     reglages_->sauver_maintenant();
     alertes_->set_awake(false);
     moteur_->cancel_tick();

@@ -1,4 +1,5 @@
 #include "app/korvel.h"
+#include "app/presence_barre.h"
 
 #include "alerts/alertes.h"
 #include "alerts/screen_glow.h"
@@ -341,7 +342,7 @@ TEST_F(KorvelTest, KeysFAndMDriveTheFloatingTimer) {
 
 TEST_F(KorvelTest, WithTheFloatingTimerCloseAndReduceFoldTheWindowAway) {
     touche(Qt::Key_Space);
-    ASSERT_TRUE(k->garde_en_vue());
+    ASSERT_TRUE(k->barre().garde_en_vue());
     k->flottant().overlay()->move(321, 123);
     QCloseEvent e;
     QApplication::sendEvent(&k->fenetre(), &e);
@@ -350,13 +351,13 @@ TEST_F(KorvelTest, WithTheFloatingTimerCloseAndReduceFoldTheWindowAway) {
     EXPECT_TRUE(moteur().running()) << "the timer goes on";
     temps.avancer(1.0);
     EXPECT_EQ(load_config(home.chemin()).texte(cles::overlay_pos), "+321+123") << "its place is saved";
-    k->show_main();
+    k->barre().show_main();
     auto* reduire = k->fenetre().findChild<QWidget*>("reduire_btn");
     ASSERT_TRUE(reduire);
     QTest::mouseClick(reduire, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(k->fenetre().isVisible());
     EXPECT_FALSE(k->fenetre().isMinimized()) << "hidden, not in the task bar";
-    k->show_main();
+    k->barre().show_main();
     EXPECT_TRUE(k->fenetre().isVisible());
 }
 

@@ -8,6 +8,7 @@
 #include "alerts/screen_glow.h"
 #include "alerts/alertes.h"
 #include "app/korvel.h"
+#include "app/presence_barre.h"
 #include "core/couleurs.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
@@ -94,7 +95,7 @@ TEST_F(MenuBarTest, OrdersRunOnTheEventLoopInArrivalOrder) {
     EXPECT_EQ(moteur().phase(), "work");
     EXPECT_FALSE(moteur().running());
 
-    QSignalSpy ramener(k.get(), &Korvel::ramener_minuteur_demande);
+    QSignalSpy ramener(&k->barre(), &PresenceBarre::ramener_demande);
     ordre("ramener");
     pomper();
     EXPECT_EQ(ramener.count(), 1);
@@ -123,7 +124,7 @@ TEST_F(MenuBarTest, ALeftClickHidesOrShowsTheWindow) {
     EXPECT_FALSE(k->quitte());
     ordre("basculer_fenetre");
     pomper();
-    EXPECT_TRUE(k->fenetre_visible());
+    EXPECT_TRUE(k->barre().fenetre_visible());
     // A minimised window is not on screen: the click brings it back.
     w.showMinimized();
     ordre("basculer_fenetre");
@@ -133,7 +134,7 @@ TEST_F(MenuBarTest, ALeftClickHidesOrShowsTheWindow) {
     w.hide();
     ordre("fenetre");
     pomper();
-    EXPECT_TRUE(k->fenetre_visible()) << "Ouvrir la fenêtre";
+    EXPECT_TRUE(k->barre().fenetre_visible()) << "Ouvrir la fenêtre";
 }
 
 // With the tray showing the item, closing and "Réduire" fold the window
@@ -142,7 +143,7 @@ TEST_F(MenuBarTest, TheWindowFoldsIntoTheTray) {
     demarrer();
     ordre("basculer");
     pomper();
-    EXPECT_TRUE(k->garde_en_vue());
+    EXPECT_TRUE(k->barre().garde_en_vue());
     std::filesystem::remove(home / ".korvel.json");
     QCloseEvent fermer;
     QApplication::sendEvent(&k->fenetre(), &fermer);
@@ -152,7 +153,7 @@ TEST_F(MenuBarTest, TheWindowFoldsIntoTheTray) {
     temps.avancer(2.0);
     EXPECT_EQ(montre().clock, "24:58") << "the timer goes on";
 
-    k->show_main();
+    k->barre().show_main();
     auto* reduire = k->fenetre().findChild<QWidget*>("reduire_btn");
     ASSERT_TRUE(reduire);
     QTest::mouseClick(reduire, Qt::LeftButton, {}, QPoint(2, 2));
@@ -160,9 +161,9 @@ TEST_F(MenuBarTest, TheWindowFoldsIntoTheTray) {
     EXPECT_FALSE(k->fenetre().isMinimized());
 
     // The tray went away (the panel ended): nothing to fold into any more.
-    k->show_main();
+    k->barre().show_main();
     barre.plateau = false;
-    EXPECT_FALSE(k->garde_en_vue());
+    EXPECT_FALSE(k->barre().garde_en_vue());
     QTest::mouseClick(reduire, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(k->fenetre().isMinimized());
     QCloseEvent encore;
@@ -172,7 +173,7 @@ TEST_F(MenuBarTest, TheWindowFoldsIntoTheTray) {
 
 TEST_F(MenuBarTest, NoTrayNothingChanges) {
     demarrer(false);
-    EXPECT_FALSE(k->garde_en_vue());
+    EXPECT_FALSE(k->barre().garde_en_vue());
     EXPECT_TRUE(k->reglages().cfg().booleen(cles::menubar)) << "the option is kept for a tray that comes later";
     QCloseEvent fermer;
     QApplication::sendEvent(&k->fenetre(), &fermer);
@@ -182,20 +183,20 @@ TEST_F(MenuBarTest, NoTrayNothingChanges) {
 TEST_F(MenuBarTest, TheSettingTurnsTheItemOnAndOff) {
     demarrer(true, R"({"menubar": false})");
     EXPECT_EQ(barre.crees, 0);
-    EXPECT_EQ(k->menubar(), nullptr);
-    k->set_menubar(true);
-    ASSERT_NE(k->menubar(), nullptr);
+    EXPECT_EQ(k->barre().menubar(), nullptr);
+    k->barre().set_menubar(true);
+    ASSERT_NE(k->barre().menubar(), nullptr);
     EXPECT_EQ(barre.crees, 1);
     EXPECT_EQ(montre().clock, "25:00");
-    k->set_menubar(true);
+    k->barre().set_menubar(true);
     EXPECT_EQ(barre.crees, 1) << "one item";
 
     // Folded into the tray, then the tray is turned off: the window comes back.
-    k->on_close();
+    k->barre().on_close();
     EXPECT_FALSE(k->fenetre().isVisible());
-    k->set_menubar(false);
+    k->barre().set_menubar(false);
     EXPECT_EQ(barre.detruits, 1);
-    EXPECT_EQ(k->menubar(), nullptr);
+    EXPECT_EQ(k->barre().menubar(), nullptr);
     EXPECT_TRUE(k->fenetre().isVisible());
     EXPECT_FALSE(k->quitte());
 }
@@ -238,8 +239,8 @@ TEST_F(MenuBarTest, ShowMainPlacesNothingWithoutAnAnchor) {
     k->fenetre().move(123, 45);
     const QPoint avant = k->fenetre().pos();
     k->fenetre().hide();
-    k->show_main();
-    EXPECT_FALSE(k->poser_sous_la_barre());
+    k->barre().show_main();
+    EXPECT_FALSE(k->barre().poser_sous_la_barre());
     EXPECT_EQ(k->fenetre().pos(), avant);
 }
 

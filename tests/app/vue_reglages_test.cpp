@@ -14,6 +14,7 @@
 
 #include "alerts/screen_glow.h"
 #include "app/korvel.h"
+#include "app/presence_barre.h"
 #include "app/langue.h"
 #include "core/couleurs.h"
 #include "core/moteur.h"
@@ -327,7 +328,7 @@ TEST_F(VueReglagesTest, TheFloatingTimerCard) {
     demarrer();
     fenetre().montrer_reglages();
     vue().montrer_groupe("apparence");
-    ASSERT_TRUE(k->garde_en_vue()) << "the floating timer is on by default";
+    ASSERT_TRUE(k->barre().garde_en_vue()) << "the floating timer is on by default";
 
     // Theme: the pill names the other one.
     auto* theme = element<Pilule>("theme_btn");
@@ -365,10 +366,10 @@ TEST_F(VueReglagesTest, TheFloatingTimerCard) {
     // The F key flips the option, and its switch in the alerts section moves along.
     auto* sw = element<Switch>("switch_overlay");
     QTest::keyClick(&fenetre(), Qt::Key_F);
-    EXPECT_FALSE(k->garde_en_vue());
+    EXPECT_FALSE(k->barre().garde_en_vue());
     EXPECT_FALSE(sw->etat());
     cliquer(sw);
-    EXPECT_TRUE(k->garde_en_vue());
+    EXPECT_TRUE(k->barre().garde_en_vue());
 
     // Language: the pill of the language in force is marked; the other switches.
     auto* fr = element<Pilule>("langue_fr");
