@@ -22,18 +22,10 @@
 #include "storage/journal.h"
 #include "storage/reglages.h"
 #include "ui/pause/panneau_pause.h"
-#include "ui/window/carte_accueil.h"
-#include "ui/window/carte_bureau.h"
-#include "ui/window/carte_overlay.h"
 #include "ui/window/carte_stats.h"
-#include "ui/window/carte_voix.h"
-#include "ui/window/cartes_options.h"
 #include "ui/window/export_journal.h"
-#include "ui/window/face.h"
 #include "ui/window/valeurs_face.h"
 #include "ui/window/fenetre_principale.h"
-#include "ui/window/vue_reglages.h"
-#include "ui/window/vue_accueil.h"
 
 namespace korvel {
 
@@ -96,12 +88,12 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_, contexte);
     win_->set_reduce_motion(reduce_motion_);
     alertes_->set_fenetre(win_.get());
-    alertes_->set_carte_voix(&win_->vue_reglages().voix());
+    alertes_->set_carte_voix(&win_->carte_voix());
     // The floating timer reads the engine and the clock as the face shows it.
     flottant_ = std::make_unique<MinuteurFlottant>(
         *reglages_, horloge_, planificateur_,
         [this] {
-            return EtatOverlay{.clock_text = win_->vue_accueil().face().clock_text(),
+            return EtatOverlay{.clock_text = win_->clock_text(),
                                .phase = moteur_->phase(),
                                .running = moteur_->running(),
                                .finished = moteur_->finished(),
@@ -119,14 +111,14 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     composition_ = services_->suivre_composition(
         [f = flottant_.get()](bool active) { f->composition_changee(active); });
     // The statistics of the journal and its export; the settings view places the card.
-    stats_ = new CarteStats(win_->vue_reglages().zone(), *journal_, contenus_.pauses, horloge_, win_->habillage());
-    win_->vue_reglages().placer_stats(stats_);
+    stats_ = new CarteStats(win_.get(), *journal_, contenus_.pauses, horloge_, win_->habillage());
+    win_->placer_stats(stats_);
     export_ = std::make_unique<ExportJournal>(*journal_, horloge_, planificateur_, home_);
     export_->set_fenetre(win_.get());
     // The break panel, in the home view.
-    panneau_ = new PanneauPause(&win_->vue_accueil(), *reglages_, *moteur_, *journal_, contenus_, planificateur_,
+    panneau_ = new PanneauPause(win_.get(), *reglages_, *moteur_, *journal_, contenus_, planificateur_,
                                 dossier_contenus(ressources));
-    win_->vue_accueil().poser_panneau(panneau_);
+    win_->poser_panneau(panneau_);
     // The menu-bar item or tray icon, and where the window goes around it.
     barre_ = std::make_unique<PresenceBarre>(
         *reglages_, *services_, *win_, *moteur_, [f = flottant_.get()] { return f->existe(); },
@@ -144,7 +136,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     stats_->refresh_stats();
     brancher_dock([b = barre_.get()] { b->show_main(); });
     taches_differees();
-    win_->vue_accueil().accueil().montrer_accueil();
+    win_->montrer_accueil();
     win_->_ajuster_maintenant();
     win_->show();
     // The keys belong to the window at start, not to the first text field.
@@ -185,7 +177,7 @@ void Korvel::brancher_affichage() {
     connect(p, &PontMoteur::titre_demande, w, &FenetrePrincipale::set_titre);
     connect(p, &PontMoteur::theme_demande, w, &FenetrePrincipale::apply_theme);
     connect(p, &PontMoteur::durees_demandees, w, &FenetrePrincipale::refresh_durees);
-    connect(p, &PontMoteur::champs_bureau_demandes, &w->vue_reglages().bureau(), &CarteBureau::activer_champs);
+    connect(p, &PontMoteur::champs_bureau_demandes, w, &FenetrePrincipale::activer_champs_bureau);
     PresenceBarre* b = barre_.get();
     connect(p, &PontMoteur::update_display_demande, b, &PresenceBarre::refresh_barre);
     connect(p, &PontMoteur::theme_demande, b, &PresenceBarre::refresh_barre);
@@ -244,20 +236,16 @@ void Korvel::brancher_commandes() {
 
 void Korvel::brancher_reglages() {
     FenetrePrincipale* w = win_.get();
-    VueReglages& vue = w->vue_reglages();
     MinuteurFlottant* f = flottant_.get();
     Alertes* a = alertes_.get();
     ServicesSysteme* s = services_.get();
     // The settings that a platform object follows: it cannot see them.
     abonnements_.push_back(reglages_->abonner({cles::raccourci_global}, [this] { option_raccourci_changee(); }));
-    connect(&vue.voix(), &CarteVoixReglages::voix_suivante_demandee, this, [a] { a->voix_suivante(); });
-    connect(&vue.voix(), &CarteVoixReglages::essai_demande, this, [a] { a->essayer_voix(); });
-    connect(&vue, &VueReglages::lien_demande, this, [s](const std::string& adresse) { s->ouvrir_lien(adresse); });
-    // The floating timer's card.
-    CarteOverlay& carte = vue.overlay();
-    connect(&carte, &CarteOverlay::ramener_demande, f, &MinuteurFlottant::ramener_minuteur);
-    connect(&carte, &CarteOverlay::theme_demande, w, &FenetrePrincipale::toggle_theme);
-    connect(&carte, &CarteOverlay::langue_demandee, langue_.get(), &Langue::changer_langue);
+    connect(w, &FenetrePrincipale::voix_suivante_demandee, this, [a] { a->voix_suivante(); });
+    connect(w, &FenetrePrincipale::essai_voix_demande, this, [a] { a->essayer_voix(); });
+    connect(w, &FenetrePrincipale::lien_demande, this, [s](const std::string& adresse) { s->ouvrir_lien(adresse); });
+    connect(w, &FenetrePrincipale::ramener_minuteur_demande, f, &MinuteurFlottant::ramener_minuteur);
+    connect(w, &FenetrePrincipale::langue_demandee, langue_.get(), &Langue::changer_langue);
     connect(langue_.get(), &Langue::langue_changee, this, [this] {
         win_->actualiser_langue();
         panneau_->actualiser_langue();
