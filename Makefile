@@ -3,7 +3,7 @@ BUILD ?= build
 CMAKE_FLAGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench fuzz build setup clean
+.PHONY: run test bench fuzz build setup clean check-windows check-macos paquet
 
 setup:
 	@bash scripts/setup.sh
@@ -30,3 +30,18 @@ fuzz: setup
 
 clean:
 	rm -rf $(BUILD) build-fuzz
+
+# Windows: the Qt-free library and its tests cross-built with MinGW-w64 and
+# run under Wine, the Windows files that need Qt compiled against its headers.
+check-windows:
+	@bash scripts/check_windows.sh
+
+# macOS: the Objective-C++ files checked by clang against GNUstep's AppKit
+# headers, the macOS C++ files against Qt's; nothing is linked.
+check-macos:
+	@bash scripts/check_macos.sh
+
+# The Debian package in build/, checked by lintian and started from an
+# unpacked root.
+paquet:
+	@bash scripts/paquet.sh

@@ -14,6 +14,8 @@
 # With PAUSE=1: a work phase of 2 s, then measured during the break that
 # follows, its exercise on the break panel (STRICT=1: with the skip's
 # countdown moving every second).
+# With STATUT=1: a status bar's loop runs `korvel --status` every second
+# during the measure, as waybar or polybar would; its own cost is reported.
 # With PLATEAU=1: a tray on a session bus of its own (the StatusNotifierItem
 # host of the end-to-end checks, which reads the icon back at each change as
 # a desktop's panel does), so the icon is there while the timer runs.
@@ -27,6 +29,7 @@ STRICT=${STRICT:-0}
 BIN=${KORVEL_BIN:-$(dirname "$0")/../build/korvel}
 COMPTEUR=$(dirname "$BIN")/korvel_compte_dessins
 PLATEAU=${PLATEAU:-0}
+STATUT=${STATUT:-0}
 SERVICES=${KORVEL_SERVICES:-$(dirname "$0")/../build/korvel_services_bureau}
 HOME_TMP=$(mktemp -d)
 # Xvfb picks a free display itself and tells its number.
@@ -34,9 +37,9 @@ exec 3< <(exec Xvfb -displayfd 1 -noreset -screen 0 1280x800x24 2>/dev/null)
 XPID=$!
 read -r -u 3 NUM
 DPY=:$NUM
-CPID="" KPID="" SPID="" BUSPID=""
+CPID="" KPID="" SPID="" BUSPID="" LPID=""
 if [[ -n ${COMPOSITEUR:-} ]]; then DISPLAY=$DPY $COMPOSITEUR >/dev/null 2>&1 & CPID=$!; sleep 1; fi
-trap 'kill $KPID $CPID $SPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID $BUSPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
+trap 'kill $LPID $KPID $CPID $SPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID $BUSPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
 if [[ $PLATEAU == 1 ]]; then
     dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$HOME_TMP/bus"
     BUSPID=$(sed -n 2p "$HOME_TMP/bus")
@@ -58,8 +61,15 @@ else
 fi
 DISPLAY=$DPY HOME=$HOME_TMP "$BIN" >/dev/null 2>&1 &
 KPID=$!
-sleep 2
-W=$(DISPLAY=$DPY xdotool search --onlyvisible --name 'Korvel( - .*)?$' | head -1)
+# A loaded machine may take a while to show the window.
+W=""
+for _ in $(seq 300); do
+    W=$(DISPLAY=$DPY xdotool search --onlyvisible --name 'Korvel( - .*)?$' 2>/dev/null | head -1 || true)
+    [[ -n $W ]] && break
+    sleep 0.1
+done
+[[ -n $W ]] || { echo "no window" >&2; exit 1; }
+sleep 1
 DISPLAY=$DPY xdotool key --window "$W" space
 if [[ $PAUSE == 1 ]]; then
     sleep 4
@@ -78,15 +88,30 @@ echec() { echo "$1" >&2; exit 1; }
 cpu() { cat /proc/$KPID/task/*/schedstat | awk '{s += $1} END {print s}'; }
 reveils() { cat /proc/$KPID/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}'; }
 par_fil() { for t in /proc/$KPID/task/*; do echo "$(tr ' ' _ <$t/comm) $(awk '/^voluntary_ctxt_switches/ {print $2}' $t/status)"; done; }
-c0=$(cpu); r0=$(reveils); f0=$(par_fil)
+cpu_x() { cat /proc/$XPID/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
+c0=$(cpu); r0=$(reveils); f0=$(par_fil); x0=$(cpu_x)
 O=$(DISPLAY=$DPY xdotool search --onlyvisible --name '^Korvel-minuteur-flottant$' | head -1 || true)
 NPID=""
 if [[ -n $O && -x $COMPTEUR ]]; then
     DISPLAY=$DPY "$COMPTEUR" "$O" "$DUREE" >"$HOME_TMP/dessins" &
     NPID=$!
 fi
+if [[ $STATUT == 1 ]]; then
+    # The loop's children are counted in its own times once waited for.
+    (while :; do HOME=$HOME_TMP "$BIN" --status >>"$HOME_TMP/statuts" 2>&1; sleep 1; done) &
+    LPID=$!
+    enfants() { awk '{print $16 + $17}' /proc/$LPID/stat; }
+    e0=$(enfants)
+fi
 sleep "$DUREE"
-c1=$(cpu); r1=$(reveils); f1=$(par_fil)
+c1=$(cpu); r1=$(reveils); f1=$(par_fil); x1=$(cpu_x)
+if [[ $STATUT == 1 ]]; then
+    e1=$(enfants)
+    kill $LPID 2>/dev/null; LPID=""
+    n=$(wc -l <"$HOME_TMP/statuts")
+    awk -v n="$n" -v t="$((e1 - e0))" -v hz="$(getconf CLK_TCK)" -v d="$DUREE" -v l="$(tail -1 "$HOME_TMP/statuts")" 'BEGIN {
+      printf "status loop: %d runs of korvel --status in %d s, last \"%s\"; %.1f ms of CPU per run (the runs themselves, not Korvel)\n", n, d, l, n ? t * 1000 / hz / n : 0 }'
+fi
 if [[ $LUEUR == 1 ]]; then echo "over the glow, $DUREE s"; elif [[ $PAUSE == 1 ]]; then
     echo "window $MODE, $DUREE s of a break on the panel"; else echo "window $MODE, $DUREE s of a running timer"; fi
 echo "wake-ups per thread:"
@@ -102,3 +127,5 @@ fi
 awk -v c="$((c1 - c0))" -v d="$DUREE" -v r="$((r1 - r0))" 'BEGIN {
   printf "CPU time: %.1f ms per minute (%.1f ms over %d s, %.3f %% of one core)\n", c / 1e6 * 60 / d, c / 1e6, d, 100 * c / 1e9 / d;
   printf "wake-ups: %d in %d s, %.2f per second\n", r, d, r / d }'
+awk -v c="$((x1 - x0))" -v d="$DUREE" 'BEGIN { printf "X server CPU time: %.1f ms per minute\n", c / 1e6 * 60 / d }'
+echo "memory: $(awk '/^Pss:/ {printf "%.1f MB PSS", $2 / 1024}' /proc/$KPID/smaps_rollup 2>/dev/null), $(awk '/^VmRSS:/ {printf "%.1f MB RSS", $2 / 1024}' /proc/$KPID/status)"

@@ -29,7 +29,23 @@ PACKAGES=(
   # make fuzz: libFuzzer and the sanitizer runtimes, and readable crash reports.
   clang libclang-rt-dev llvm
   fonts-lato fonts-roboto
+  # Qt's own texts (the save dialog, a field's context menu) in French.
+  qt6-translations-l10n
 )
+
+# Only when a check asks for them (bash scripts/setup.sh windows macos paquet).
+for extra in "$@"; do
+  case "$extra" in
+    # make check-windows: the MinGW-w64 cross compiler, Wine to run what it
+    # builds, GoogleTest's sources to build it for Windows.
+    windows) PACKAGES+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+    # make check-macos: GNUstep's AppKit headers and clang's Objective-C++.
+    macos) PACKAGES+=(libgnustep-gui-dev clang) ;;
+    # make paquet: the Debian package, its dependencies and its checker.
+    paquet) PACKAGES+=(dpkg-dev lintian file) ;;
+    *) echo "Unknown set: $extra (windows, macos, paquet)" >&2; exit 2 ;;
+  esac
+done
 
 if [[ ! -r /etc/debian_version ]] || ! command -v dpkg-query >/dev/null; then
   cat >&2 <<MSG

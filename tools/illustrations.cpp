@@ -7,7 +7,8 @@
 //     ./build/korvel_illustrations --planche sheet.png [first [count]]
 //
 // The second form draws every picture on the card of each theme, at the two
-// sizes the break panel uses, to look them over.
+// sizes the break panel uses, to look them over. The first one fails when a
+// break of the catalogue has no drawing.
 //
 // The pictures have no background of their own: they sit on the break card of
 // either theme. Every colour that carries the drawing is a mid tone that keeps
@@ -17,7 +18,11 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -357,6 +362,15 @@ void fenetre(Toile& t, const QRectF& r, bool paysage = true) {
     t.p.drawPath(cadre);
 }
 
+// A small heart, its point at the bottom.
+QPainterPath coeur(QPointF c, double e) {
+    QPainterPath forme;
+    forme.moveTo(c + QPointF(0, 4.2 * e));
+    forme.cubicTo(c + QPointF(-7.5 * e, -1 * e), c + QPointF(-4.2 * e, -7.5 * e), c + QPointF(0, -3.2 * e));
+    forme.cubicTo(c + QPointF(4.2 * e, -7.5 * e), c + QPointF(7.5 * e, -1 * e), c + QPointF(0, 4.2 * e));
+    return forme;
+}
+
 // ---- Standard poses ----------------------------------------------------------
 
 // A figure standing in profile, facing right, its ankles at x.
@@ -465,31 +479,29 @@ void clignements(Toile& t) {
     t.plein(goutte, t.accent);
 }
 
-// Palming: the cupped hands over closed eyes, elbows on the desk.
+// Palming: the cupped hands over closed eyes, the elbows on the desk below.
 void paumes(Toile& t) {
+    t.p.save();
     t.p.setClipPath(disque(CENTRE, RAYON_DISQUE));
-    bureau(t, 4, 96, 88, 200, 200);
-    const QPointF c(50, 44);
-    buste_face(t, c, 13, SILHOUETTE, SILHOUETTE);
+    const QPointF c(50, 46);
+    buste_face(t, c, 14, SILHOUETTE, SILHOUETTE);
     for (int cote : {-1, 1}) {
-        const QPointF epaule(50 + cote * 26, 72);
-        const QPointF coude(50 + cote * 20, 86);
-        const QPointF poignet(50 + cote * 11, 56);
-        t.trait(ligne({epaule, coude}), SILHOUETTE, 7.0);
-        t.trait(ligne({coude, poignet}), t.accent, 7.0);
+        // The forearm rises from the elbow, out of the picture, to the palm.
+        t.trait(ligne({{50.0 + cote * 19, 104}, {50.0 + cote * 10, 60}}), t.accent, 7.6);
         // The palm, cupped over the eye, its fingers on the forehead.
         QPainterPath paume;
-        paume.addRoundedRect(QRectF(-6, -10, 12, 18), 5.8, 5.8);
+        paume.addRoundedRect(QRectF(-6.4, -11, 12.8, 19), 6, 6);
         QTransform m;
-        m.translate(50 + cote * 7.2, 45);
-        m.rotate(cote * 12);
+        m.translate(50 + cote * 7, 48);
+        m.rotate(cote * 14);
         t.plein(m.map(paume), t.accent);
     }
+    t.p.restore();
     // Warmth rising from the palms.
     for (double x : {38.0, 50.0, 62.0}) {
         QPainterPath vague;
-        vague.moveTo(x, 25);
-        vague.cubicTo(x - 2.6, 22, x + 2.6, 19, x, 15);
+        vague.moveTo(x, 27);
+        vague.cubicTo(x - 2.6, 24, x + 2.6, 21, x, 17);
         t.trait(vague, t.accent_loin(), 2.4);
     }
 }
@@ -680,23 +692,25 @@ void omoplates(Toile& t) {
     for (int cote : {-1, 1}) t.fleche(ligne({{50.0 + cote * 42, 64}, {50.0 + cote * 27, 64}}), false, 3.0);
 }
 
-// Standing back bend: the hands in the small of the back, leaning back.
+// Standing back bend: the hands in the small of the back, elbows back, the
+// body leaning back from the upright over straight knees.
 void extension_debout(Toile& t) {
     sol(t, 14, 86, 89);
-    const QPointF hanche(52, 50);
-    const QPointF epaules(41, 30);
-    const QPointF courbe(53, 38);
-    jambe(t, hanche, {50.5, 68}, {48.5, 86}, {55, 87.5}, ARRIERE);
-    bras(t, epaules + QPointF(0, 2), {29, 40}, {44.5, 47}, ARRIERE);
+    const QPointF hanche(54, 51);
+    const QPointF epaules(43, 31.5);
+    const QPointF courbe(56, 39);
+    t.tirets(ligne({{54.5, 47}, {55, 10}}), ARRIERE, 1.8);
+    jambe(t, hanche, {53, 69}, {52, 86}, {58.5, 87.5}, ARRIERE);
+    bras(t, epaules + QPointF(0, 2), {31, 40}, {46.5, 49.5}, ARRIERE);
     tronc_profil(t, hanche, epaules, t.accent, courbe);
-    const QPointF tete(35, 16);
+    const QPointF tete(37.5, 18.5);
     cou(t, epaules + QPointF(-0.5, -2), tete, SILHOUETTE);
-    tete_profil(t, tete, 115, SILHOUETTE);
-    jambe(t, hanche, {53.5, 68}, {53.5, 86}, {60, 87.5}, SILHOUETTE);
-    bras(t, epaules + QPointF(0, 2), {28, 42}, {43, 49}, SILHOUETTE);
+    tete_profil(t, tete, 118, SILHOUETTE);
+    jambe(t, hanche, {55.5, 69}, {55.5, 86}, {62, 87.5}, SILHOUETTE);
+    bras(t, epaules + QPointF(0, 2), {29, 42}, {45.5, 51}, SILHOUETTE);
     QPainterPath arc;
-    arc.moveTo(67, 58);
-    arc.cubicTo(73, 44, 65, 26, 50, 17);
+    arc.moveTo(50, 6);
+    arc.quadTo(33, 2, 22, 16);
     t.fleche(arc, false, 2.8);
 }
 
@@ -776,8 +790,8 @@ void roseau(Toile& t) {
     corps_face(t, f, t.accent, f.tete());
     tete_face(t, f.tete(), SILHOUETTE);
     // The raised arm arcs over the head.
-    membre(t, {f.epaule(-1), {f.x - 13, 14}, {f.x + 3, 2}}, t.accent);
-    t.teinte(disque({f.x + 3, 2}, MAIN), t.accent);
+    membre(t, {f.epaule(-1), {f.x - 13, 8}, {f.x + 4, -1}}, t.accent);
+    t.teinte(disque({f.x + 4, -1}, MAIN), t.accent);
     t.p.restore();
     QPainterPath sens;
     sens.moveTo(70, 12);
@@ -823,31 +837,34 @@ void glissement_tendons(Toile& t) {
         t.fleche(ligne({de, a}), false, 2.2);
 }
 
-// Forearm stretch: the arm out front, the other hand eases the fingers down.
+// Forearm stretch: the arm straight out in front, the hand bent down at the
+// wrist, the other hand easing the fingers back toward the body.
 void avant_bras(Toile& t) {
     t.p.save();
     t.p.setClipPath(disque(CENTRE, RAYON_DISQUE));
-    tronc_profil(t, {18, 110}, {20, 58}, SILHOUETTE);
-    const QPointF tete(24, 38);
-    cou(t, {20, 54}, tete + QPointF(-0.5, 5), SILHOUETTE);
-    tete_profil(t, tete, 94, SILHOUETTE, 8);
-    const QPointF epaule(20, 58);
-    const QPointF poignet(66, 56);
-    // The stretched arm, palm forward, fingers pointing down.
-    t.trait(ligne({epaule, {42, 57}, poignet}), SILHOUETTE, 6.0);
-    t.trait(ligne({poignet, poignet + QPointF(1.5, 8.5)}), t.accent, 7.6);
-    t.trait(ligne({poignet + QPointF(1.5, 8.5), poignet + QPointF(2.2, 17)}), t.accent, 5.4);
-    // The helping hand, coming from below, on the fingers.
-    t.trait(ligne({epaule + QPointF(2, 6), {38, 80}, {62, 74}}), ARRIERE, 6.0);
+    const QPointF tete(17, 34);
+    buste_profil(t, tete, 9.5, 92, SILHOUETTE, SILHOUETTE);
+    const QPointF epaule(16, 54);
+    const QPointF poignet(60, 52);
+    t.trait(ligne({epaule, poignet}), SILHOUETTE, 6.6);
+    // The hand, palm forward, its fingers down.
+    t.trait(ligne({poignet + QPointF(0.5, 1), poignet + QPointF(1.6, 10)}), t.accent, 8.0);
+    t.trait(ligne({poignet + QPointF(1.6, 10), poignet + QPointF(2.4, 20)}), t.accent, 5.6);
+    // The other hand on the fingers, its forearm leaving the picture.
+    t.trait(ligne({{88, 92}, {70, 70}}), ARRIERE, 6.4);
     QPainterPath paume;
-    paume.addRoundedRect(QRectF(61.5, 67, 11, 8), 4, 4);
-    t.plein(paume, ARRIERE);
+    paume.addRoundedRect(QRectF(-4.5, -6.5, 9, 13), 4.2, 4.2);
+    QTransform m;
+    m.translate(67, 67);
+    m.rotate(-12);
+    t.plein(m.map(paume), ARRIERE);
     t.p.restore();
-    // The stretch under the forearm, and the pull.
-    t.pointilles(ligne({{30, 62}, {60, 61}}), t.accent, 2.2);
+    // The stretch along the underside of the forearm, and the pull.
+    t.pointilles(ligne({{27, 59}, {55, 58}}), t.accent, 2.2);
     QPainterPath tire;
-    tire.moveTo(80, 60);
-    tire.quadTo(84, 74, 76, 82);
+    const QRectF autour(poignet.x() - 26, poignet.y() - 26, 52, 52);
+    tire.arcMoveTo(autour, 292);
+    tire.arcTo(autour, 292, -40);
     t.fleche(tire, false, 2.8);
 }
 
@@ -881,19 +898,32 @@ void secouer(Toile& t) {
 void main_ouverte(Toile& t, QPointF c, double echelle, const QColor& couleur, double ecart_doigts = 1.0,
                   const QColor& pouce = QColor()) {
     const double e = echelle;
-    QPainterPath paume;
-    paume.addRoundedRect(QRectF(c.x() - 9 * e, c.y() - 8 * e, 18 * e, 19 * e), 6 * e, 6 * e);
-    t.plein(paume, couleur);
+    // One shape for the palm and the fingers, so that only its outline is cut
+    // out of what lies behind, not a gap along every finger.
+    auto epais = [](const QPainterPath& chemin, double largeur) {
+        QPainterPathStroker s;
+        s.setWidth(largeur);
+        s.setCapStyle(Qt::RoundCap);
+        s.setJoinStyle(Qt::RoundJoin);
+        return s.createStroke(chemin);
+    };
+    QPainterPath main;
+    main.addRoundedRect(QRectF(c.x() - 9 * e, c.y() - 8 * e, 18 * e, 19 * e), 6 * e, 6 * e);
     const double longueurs[] = {14, 16, 15, 12};
     for (int i = 0; i < 4; ++i) {
         const double x = c.x() + (-6.6 + i * 4.4) * e;
         const QPointF base(x, c.y() - 6 * e);
         const double a = 180 + (i - 1.5) * 7 * ecart_doigts;
-        t.trait(ligne({base, vers(base, longueurs[i] * e, a)}), couleur, 4.0 * e);
+        main = main.united(epais(ligne({base, vers(base, longueurs[i] * e, a)}), 4.0 * e));
     }
-    const QColor cp = pouce.isValid() ? pouce : couleur;
-    t.trait(ligne({c + QPointF(-7 * e, 6 * e), c + QPointF(-14 * e, -1 * e), c + QPointF(-17 * e, -7 * e)}), cp,
-            4.6 * e);
+    const QPainterPath chemin_pouce =
+        epais(ligne({c + QPointF(-7 * e, 6 * e), c + QPointF(-14 * e, -1 * e), c + QPointF(-17 * e, -7 * e)}), 4.6 * e);
+    if (pouce.isValid()) {
+        t.plein(main, couleur);
+        t.plein(chemin_pouce, pouce);
+    } else {
+        t.plein(main.united(chemin_pouce), couleur);
+    }
 }
 
 // Thumbs: the thumb touches each fingertip in turn, then opens wide.
@@ -902,7 +932,10 @@ void pouces(Toile& t) {
     const double e = 1.45;
     QPainterPath paume;
     paume.addRoundedRect(QRectF(c.x() - 9 * e, c.y() - 8 * e, 18 * e, 19 * e), 6 * e, 6 * e);
+    t.p.save();
+    t.p.setClipPath(disque(CENTRE, RAYON_DISQUE));
     t.trait(ligne({c + QPointF(0, 10 * e), c + QPointF(1.5 * e, 28 * e)}), SILHOUETTE, 9.5 * e);
+    t.p.restore();
     t.plein(paume, SILHOUETTE);
     const double longueurs[] = {12.5, 16, 15, 12};
     QPointF bouts[4];
@@ -946,23 +979,26 @@ void serrer_relacher(Toile& t) {
     // The open hand, loose.
     const QPointF main(74, 60);
     t.trait(ligne({main + QPointF(0, 10), main + QPointF(0, 26)}), SILHOUETTE, 10.5);
-    main_ouverte(t, main, 1.0, SILHOUETTE, 1.8);
+    main_ouverte(t, main, 1.0, SILHOUETTE, -2.2);
 }
 
 // ---- Breathing ---------------------------------------------------------------
 
-// A calm seated figure, face on, hands resting on the thighs.
+// A calm figure sitting cross-legged, face on, the hands resting on the knees.
 void assis_face(Toile& t, double x, double y_epaules, const QColor& torse) {
     const double y_hanches = y_epaules + 24;
+    // The shins cross in front, the knees wide on either side.
     for (int cote : {-1, 1})
-        t.trait(ligne({{x + cote * 4.5, y_hanches}, {x + cote * 10, y_hanches + 4}}), SILHOUETTE, JAMBE + 1);
+        t.trait(ligne({{x + cote * 15, y_hanches + 4}, {x - cote * 4, y_hanches + 8}}), SILHOUETTE, 6.2);
+    for (int cote : {-1, 1})
+        t.trait(ligne({{x + cote * 4, y_hanches - 1}, {x + cote * 15, y_hanches + 4}}), SILHOUETTE, JAMBE + 1);
     tronc_face(t, {x - 10, y_epaules}, {x + 10, y_epaules}, {x + 7, y_hanches}, {x - 7, y_hanches}, torse);
     cou(t, {x, y_epaules - 2}, {x, y_epaules - 7}, SILHOUETTE);
     tete_face(t, {x, y_epaules - 14}, SILHOUETTE);
     for (int cote : {-1, 1}) {
-        membre(t, {{x + cote * 8, y_epaules + 2}, {x + cote * 13.5, y_epaules + 13}, {x + cote * 8.5, y_hanches + 3}},
-               SILHOUETTE);
-        main_ronde(t, {x + cote * 8.5, y_hanches + 3}, SILHOUETTE);
+        const QPointF main(x + cote * 15.5, y_hanches + 1.5);
+        membre(t, {{x + cote * 8, y_epaules + 2}, {x + cote * 14, y_epaules + 12}, main}, SILHOUETTE);
+        main_ronde(t, main, SILHOUETTE);
     }
 }
 
@@ -978,7 +1014,7 @@ void respiration_carree(Toile& t) {
     for (const auto& c : cotes) t.fleche(c, false, 2.6);
     for (const QPointF& coin : {carre.topLeft(), carre.topRight(), carre.bottomRight(), carre.bottomLeft()})
         t.plein(disque(coin, 2.6), t.accent_loin());
-    assis_face(t, 50, 48, SILHOUETTE);
+    assis_face(t, 50, 45, SILHOUETTE);
 }
 
 // The double sigh: two breaths in through the nose, one long breath out.
@@ -1073,12 +1109,7 @@ void trois_bonnes_choses(Toile& t) {
     for (double x = 31; x <= 68; x += 9) t.trait(ligne({{x, 15}, {x, 25}}), SILHOUETTE, 2.6);
     for (int i = 0; i < 3; ++i) {
         const double y = 39 + i * 16;
-        QPainterPath coeur;
-        const QPointF c(33, y);
-        coeur.moveTo(c + QPointF(0, 4.2));
-        coeur.cubicTo(c + QPointF(-7.5, -1), c + QPointF(-4.2, -7.5), c + QPointF(0, -3.2));
-        coeur.cubicTo(c + QPointF(4.2, -7.5), c + QPointF(7.5, -1), c + QPointF(0, 4.2));
-        t.plein(coeur, t.accent, 0.6);
+        t.plein(coeur({33, y}, 1.0), t.accent, 0.6);
         t.trait(ligne({{42, y}, {67.0 - i * 5, y}}), SILHOUETTE, 2.6);
     }
     const QPointF e(84, 20);
@@ -1194,41 +1225,61 @@ void grand_etirement(Toile& t) {
     for (int cote : {-1, 1}) t.fleche(ligne({{50.0 + cote * 25, 38}, {50.0 + cote * 25, 18}}), false, 2.6);
 }
 
-// Cool water on the inside of the wrists.
+// Cool water on the inside of the wrists, at the basin; a glass waits on the counter.
 void eau_fraiche(Toile& t) {
-    // The tap.
-    t.trait(ligne({{82, 8}, {82, 18}, {56, 18}, {56, 24}}), ARRIERE, 5.0);
-    t.trait(ligne({{76, 12}, {88, 12}}), ARRIERE, 3.0);
-    // The stream and its drops.
-    t.trait(ligne({{56, 29}, {56, 45}}), EAU, 3.2);
-    for (const QPointF& g : {QPointF(50, 54), QPointF(63, 53), QPointF(46, 62), QPointF(67, 61)})
+    // The basin sunk in the counter.
+    QPainterPath vasque;
+    vasque.moveTo(20, 66);
+    vasque.lineTo(74, 66);
+    vasque.cubicTo(74, 79, 64, 85, 47, 85);
+    vasque.cubicTo(30, 85, 20, 79, 20, 66);
+    vasque.closeSubpath();
+    t.teinte(vasque, voile(ARRIERE, 46));
+    t.p.setPen(stylo(ARRIERE, 2.4));
+    t.p.setBrush(Qt::NoBrush);
+    t.p.drawPath(vasque);
+    t.trait(ligne({{8, 66}, {92, 66}}), ARRIERE, 3.0);
+    // The tap: a column at the back of the counter, the spout bent over the basin.
+    QPainterPath robinet;
+    robinet.moveTo(64, 66);
+    robinet.lineTo(64, 29);
+    robinet.quadTo(64, 22, 57, 22);
+    robinet.lineTo(52, 22);
+    robinet.quadTo(47, 22, 47, 27);
+    t.trait(robinet, ARRIERE, 5.0);
+    t.trait(ligne({{64, 23}, {71, 15}}), ARRIERE, 3.2);
+    // The stream, landing on the inside of the wrist.
+    t.trait(ligne({{47, 31}, {47, 49}}), EAU, 3.2);
+    // The forearm comes from the edge of the picture, palm up under the water.
+    t.p.save();
+    t.p.setClipPath(disque(CENTRE, RAYON_DISQUE));
+    const QPointF coude(0, 70);
+    const QPointF poignet(44, 56);
+    t.trait(ligne({coude, poignet}), t.accent, 7.6);
+    // The hand open, palm up, seen from above.
+    const double angle = qRadiansToDegrees(std::atan2(poignet.y() - coude.y(), poignet.x() - coude.x()));
+    t.p.save();
+    t.p.translate(poignet);
+    t.p.rotate(angle + 90);
+    main_ouverte(t, {0, -8}, 0.7, t.accent, -0.8);
+    t.p.restore();
+    t.p.restore();
+    // Splashes off the wrist.
+    for (const QPointF& g : {QPointF(40, 46), QPointF(55, 45), QPointF(37, 40), QPointF(58, 39)})
         t.plein(disque(g, 1.7), EAU);
-    // The forearm, palm up, under the water.
-    t.trait(ligne({{8, 62}, {58, 50}}), SILHOUETTE, 7.4);
-    QPainterPath paume;
-    paume.addRoundedRect(QRectF(-6, -4.5, 16, 9.5), 4.5, 4.5);
-    QTransform m;
-    m.translate(64, 48.5);
-    m.rotate(-13);
-    t.plein(m.map(paume), SILHOUETTE);
-    for (int i = 0; i < 4; ++i) {
-        const QPointF b = m.map(QPointF(8, -3 + i * 2.2));
-        t.trait(ligne({b, b + QPointF(8.5, -2.6 + i * 0.5)}), SILHOUETTE, 2.6);
-    }
-    t.plein(disque({55.5, 50.5}, 4.0), eclairci(EAU, 0.2));
-    // The glass waiting beside.
+    // The glass on the counter.
     QPainterPath verre;
-    verre.moveTo(22, 70);
-    verre.lineTo(37, 70);
-    verre.lineTo(35, 90);
-    verre.lineTo(24, 90);
+    verre.moveTo(73, 44);
+    verre.lineTo(86, 44);
+    verre.lineTo(84.5, 64);
+    verre.lineTo(74.5, 64);
     verre.closeSubpath();
     t.teinte(verre, voile(EAU, 60));
     QPainterPath niveau;
-    niveau.moveTo(23.2, 78);
-    niveau.lineTo(35.8, 78);
-    niveau.lineTo(35, 90);
-    niveau.lineTo(24, 90);
+    niveau.moveTo(73.8, 52);
+    niveau.lineTo(85.2, 52);
+    niveau.lineTo(84.5, 64);
+    niveau.lineTo(74.5, 64);
     niveau.closeSubpath();
     t.teinte(niveau, voile(EAU, 150));
     t.p.setPen(stylo(ARRIERE, 2.2));
@@ -1236,13 +1287,221 @@ void eau_fraiche(Toile& t) {
     t.p.drawPath(verre);
 }
 
+// ---- Senses ------------------------------------------------------------------
+
+// Small line drawings of the senses, centred on c, about 2 x e wide.
+void sens_voir(Toile& t, QPointF c, double e, const QColor& col) {
+    QPainterPath oeil;
+    oeil.moveTo(c + QPointF(-e, 0));
+    oeil.quadTo(c + QPointF(0, -e), c + QPointF(e, 0));
+    oeil.quadTo(c + QPointF(0, e), c + QPointF(-e, 0));
+    t.trait(oeil, col, 2.4);
+    t.plein(disque(c, 0.36 * e), col);
+}
+
+void sens_toucher(Toile& t, QPointF c, double e, const QColor& col) {
+    // An open hand, palm out, in one piece: at this size cut gaps would eat the fingers.
+    QPainterPath paume;
+    paume.addRoundedRect(QRectF(c.x() - 0.5 * e, c.y() - 0.3 * e, e, 1.05 * e), 0.32 * e, 0.32 * e);
+    t.teinte(paume, col);
+    const double longueurs[] = {0.72, 0.84, 0.8, 0.62};
+    t.p.setPen(stylo(col, 0.17 * e));
+    for (int i = 0; i < 4; ++i) {
+        const QPointF base(c.x() + (-0.37 + i * 0.245) * e, c.y() - 0.1 * e);
+        t.p.drawLine(base, vers(base, longueurs[i] * e, 180 + (i - 1.5) * 11));
+    }
+    t.p.setPen(stylo(col, 0.2 * e));
+    const QPointF pouce = c + QPointF(-0.42 * e, 0.4 * e);
+    t.p.drawLine(pouce, vers(pouce, 0.62 * e, -135));
+}
+
+void sens_entendre(Toile& t, QPointF c, double e, const QColor& col) {
+    for (int i = 0; i < 3; ++i) {
+        const double r = (0.35 + 0.32 * i) * e;
+        QPainterPath onde;
+        const QRectF cadre(c.x() - 0.6 * e - r, c.y() - r, 2 * r, 2 * r);
+        onde.arcMoveTo(cadre, -50);
+        onde.arcTo(cadre, -50, 100);
+        t.trait(onde, col, 2.4);
+    }
+    t.plein(disque(c + QPointF(-0.6 * e, 0), 0.18 * e + 0.6), col);
+}
+
+void sens_sentir(Toile& t, QPointF c, double e, const QColor& col) {
+    // A cup, and what rises from it.
+    QPainterPath tasse;
+    tasse.moveTo(c + QPointF(-0.7 * e, 0));
+    tasse.lineTo(c + QPointF(0.5 * e, 0));
+    tasse.cubicTo(c + QPointF(0.5 * e, 0.7 * e), c + QPointF(0.3 * e, 0.9 * e), c + QPointF(-0.1 * e, 0.9 * e));
+    tasse.cubicTo(c + QPointF(-0.5 * e, 0.9 * e), c + QPointF(-0.7 * e, 0.7 * e), c + QPointF(-0.7 * e, 0));
+    tasse.closeSubpath();
+    QPainterPath anse;
+    anse.addEllipse(c + QPointF(0.55 * e, 0.32 * e), 0.28 * e, 0.24 * e);
+    t.trait(anse, col, 2.2);
+    t.plein(tasse, col, 0.6);
+    for (double dx : {-0.4, 0.15}) {
+        QPainterPath volute;
+        volute.moveTo(c + QPointF(dx * e, -0.25 * e));
+        volute.cubicTo(c + QPointF((dx - 0.3) * e, -0.55 * e), c + QPointF((dx + 0.3) * e, -0.75 * e),
+                       c + QPointF(dx * e, -1.05 * e));
+        t.trait(volute, col, 2.2);
+    }
+}
+
+void sens_gouter(Toile& t, QPointF c, double e, const QColor& col) {
+    QPainterPath goutte;
+    const double h = e;
+    goutte.moveTo(c + QPointF(0, -h));
+    goutte.cubicTo(c + QPointF(0.3 * h, -0.5 * h), c + QPointF(0.6 * h, -0.15 * h), c + QPointF(0.6 * h, 0.25 * h));
+    goutte.cubicTo(c + QPointF(0.6 * h, 0.6 * h), c + QPointF(0.3 * h, 0.85 * h), c + QPointF(0, 0.85 * h));
+    goutte.cubicTo(c + QPointF(-0.3 * h, 0.85 * h), c + QPointF(-0.6 * h, 0.6 * h), c + QPointF(-0.6 * h, 0.25 * h));
+    goutte.cubicTo(c + QPointF(-0.6 * h, -0.15 * h), c + QPointF(-0.3 * h, -0.5 * h), c + QPointF(0, -h));
+    t.plein(goutte, col);
+}
+
+// Five, four, three, two, one: what the eyes see, the hands touch, the ears
+// hear, the nose smells, the tongue tastes, fewer of each.
+void cinq_sens(Toile& t) {
+    t.p.save();
+    t.p.setClipPath(disque(CENTRE, RAYON_DISQUE));
+    const QPointF tete(50, 66);
+    buste_face(t, tete, 12, SILHOUETTE, SILHOUETTE);
+    t.p.restore();
+    using Sens = void (*)(Toile&, QPointF, double, const QColor&);
+    const struct {
+        Sens dessin;
+        QPointF c;
+        double e;
+    } sens[] = {
+        {sens_voir, {17, 52}, 10.5}, {sens_toucher, {29, 30}, 15}, {sens_entendre, {52, 17}, 10},
+        {sens_sentir, {74, 30}, 9},  {sens_gouter, {83, 53}, 6.5},
+    };
+    // The order they come in.
+    QPainterPath suite;
+    const QRectF cadre(20, 24, 60, 60);
+    suite.arcMoveTo(cadre, 152);
+    suite.arcTo(cadre, 152, -124);
+    t.pointilles(suite, t.accent_loin(), 1.8, 3.2);
+    for (const auto& s : sens) s.dessin(t, s.c, s.e, t.accent);
+}
+
+// Listening, eyes closed: the far sounds on one side, the near one on the other.
+void ecouter(Toile& t) {
+    t.p.save();
+    t.p.setClipPath(disque(CENTRE, RAYON_DISQUE));
+    const QPointF c(50, 50);
+    for (int cote : {-1, 1}) t.plein(disque(c + QPointF(cote * 16, 2), 4.4), SILHOUETTE);
+    buste_face(t, c, 16, SILHOUETTE, SILHOUETTE);
+    for (int cote : {-1, 1}) {
+        const QPointF oeil = c + QPointF(cote * 6.6, -0.5);
+        QPainterPath paupiere;
+        paupiere.moveTo(oeil + QPointF(-3.1, -0.6));
+        paupiere.quadTo(oeil + QPointF(0, 2.4), oeil + QPointF(3.1, -0.6));
+        graver(t, paupiere, 4.0);
+    }
+    t.p.restore();
+    // Far away: wide, fading rings; close by: one small ring.
+    for (int i = 0; i < 3; ++i) {
+        const double r = 10 + i * 7;
+        const QRectF cadre(QPointF(34 - r, 52 - r), QSizeF(2 * r, 2 * r));
+        QPainterPath onde;
+        onde.arcMoveTo(cadre, 142);
+        onde.arcTo(cadre, 142, 76);
+        t.trait(onde, i == 0 ? t.accent : t.accent_loin(), 2.6);
+    }
+    {
+        const double r = 8;
+        const QRectF cadre(QPointF(66 - r, 52 - r), QSizeF(2 * r, 2 * r));
+        QPainterPath onde;
+        onde.arcMoveTo(cadre, -38);
+        onde.arcTo(cadre, -38, 76);
+        t.trait(onde, t.accent, 2.8);
+    }
+}
+
 // ---- Mood --------------------------------------------------------------------
 
-// Being a friend to oneself: a hand resting on the chest, eyes closed.
+// Thanking someone: a note handed over, face to face.
+void un_merci(Toile& t) {
+    t.p.save();
+    t.p.setClipPath(disque(CENTRE, RAYON_DISQUE));
+    buste_profil(t, {75, 44}, 10.5, -92, ARRIERE, ARRIERE);
+    buste_profil(t, {25, 44}, 10.5, 92, SILHOUETTE, SILHOUETTE);
+    // The giver's arm reaches out with the note.
+    t.trait(ligne({{26, 76}, {38, 75}, {49, 64}}), SILHOUETTE, 6.0);
+    QPainterPath mot;
+    mot.addRoundedRect(QRectF(-9, -6.5, 18, 13), 2, 2);
+    QTransform m;
+    m.translate(55, 58);
+    m.rotate(-10);
+    t.plein(m.map(mot), t.accent);
+    t.effacer_forme(m.map(coeur({0, 0.6}, 0.62)));
+    t.plein(disque({48.5, 64}, 3.6), SILHOUETTE);
+    // And the other hand comes to take it.
+    t.trait(ligne({{74, 78}, {66, 72}, {63, 64}}), ARRIERE, 6.0);
+    t.plein(disque({63, 63}, 3.4), ARRIERE);
+    t.p.restore();
+    t.plein(coeur({50, 28}, 0.9), t.accent_loin());
+}
+
+// A beamed pair of notes and a single one.
+void notes(Toile& t, QPointF bas_gauche, double e, const QColor& col, bool paire) {
+    auto tete = [&](QPointF c) {
+        QPainterPath forme;
+        forme.addEllipse(QPointF(0, 0), 3.3 * e, 2.4 * e);
+        QTransform m;
+        m.translate(c.x(), c.y());
+        m.rotate(-22);
+        t.plein(m.map(forme), col);
+    };
+    const QPointF a = bas_gauche;
+    if (paire) {
+        const QPointF b = a + QPointF(11 * e, -3 * e);
+        tete(a);
+        tete(b);
+        t.trait(ligne({a + QPointF(2.8 * e, -1), a + QPointF(2.8 * e, -14 * e)}), col, 2.0);
+        t.trait(ligne({b + QPointF(2.8 * e, -1), b + QPointF(2.8 * e, -14 * e)}), col, 2.0);
+        t.trait(ligne({a + QPointF(2.8 * e, -14 * e), b + QPointF(2.8 * e, -14 * e)}), col, 3.4 * e);
+    } else {
+        tete(a);
+        t.trait(ligne({a + QPointF(2.8 * e, -1), a + QPointF(2.8 * e, -14 * e)}), col, 2.0);
+        QPainterPath drapeau;
+        drapeau.moveTo(a + QPointF(2.8 * e, -14 * e));
+        drapeau.cubicTo(a + QPointF(4 * e, -10 * e), a + QPointF(8.5 * e, -10 * e), a + QPointF(7 * e, -5.5 * e));
+        t.trait(drapeau, col, 2.0);
+    }
+}
+
+// One song and nothing else: eyes closed, humming, the tune rising.
+void une_chanson(Toile& t) {
+    t.p.save();
+    t.p.setClipPath(disque(CENTRE, RAYON_DISQUE));
+    const QPointF tete(37, 54);
+    t.p.translate(tete);
+    t.p.rotate(-8);
+    t.p.translate(-tete);
+    buste_profil(t, tete, 14, 92, SILHOUETTE, SILHOUETTE);
+    QPainterPath paupiere;
+    const QPointF oeil = tete + QPointF(6.6, -3.6);
+    paupiere.moveTo(oeil + QPointF(-3, -0.2));
+    paupiere.quadTo(oeil + QPointF(0, 2.4), oeil + QPointF(3, -0.4));
+    graver(t, paupiere, 2.8);
+    t.p.restore();
+    // The tune, from the lips up and away.
+    QPainterPath air;
+    air.moveTo(55, 56);
+    air.cubicTo(60, 50, 60, 46, 64, 44);
+    air.cubicTo(68, 42, 70, 46, 74, 44);
+    t.pointilles(air, t.accent_loin(), 2.2, 3.0);
+    notes(t, {60, 38}, 1.0, t.accent, true);
+    notes(t, {77, 56}, 0.85, t.accent, false);
+}
+
+// Being a friend to oneself: a hand resting flat on the chest, eyes closed.
 void comme_un_ami(Toile& t) {
     t.p.save();
     t.p.setClipPath(disque(CENTRE, RAYON_DISQUE));
-    const QPointF c(50, 38);
+    const QPointF c(50, 36);
     buste_face(t, c, 14, SILHOUETTE, SILHOUETTE);
     for (int cote : {-1, 1}) {
         QPainterPath paupiere;
@@ -1255,23 +1514,16 @@ void comme_un_ami(Toile& t) {
     sourire.moveTo(c + QPointF(-3.2, 7));
     sourire.quadTo(c + QPointF(0, 9.2), c + QPointF(3.2, 7));
     graver(t, sourire, 3.8);
-    // The forearm comes up across the body; the hand rests on the chest.
-    t.trait(ligne({{36, 100}, {57, 77}}), t.accent, 7.0);
-    QPainterPath paume;
-    paume.addRoundedRect(QRectF(-7, -5, 14, 10), 5, 5);
-    QTransform m;
-    m.translate(59, 74);
-    m.rotate(-40);
-    t.plein(m.map(paume), t.accent);
+    // The forearm comes across from the elbow at the side; the hand lies on the chest.
+    const QPointF poignet(52, 76);
+    t.trait(ligne({{24, 94}, poignet}), t.accent, 7.4);
+    t.p.save();
+    t.p.translate(poignet);
+    t.p.rotate(58);
+    main_ouverte(t, {0, -9}, 0.58, t.accent, 0.7);
     t.p.restore();
-    for (int i = 0; i < 2; ++i) {
-        QPainterPath onde;
-        const double r = 13 + i * 7;
-        const QRectF cadre(59 - r, 74 - r, 2 * r, 2 * r);
-        onde.arcMoveTo(cadre, 5);
-        onde.arcTo(cadre, 5, 65);
-        t.trait(onde, i == 0 ? t.accent : t.accent_loin(), 2.4);
-    }
+    t.p.restore();
+    t.plein(coeur({74, 56}, 0.85), t.accent_loin());
 }
 
 // Stepping out for air: in the doorway, face to the sky, a breeze.
@@ -1307,9 +1559,8 @@ struct Illustration {
     double echelle = 1.0;  // whole figures are drawn a little smaller to stay inside the disc
 };
 
-// The breaks that show a movement, a posture or the object the steps use.
-// Purely inward exercises (listening, the five senses, a kind word, a tune)
-// have no picture: there is nothing to see, and the text says it all.
+// Every break of the catalogue, by identifier: the movement, the posture or
+// the object its steps use, or for an inward exercise what it turns to.
 constexpr Illustration ILLUSTRATIONS[] = {
     {"yeux-20-20-20", BLEU, regarder_loin, 0.9},
     {"yeux-clignements", BLEU, clignements},
@@ -1335,6 +1586,8 @@ constexpr Illustration ILLUSTRATIONS[] = {
     {"tete-soupir-cyclique", VIOLET, soupir},
     {"tete-six-respirations", VIOLET, six_respirations},
     {"tete-vider-sur-papier", VIOLET, vider_sur_papier},
+    {"tete-cinq-sens", VIOLET, cinq_sens},
+    {"tete-ecouter", VIOLET, ecouter},
     {"energie-un-etage", ORANGE, escalier, 0.9},
     {"energie-marcher", ORANGE, marcher, 0.9},
     {"energie-pointe-des-pieds", ORANGE, pointe_des_pieds, 0.9},
@@ -1342,6 +1595,8 @@ constexpr Illustration ILLUSTRATIONS[] = {
     {"energie-grand-etirement", ORANGE, grand_etirement, 0.9},
     {"energie-eau-fraiche", ORANGE, eau_fraiche},
     {"moral-trois-bonnes-choses", ROSE, trois_bonnes_choses},
+    {"moral-un-merci", ROSE, un_merci},
+    {"moral-une-chanson", ROSE, une_chanson},
     {"moral-comme-a-un-ami", ROSE, comme_un_ami},
     {"moral-prendre-l-air", ROSE, prendre_l_air, 0.9},
 };
@@ -1414,6 +1669,19 @@ QImage planche(int premier, int nombre) {
     return feuille;
 }
 
+// The breaks of the catalogue that have no drawing here.
+QStringList sans_dessin() {
+    QFile fichier(QStringLiteral(KORVEL_ILLUSTRATIONS "/../pauses_brisola.json"));
+    if (!fichier.open(QIODevice::ReadOnly)) return {QStringLiteral("(catalogue unreadable)")};
+    QStringList manquants;
+    for (const QJsonValue& pause : QJsonDocument::fromJson(fichier.readAll()).array()) {
+        const QString id = pause.toObject().value(QStringLiteral("id")).toString();
+        const auto dessinee = [&](const Illustration& ill) { return id == QLatin1String(ill.id); };
+        if (std::none_of(std::begin(ILLUSTRATIONS), std::end(ILLUSTRATIONS), dessinee)) manquants << id;
+    }
+    return manquants;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1443,5 +1711,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    return 0;
+    const QStringList manquants = sans_dessin();
+    for (const QString& id : manquants) std::fprintf(stderr, "no drawing for the break %s\n", qPrintable(id));
+    return manquants.isEmpty() ? 0 : 1;
 }

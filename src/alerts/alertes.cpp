@@ -15,6 +15,13 @@
 
 namespace korvel {
 
+namespace {
+
+// The desktop's answer costs a call on the bus or a small child process.
+constexpr double ECART_QUESTIONS_CALME = 5.0;
+
+}  // namespace
+
 bool est_application_appel(std::string_view nom) {
     if (nom.empty()) return false;
     const std::string n = minuscules(nom);
@@ -69,6 +76,15 @@ void Alertes::alert(const std::string& phase_finie, bool rattrapage) {
     std::string message = t(cles.notification);
     if (rattrapage) message = t("notif_reveil_prefixe", {{"message", message}});
     const std::string phrase = t(cles.parole);
+    const Config& cfg = reglages_.cfg();
+    const std::string theme = cfg.booleen(cles::dark) ? "dark" : "light";
+    const std::string couleur = suite.finished ? palette_du_theme(theme).muted : couleur_phase(theme, suite.phase, &cfg);
+    // Only the latest phase end is worth telling once the quiet is over.
+    retenue_.reset();
+    if (calme_demande()) {
+        retenue_ = Retenue{message, couleur};
+        return;
+    }
 
     play_sound(phase_finie);
     // After the sound, not over it. Sentences wait the same time, so the
@@ -78,10 +94,23 @@ void Alertes::alert(const std::string& phase_finie, bool rattrapage) {
         speak(phrase);
     }));
     notify(message);
+    glow_.start(couleur);
+    raise_window();
+}
 
-    const Config& cfg = reglages_.cfg();
-    const std::string theme = cfg.booleen(cles::dark) ? "dark" : "light";
-    glow_.start(suite.finished ? palette_du_theme(theme).muted : couleur_phase(theme, suite.phase, &cfg));
+bool Alertes::calme_demande() {
+    const Calme calme = services_.calme();
+    return calme.ne_pas_deranger || (calme.plein_ecran && reglages_.cfg().booleen(cles::discret_plein_ecran));
+}
+
+void Alertes::reprendre_si_calme(double maintenant) {
+    if (!retenue_ || maintenant - derniere_question_ < ECART_QUESTIONS_CALME) return;
+    derniere_question_ = maintenant;
+    if (calme_demande()) return;
+    const Retenue r = *retenue_;
+    retenue_.reset();
+    notify(r.message);
+    glow_.start(r.couleur);
     raise_window();
 }
 
@@ -125,7 +154,11 @@ void Alertes::set_awake(bool actif) {
     services_.garder_eveil(actif && reglages_.cfg().booleen(cles::awake), t("opt_awake_titre"));
 }
 
-void Alertes::stop_glow() { glow_.stop(); }
+void Alertes::stop_glow() {
+    // The user acted on the timer: a waiting alert has nothing left to say.
+    retenue_.reset();
+    glow_.stop();
+}
 
 std::string Alertes::application_au_premier_plan() { return services_.application_au_premier_plan(); }
 

@@ -72,7 +72,18 @@ public:
     // voices are asked for in the background, and the card filled when they come.
     void set_carte_voix(CarteVoix* carte);
 
+    // Silent while the desktop asks for quiet (do-not-disturb, or another
+    // application full screen with `discret_plein_ecran`): no sound, no
+    // voice, and the notification, glow and raise wait until it ends.
     void alert(const std::string& phase_finie, bool rattrapage) override;
+    // Whether the desktop asks for quiet now: do-not-disturb, or another
+    // application full screen while `discret_plein_ecran` is on.
+    bool calme_demande();
+    // An alert is waiting for the quiet to end.
+    bool alerte_retenue() const { return retenue_.has_value(); }
+    // Gives the waiting alert once the desktop no longer asks for quiet;
+    // asks at most every few seconds. `maintenant`: the continuous clock.
+    void reprendre_si_calme(double maintenant);
     void set_awake(bool actif) override;
     void stop_glow() override;
     // The day summary belongs to the statistics, which listen for it.
@@ -113,6 +124,13 @@ private:
     bool voix_forcee_ = false;
     // The keep-awake and glow options act at once.
     std::vector<Reglages::Abonnement> abonnements_;
+    struct Retenue {
+        std::string message;
+        std::string couleur;
+    };
+    std::optional<Retenue> retenue_;
+    double derniere_question_ = 0;
+
 
     void au_dessus(bool actif);
 };

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 
+#include <cmath>
+
 #include "alerts/alertes.h"
 #include "alerts/screen_glow.h"
+#include "app/etat_publie.h"
 #include "app/instance.h"
 #include "app/langue.h"
 #include "app/pont_moteur.h"
@@ -16,6 +19,7 @@
 #include "overlay/minuteur_flottant.h"
 #include "platform/fenetre.h"
 #include "platform/fenetre_flottante.h"
+#include "platform/processus.h"
 #include "platform/raccourci_global.h"
 #include "platform/services.h"
 #include "stats/bilan.h"
@@ -23,6 +27,7 @@
 #include "storage/reglages.h"
 #include "ui/pause/panneau_pause.h"
 #include "ui/window/carte_stats.h"
+#include "ui/window/entete.h"
 #include "ui/window/export_journal.h"
 #include "ui/window/valeurs_face.h"
 #include "ui/window/fenetre_principale.h"
@@ -47,6 +52,8 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     set_langue(reglages_->cfg().texte(cles::langue));
     const std::filesystem::path ressources = dossier_ressources();
     if (!services_) services_ = services_systeme(ressources);
+    // A few texts name the desktop's own parts.
+    set_systeme(services_->systeme());
     set_window_icon(services_->systeme(), ressources);
     // The journal with the absence measured during each phase, and the content.
     journal_ = std::make_unique<Journal>(home_);
@@ -118,7 +125,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     // The break panel, in the home view.
     panneau_ = new PanneauPause(win_.get(), *reglages_, *moteur_, *journal_, contenus_, planificateur_,
                                 dossier_contenus(ressources));
-    win_->poser_panneau(panneau_);
+    win_->poser_panneau(panneau_, panneau_->pause_ligne_actions());
     // The menu-bar item or tray icon, and where the window goes around it.
     barre_ = std::make_unique<PresenceBarre>(
         *reglages_, *services_, *win_, *moteur_, [f = flottant_.get()] { return f->existe(); },
@@ -126,6 +133,9 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     raccourci_ = services_->creer_raccourci([m = moteur_.get()] { m->toggle(); },
                                             [this] { return reglages_->cfg().booleen(cles::raccourci_global); },
                                             t("rac_global_desc"));
+    bus_ = services_->ouvrir_service_bus([this](const std::string& methode) {
+        if (const auto ordre = ordre_de_methode(methode)) ordre_distant(*ordre);
+    });
     brancher();
     // At rest on work session 1.
     moteur_->reset();
@@ -137,6 +147,8 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     brancher_dock([b = barre_.get()] { b->show_main(); });
     taches_differees();
     win_->montrer_accueil();
+    // On macOS without title bar, dragged by its header.
+    epurer_fenetre(win_.get(), {&win_->entete()}, services_->systeme(), reglages_->cfg().booleen(cles::fenetre_epuree));
     win_->_ajuster_maintenant();
     win_->show();
     // The keys belong to the window at start, not to the first text field.
@@ -144,6 +156,8 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
 }
 
 Korvel::~Korvel() {
+    // Orders from the bus reach into everything below.
+    bus_.reset();
     // Its windows read the engine and the window while they go.
     composition_.reset();
     flottant_.reset();
@@ -181,6 +195,8 @@ void Korvel::brancher_affichage() {
     PresenceBarre* b = barre_.get();
     connect(p, &PontMoteur::update_display_demande, b, &PresenceBarre::refresh_barre);
     connect(p, &PontMoteur::theme_demande, b, &PresenceBarre::refresh_barre);
+    connect(p, &PontMoteur::update_display_demande, this, &Korvel::publier_etat);
+    connect(p, &PontMoteur::fin_demandee, this, &Korvel::publier_etat);
 
     CarteStats* s = stats_;
     connect(p, &PontMoteur::entree_ecrite, s, &CarteStats::refresh_stats);
@@ -195,7 +211,11 @@ void Korvel::brancher_affichage() {
             [pp](const Habillage& h) { pp->apply_theme(h.pal, h.accent, h.couleur("dej")); });
     connect(pp, &PanneauPause::ouverture_changee, w, &FenetrePrincipale::set_panneau_ouvert);
     connect(pp, &PanneauPause::hauteur_changee, w, &FenetrePrincipale::ajuster_hauteur);
-    connect(pp, &PanneauPause::premier_plan_demande, b, &PresenceBarre::show_main);
+    // Not over a presentation, nor while the desktop is in do-not-disturb:
+    // the held alert brings the window once the quiet ends.
+    connect(pp, &PanneauPause::premier_plan_demande, this, [this, b] {
+        if (!alertes_->calme_demande()) b->show_main();
+    });
     connect(pp, &PanneauPause::theme_demande, w, &FenetrePrincipale::apply_theme);
 }
 
@@ -252,6 +272,7 @@ void Korvel::brancher_reglages() {
         export_->actualiser_langue();
         alertes_->actualiser_langue();
         barre_->actualiser_langue();
+        publier_etat();
     });
 }
 
@@ -281,12 +302,57 @@ void Korvel::veiller(int prochaine_ms) {
     moteur_->suivre_plan_a_larret();
     // The strict countdown of "Passer" moves on with the second, the timer paused or not.
     if (panneau_->pause_visible()) panneau_->maj_bouton_passer();
+    // A phase end held back while the desktop asked for quiet.
+    if (alertes_->alerte_retenue()) alertes_->reprendre_si_calme(horloge_.monotone());
     if (!quitte_) veille_id_ = planificateur_.apres(prochaine_ms, [this] { veille_signal(); });
 }
 
 void Korvel::sonder() {
     absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen(cles::absences));
-    if (consommer_signal(home_)) barre_->show_main();
+    // A second launch: a plain one asks for the window, one with options brings orders.
+    if (const auto demande = consommer_demande(home_)) {
+        if (demande->empty()) barre_->show_main();
+        for (const std::string& nom : *demande)
+            if (const auto ordre = ordre_nomme(nom)) ordre_distant(*ordre);
+    }
+}
+
+void Korvel::ordre_distant(Ordre ordre) {
+    if (quitte_) return;
+    switch (ordre) {
+    case Ordre::Toggle: moteur_->toggle(); break;
+    case Ordre::Start:
+        // Unlike the toggle, a finished series starts again rather than only coming back to rest.
+        if (moteur_->finished()) moteur_->reset();
+        if (!moteur_->running()) moteur_->toggle();
+        break;
+    case Ordre::Pause:
+        if (moteur_->running()) moteur_->toggle();
+        break;
+    case Ordre::Skip: moteur_->skip(); break;
+    case Ordre::Reset: moteur_->reset(); break;
+    case Ordre::Show: barre_->show_main(); break;
+    case Ordre::Quit: quit_app(); break;
+    }
+}
+
+void Korvel::publier_dans(std::filesystem::path chemin) {
+    publication_ = std::make_unique<PublicationEtat>(std::move(chemin));
+    publier_etat();
+}
+
+void Korvel::publier_etat() {
+    if (!publication_ || quitte_) return;
+    const EtatPublie e = etat_moteur(*moteur_, horloge_.instant(), processus_courant(), get_langue());
+    if (!publication_->publier(e) || !bus_) return;
+    bus_->publier(ProprietesBus{.phase = e.phase,
+                                .running = e.running,
+                                .finished = e.finished,
+                                .ends_at = e.decompte ? std::llround(e.fin) : 0,
+                                .fin_continue = e.fin_continue,
+                                .remaining = static_cast<long long>(e.remaining),
+                                .session = e.session,
+                                .sessions_total = e.sessions_total});
 }
 
 void Korvel::option_raccourci_changee() {
@@ -300,6 +366,9 @@ void Korvel::quit_app() {
     if (quitte_) return;
     quitte_ = true;
     if (moteur_->running()) pont_->log_phase(horloge_.instant(), false, false);
+    // Nothing is published past this point: scripts see no program. The bus
+    // service stays until the object goes: a Quit from the bus is still in it.
+    if (publication_) publication_->retirer();
     raccourci_->retirer();
     glow_->stop();
     flottant_->stop_poll();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ligne_commande.h"
 #include "breaks/catalogue.h"
 #include "core/horloge.h"
 #include "platform/services.h"
@@ -27,6 +28,7 @@ class Moteur;
 class PanneauPause;
 class PresenceBarre;
 class PontMoteur;
+class PublicationEtat;
 class RaccourciGlobal;
 class ScreenGlow;
 class SourceInactivite;
@@ -52,6 +54,14 @@ public:
     // Closes the running phase in the journal, saves, stops every timer and ends the event loop.
     void quit_app();
     bool quitte() const { return quitte_; }
+    // An order from a script: another launch, the session bus.
+    void ordre_distant(Ordre ordre);
+    // Publishes the state to this file from now on (none before: a test's
+    // program leaves the user's alone).
+    void publier_dans(std::filesystem::path chemin);
+    // Tells scripts and status bars (the state file, the session bus) what
+    // changed, when something did; a second of countdown changes nothing.
+    void publier_etat();
 
     // The settings' shortcut switch changed: takes or gives back Ctrl + Alt + P.
     void option_raccourci_changee();
@@ -109,6 +119,8 @@ private:
     std::unique_ptr<PresenceBarre> barre_;
     std::unique_ptr<RaccourciGlobal> raccourci_;
     std::vector<Reglages::Abonnement> abonnements_;
+    std::unique_ptr<PublicationEtat> publication_;
+    std::unique_ptr<ServiceBus> bus_;
 
     void brancher();
     void brancher_affichage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTranslator>
 
 #include <string>
 
@@ -25,8 +26,14 @@ signals:
     void langue_changee();
 
 private:
+    // Qt's own texts (the file dialog, a field's context menu) in the same
+    // language, from the translations installed with Qt, where there are any.
+    void traduire_qt();
+
     Reglages& reglages_;
     Contenus& contenus_;
+    QTranslator qt_;
+    bool qt_pose_ = false;
 };
 
 }  // namespace korvel

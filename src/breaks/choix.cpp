@@ -6,6 +6,7 @@
 
 #include "breaks/calendrier.h"
 #include "breaks/programmes.h"
+#include "i18n/strings.h"
 
 namespace korvel {
 
@@ -102,20 +103,32 @@ bool pause_vue_aujourdhui(const std::vector<EntreeJournal>& historique, std::str
                        [&](const EntreeJournal& e) { return e.pause_id == id && e.date == aujourdhui; });
 }
 
+std::vector<const Pause*> pauses_qui_tiennent(std::vector<const Pause*> candidats, double duree) {
+    if (duree <= 0) return candidats;
+    const auto trop_longue = [duree](const Pause* p) { return p->duration > duree; };
+    if (std::all_of(candidats.begin(), candidats.end(), trop_longue)) return candidats;
+    std::erase_if(candidats, trop_longue);
+    return candidats;
+}
+
 const Pause* choisir_pause(const ContexteChoix& ctx) {
     if (ctx.pauses.empty()) return nullptr;
-
-    if (ctx.etat_choisi && !ctx.etat_choisi->empty())
-        return tirage_pondere(pauses_pour_zone(ctx.pauses, *ctx.etat_choisi), ctx.pause_courante,
+    const auto tirer = [&](std::vector<const Pause*> candidats) {
+        return tirage_pondere(pauses_qui_tiennent(std::move(candidats), ctx.duree_pause), ctx.pause_courante,
                               score_pauses(ctx.historique), ctx.alea);
+    };
+
+    if (ctx.etat_choisi && !ctx.etat_choisi->empty()) return tirer(pauses_pour_zone(ctx.pauses, *ctx.etat_choisi));
 
     const std::string categorie = ctx.cfg.texte(cles::pause_categorie);
     if (categorie == "auto") {
         const Pause* du_jour = pause_du_jour(ctx.programmes, ctx.pauses, ctx.cfg, ctx.maintenant);
-        // The day's break is not forced over itself: "Une autre" and "C'est
-        // fait" must lead to another break, not to the same one again.
+        // The day's break is not forced over itself: "Une autre" must lead
+        // to another break, not to the same one again; nor into a break too
+        // short for it, where it waits for a longer one.
         const bool a_l_ecran = du_jour && ctx.pause_courante && ctx.pause_courante->id == du_jour->id;
-        if (du_jour && !a_l_ecran && !pause_vue_aujourdhui(ctx.historique, *du_jour->id, ctx.maintenant))
+        const bool tient = du_jour && (ctx.duree_pause <= 0 || du_jour->duration <= ctx.duree_pause);
+        if (du_jour && !a_l_ecran && tient && !pause_vue_aujourdhui(ctx.historique, *du_jour->id, ctx.maintenant))
             return du_jour;
     }
 
@@ -127,14 +140,14 @@ const Pause* choisir_pause(const ContexteChoix& ctx) {
     if (candidats.empty()) {
         for (const auto& p : ctx.pauses) candidats.push_back(&p);
     }
-    return tirage_pondere(std::move(candidats), ctx.pause_courante, score_pauses(ctx.historique), ctx.alea);
+    return tirer(std::move(candidats));
 }
 
 std::optional<Conseil> choisir_conseil(const std::vector<Conseil>& conseils, const Pause& pause, const Config& cfg,
                                        const std::optional<std::string>& etat_choisi, const Aleatoire& alea) {
     if (cfg.booleen(cles::hydratation) && alea() < CHANCE_RAPPEL_EAU) {
         const auto& rappel = RAPPELS_EAU[index_uniforme(alea(), RAPPELS_EAU.size())];
-        return Conseil{"eau", std::string(rappel.title), std::string(rappel.texte), ""};
+        return Conseil{"eau", t(rappel.title), t(rappel.texte), ""};
     }
     if (conseils.empty()) return std::nullopt;
 

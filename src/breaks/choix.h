@@ -58,18 +58,17 @@ inline constexpr std::array<ZoneSignal, 5> ZONE_VERS_SIGNAL{{
 std::optional<std::string_view> signal_de_zone(std::string_view zone);
 
 struct RappelEau {
-    std::string_view title;
+    std::string_view title;  // string keys
     std::string_view texte;
 };
 
-// The same texts in both languages.
 inline constexpr std::array<RappelEau, 6> RAPPELS_EAU{{
-    {"Un verre d'eau", "Profite d'être debout pour aller le remplir. La soif arrive après le manque, pas avant."},
-    {"De l'eau, tant que tu es levé", "Le trajet jusqu'au robinet fait autant de bien que le verre lui-même."},
-    {"Ton verre est-il vide ?", "Une gorgée maintenant évite la baisse de régime du milieu d'après-midi."},
-    {"Bois avant d'avoir soif", "Devant un écran, on oublie de boire bien plus qu'on n'oublie de manger."},
-    {"Remplis ton verre", "Pose-le à portée de main : ce qui est visible se boit, ce qui est rangé s'oublie."},
-    {"Un verre, deux minutes", "Le temps d'aller le chercher et de revenir, la pause est faite."},
+    {"eau_1_titre", "eau_1_texte"},
+    {"eau_2_titre", "eau_2_texte"},
+    {"eau_3_titre", "eau_3_texte"},
+    {"eau_4_titre", "eau_4_texte"},
+    {"eau_5_titre", "eau_5_texte"},
+    {"eau_6_titre", "eau_6_texte"},
 }};
 
 // A uniform number in [0, 1). Injected so that tests can replay a draw; it
@@ -111,7 +110,14 @@ struct ContexteChoix {
     const Pause* pause_courante = nullptr;
     double maintenant = 0.0;
     const Aleatoire& alea;
+    // The break's length in seconds: exercises longer than it give way to
+    // those that fit, when some do. 0: no limit.
+    double duree_pause = 0.0;
 };
+
+// The candidates that fit in a break of `duree` seconds, or all of them when
+// none does (or `duree` is 0).
+std::vector<const Pause*> pauses_qui_tiennent(std::vector<const Pause*> candidats, double duree);
 
 // The break to show, pointing into `ctx.pauses`; nothing for an empty catalogue.
 const Pause* choisir_pause(const ContexteChoix& ctx);

@@ -172,7 +172,7 @@ std::optional<PositionPlan> position_dans_plan(const PlanJour& plan, double inst
         p.remaining = plan.front().debut - instant;
         // An empty ring while waiting.
         p.total = std::max(1.0, p.remaining);
-        p.info = "Debut a " + std::string(debut_texte);
+        p.info = {LigneBureau::Genre::Debut, 0, travail, std::string(debut_texte)};
         return p;
     }
     int vus = 0;
@@ -185,10 +185,8 @@ std::optional<PositionPlan> position_dans_plan(const PlanJour& plan, double inst
         p.session = std::max(1, vus);
         p.total = b.fin - b.debut;
         p.remaining = b.fin - instant;
-        const std::string fin = heure_minute_locale(b.fin);
-        p.info = est_travail(b.phase)
-                     ? "Bloc " + std::to_string(vus) + " / " + std::to_string(travail) + " - fin a " + fin
-                     : "Reprise a " + fin;
+        p.info = {est_travail(b.phase) ? LigneBureau::Genre::Bloc : LigneBureau::Genre::Reprise, vus, travail,
+                  heure_minute_locale(b.fin)};
         return p;
     }
     return std::nullopt;

@@ -43,6 +43,7 @@
     X(voix, "voix", Texte, "", AUCUNE)                                        \
     X(absences, "absences", Booleen, true, AUCUNE)                            \
     X(silence_appel, "silence_appel", Booleen, true, AUCUNE)                  \
+    X(discret_plein_ecran, "discret_plein_ecran", Booleen, true, AUCUNE)      \
     X(bilan_dit, "bilan_dit", Texte, "", AUCUNE)                              \
     X(accueil_vu, "accueil_vu", Booleen, false, AUCUNE)                       \
     X(raccourci_global, "raccourci_global", Booleen, true, AUCUNE)            \

@@ -6,6 +6,7 @@
 
 #include "core/arrondi.h"
 #include "core/identite.h"
+#include "core/phases.h"
 
 namespace korvel {
 
@@ -230,7 +231,9 @@ void Moteur::reset() {
 void Moteur::skip() {
     alertes_.stop_glow();
     if (bureau_actif()) return;
-    if (running_ || remaining_ < total_) journal_.log_phase(instant(), false, est_pause());
+    // Skipping a break counts as a skipped break; lunch never gets here,
+    // since the office day ignores skips.
+    if (running_ || remaining_ < total_) journal_.log_phase(instant(), false, korvel::est_pause(phase_));
     if (finished_) return;
     next_phase();
     if (running_) {

@@ -60,6 +60,18 @@ public:
 };
 
 // Where the office-day plan puts the timer at an instant.
+// What the line under the clock says of the office day; the window puts it
+// into words. `heure` is the block's end, or the arrival as the user wrote it.
+struct LigneBureau {
+    enum class Genre { Aucune, Debut, Bloc, Reprise };
+    Genre genre = Genre::Aucune;
+    int bloc = 0;
+    int blocs = 0;
+    std::string heure;
+
+    friend bool operator==(const LigneBureau&, const LigneBureau&) = default;
+};
+
 struct PositionPlan {
     int bloc = -1;  // -1 before the day's first block
     std::string phase;
@@ -67,7 +79,7 @@ struct PositionPlan {
     int sessions_total = 1;
     double total = 0.0;
     double remaining = 0.0;
-    std::string info;  // the line under the clock
+    LigneBureau info;  // the line under the clock
 };
 
 class PlanBureau {
@@ -115,7 +127,7 @@ public:
     // The last tick or start, on the continuous clock: a gap shows a sleep.
     double last_tick() const { return last_tick_; }
     std::optional<int> bureau_bloc() const { return bureau_bloc_; }
-    const std::string& bureau_info() const { return bureau_info_; }
+    const LigneBureau& bureau_info() const { return bureau_info_; }
     bool plan_suspendu() const { return plan_suspendu_; }
     bool durees_verrouillees() const { return durees_verrouillees_; }
     bool tick_en_attente() const { return tick_id_.has_value(); }
@@ -173,7 +185,7 @@ private:
     double last_tick_ = 0.0;
     std::optional<Planificateur::Id> tick_id_;
     std::optional<int> bureau_bloc_;
-    std::string bureau_info_;
+    LigneBureau bureau_info_;
     bool plan_suspendu_ = false;
     bool durees_verrouillees_ = false;
 
@@ -184,7 +196,6 @@ private:
     Instant instant() const { return horloge_.instant(); }
     // Aligns on the plan and recolours when the phase changed.
     std::optional<int> aligner_sur_plan(double instant);
-    bool est_pause() const { return phase_ == "short" || phase_ == "long"; }
 };
 
 }  // namespace korvel

@@ -93,11 +93,11 @@ bool appliquer_rythme(Config& cfg, std::size_t index) {
     return true;
 }
 
-bool enregistrer_favori(Config& cfg) {
+bool enregistrer_favori(Config& cfg, const std::function<std::string(std::size_t)>& nommer) {
     for (const auto& r : tous_les_rythmes(cfg))
         if (memes_nombres(r, cfg)) return false;
     Json::Array liste = objets_favoris(cfg);
-    const std::string nom = "Mon rythme " + std::to_string(liste.size() + 1);
+    const std::string nom = nommer(liste.size() + 1);
     liste.push_back(Json(Json::Object{{"work", static_cast<long long>(cfg.entier(cles::work))},
                                       {"short", static_cast<long long>(cfg.entier(cles::short_))},
                                       {"long", static_cast<long long>(cfg.entier(cles::long_))},
@@ -161,11 +161,6 @@ Cle<TypeCle::Entier> duree_de(std::string_view phase) {
     if (phase == "short") return cles::short_;
     if (phase == "long") return cles::long_;
     return cles::work;
-}
-
-std::string texte_rail(const Config& cfg, Cle<TypeCle::Entier> cle) {
-    if (cle == IdCle::cycles) return std::to_string(cfg.entier(cles::cycles)) + " fois";
-    return std::to_string(minutes_rail(cfg.nombre(cle))) + " min";
 }
 
 std::vector<std::size_t> rangees_pilules(const std::vector<double>& largeurs, double largeur, double ecart) {

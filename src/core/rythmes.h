@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +62,8 @@ std::optional<std::size_t> rythme_courant(const Config& cfg);
 
 // Each returns whether the settings changed (and so must be saved).
 bool appliquer_rythme(Config& cfg, std::size_t index);
-bool enregistrer_favori(Config& cfg);
+// Saves the current numbers under the name `nommer` gives the list's new size.
+bool enregistrer_favori(Config& cfg, const std::function<std::string(std::size_t)>& nommer);
 bool oublier_favori(Config& cfg, std::size_t index);
 bool renommer_favori(Config& cfg, std::size_t index, std::string_view texte);
 // A step of a duration rail of the settings (`cle`: work, short, long, cycles).
@@ -77,8 +79,6 @@ bool ajuster_rapide(Config& cfg, std::string_view phase, int pas);
 std::int64_t minutes_rail(double secondes);
 // Minutes a rhythm pill shows: whole minutes rounded down, at least 1.
 std::int64_t minutes_pilule(std::int64_t secondes);
-// Texts of the rails: "25 min", "4 fois".
-std::string texte_rail(const Config& cfg, Cle<TypeCle::Entier> cle);
 
 // Pills laid out left to right in rows no wider than `largeur`: the first
 // index of each row.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/json.h"
 
@@ -21,6 +22,44 @@ constexpr Row ROWS[] = {
 };
 
 std::string langue_courante = "fr";
+
+Systeme systeme_courant = Systeme::Linux;
+
+// Keys whose text names the menu bar or the Dock, and the key of the same
+// text on a desktop with a system tray and a task bar.
+constexpr std::pair<std::string_view, std::string_view> PARTIES_DU_BUREAU[] = {
+    {"opt_discret_barre_titre", "opt_discret_barre_titre_plateau"},
+    {"opt_discret_barre_detail", "opt_discret_barre_detail_plateau"},
+};
+
+std::string_view cle_du_systeme(std::string_view cle) {
+    if (systeme_courant == Systeme::MacOS) return cle;
+    for (const auto& [barre, plateau] : PARTIES_DU_BUREAU)
+        if (cle == barre) return plateau;
+    return cle;
+}
+
+constexpr std::string_view ESPACE_INSECABLE = "\u00a0";
+
+// French sets ":", ";", "?", "!", "%" and the inner side of « » apart with a space
+// that never breaks the line there. The table is written with plain spaces;
+// they are made unbreakable here, once.
+std::string typographie_francaise(std::string_view texte) {
+    std::string sortie;
+    sortie.reserve(texte.size() + 8);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        const std::string_view reste = texte.substr(i + 1);
+        const bool avant_signe = !reste.empty() && std::string_view(":;?!%").find(reste[0]) != std::string_view::npos;
+        const bool avant_guillemet = reste.starts_with("\u00bb");
+        const bool apres_guillemet = sortie.ends_with("\u00ab");
+        if (c == ' ' && (avant_signe || avant_guillemet || apres_guillemet))
+            sortie += ESPACE_INSECABLE;
+        else
+            sortie += c;
+    }
+    return sortie;
+}
 
 // Parsed form of a format such as "02d" or ">8.2f".
 struct Format {
@@ -147,7 +186,7 @@ const std::map<std::string, Textes, std::less<>>& STRINGS() {
     static const auto table = [] {
         std::map<std::string, Textes, std::less<>> m;
         for (const auto& r : ROWS) {
-            m["fr"][r.cle] = r.fr;
+            m["fr"][r.cle] = typographie_francaise(r.fr);
             m["en"][r.cle] = r.en;
         }
         return m;
@@ -162,7 +201,11 @@ void set_langue(std::string_view langue) {
 
 const std::string& get_langue() { return langue_courante; }
 
+void set_systeme(Systeme systeme) { systeme_courant = systeme; }
+Systeme get_systeme() { return systeme_courant; }
+
 std::string t(std::string_view cle) {
+    cle = cle_du_systeme(cle);
     const auto& s = STRINGS();
     auto langue = s.find(langue_courante);
     if (langue == s.end()) langue = s.find("fr");

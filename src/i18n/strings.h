@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/systeme.h"
+
 namespace korvel {
 
 // A value put into a text's placeholder: a whole number, a real or a text.
@@ -40,6 +42,11 @@ const std::map<std::string, Textes, std::less<>>& STRINGS();
 // Makes `langue` current when the table has it; anything else makes French current.
 void set_langue(std::string_view langue);
 const std::string& get_langue();
+
+// The desktop the texts speak of: a few name the menu bar and the Dock on
+// macOS, the system tray and the task bar elsewhere. Linux until told.
+void set_systeme(Systeme systeme);
+Systeme get_systeme();
 
 // The text of `cle` in the current language, else in French, else the key itself.
 std::string t(std::string_view cle);

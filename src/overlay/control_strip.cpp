@@ -49,6 +49,15 @@ ControlStrip::ControlStrip(Overlay& overlay, Mode mode, Horloge& horloge, Planif
         overlay_.installEventFilter(this);
     }
     connect(&overlay_, &Overlay::remesure, this, [this] { se_placer(); });
+    overlay_.set_action_boutons([this](const std::string& nom) {
+        emit stop_glow_demande();
+        if (nom == "agrandir") {
+            emit show_main_demande();
+        } else {
+            emit toggle_demande();
+            on_tick();
+        }
+    });
 }
 
 ControlStrip::~ControlStrip() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/couleurs.h"
+#include "i18n/strings.h"
 #include "overlay/position.h"
 #include "platform/fenetre.h"
 #include "storage/reglages.h"

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <numbers>
 
 #include "core/couleurs.h"
+#include "i18n/libelles.h"
+#include "i18n/strings.h"
 #include "platform/fenetre.h"
 #include "platform/fenetre_flottante.h"
 #include "ui/kit/chiffres.h"
@@ -44,6 +47,7 @@ Overlay::Overlay(const Config& cfg, std::function<EtatOverlay()> etat, bool tran
     // window is made, so set before it is.
     setAttribute(Qt::WA_MacAlwaysShowToolWindow);
     setFocusPolicy(Qt::NoFocus);
+    installer_accessibilite();
     // Never what keeps the application running.
     setAttribute(Qt::WA_QuitOnClose, false);
     // A see-through window needs an alpha channel chosen when its native
@@ -115,6 +119,7 @@ void Overlay::mesurer() {
 void Overlay::appliquer_reglages() {
     mesurer();
     setFixedSize(m_.L_TOTAL, m_.H_TOTAL);
+    decouper();
     emit remesure();
     poser_alpha(survole_ ? ALPHA_SURVOL : alpha_repos());
     dernier_rendu_.reset();
@@ -134,6 +139,7 @@ void Overlay::poser_translucide(bool translucide) {
     if (voulu == translucide_) return;
     translucide_ = voulu;
     fond_ = fond_de(voulu);
+    decouper();
     redraw();
 }
 
@@ -148,7 +154,32 @@ void Overlay::stay_on_top() {
     enlever_ombre_fenetre(this, true);
 }
 
-void Overlay::set_survole(bool survole) { survole_ = survole; }
+void Overlay::set_survole(bool survole) {
+    if (survole == survole_) return;
+    survole_ = survole;
+    decouper();
+}
+
+QRegion Overlay::decoupe() const {
+    if (translucide_) return {};
+    if (survole_) return QRegion(0, 0, m_.L_TOTAL, m_.H_TOTAL);
+    if (en_anneau()) return QRegion(RESERVE, 0, m_.anneau, m_.anneau, QRegion::Ellipse);
+    QPainterPath panneau;
+    const double rayon = std::min(m_.H / 2.0, RAYON_PANNEAU * m_.facteur);
+    panneau.addRoundedRect(QRectF(RESERVE, 0, m_.L, m_.H), rayon, rayon);
+    return QRegion(panneau.toFillPolygon().toPolygon());
+}
+
+void Overlay::decouper() {
+    // The window system cuts the window to the region (the X shape
+    // extension): the desktop shows around the panel without a compositor.
+    const QRegion region = decoupe();
+    if (region == mask()) return;
+    if (region.isEmpty())
+        clearMask();
+    else
+        setMask(region);
+}
 void Overlay::set_bouton_survole(std::optional<std::string> nom) { bouton_survole_ = std::move(nom); }
 
 void Overlay::redraw() {
@@ -159,10 +190,12 @@ void Overlay::redraw() {
 void Overlay::on_tick() {
     EtatOverlay e = etat_();
     if (e.clock_text.empty()) e.clock_text = "00:00";
+    const bool nom_change = e.clock_text != affiche_.clock_text || e.phase != affiche_.phase;
     if (static_cast<int>(e.clock_text.size()) != m_.gabarit) {
         // Measured for the new text before anything is drawn with the old size.
         affiche_ = e;
         appliquer_reglages();
+        if (nom_change) annoncer_nom(this);
         return;
     }
     const Rendu r{e.clock_text, e.phase, e.finished, survole_, bouton_survole_, e.running};
@@ -179,11 +212,31 @@ void Overlay::on_tick() {
     } else {
         redraw();
     }
+    if (nom_change) annoncer_nom(this);
 }
 
 void Overlay::apply_theme() {
     dernier_rendu_.reset();
     on_tick();
+}
+
+QString Overlay::nom_accessible() const {
+    return qs(affiche_.clock_text) + ", " + qs(libelle_phase(affiche_.phase));
+}
+
+ControleAccessible::Partie Overlay::partie_accessible(int i) const {
+    const Bouton b = boutons()[static_cast<std::size_t>(i)];
+    Partie p;
+    p.nom = qs(t(b.nom == "pause" ? "bouton_pause" : b.nom == "lecture" ? "bouton_demarrer" : "menu_ouvrir_fenetre"));
+    const int d = b.ouvre ? DIAMETRE_AGRANDIR : DIAMETRE_BOUTON;
+    p.zone = QRectF(b.cx - d / 2.0, b.cy - d / 2.0, d, d).toRect();
+    // Pause does something while the timer runs, play while it does not.
+    p.activable = b.ouvre || (b.nom == "pause") == affiche_.running;
+    return p;
+}
+
+void Overlay::activer_partie(int i) {
+    if (presser_bouton_) presser_bouton_(boutons()[static_cast<std::size_t>(i)].nom);
 }
 
 QRect Overlay::rect() const { return QRect(pos(), QSize(m_.L_TOTAL, m_.H_TOTAL)); }
@@ -310,8 +363,13 @@ void Overlay::peindre(QPainter& p) const {
     }
     if (jeu_) {
         const bool ombre = !en_anneau() && alpha_repos() > SEUIL_OMBRE;
+        // Digits straight on the desktop get a dark outline: light ink alone
+        // vanishes on a white document. On the panel or the ring's disc they
+        // already stand on dark.
+        Contour contour;
+        if (translucide_ && !en_anneau()) contour = {qcouleur(CONTOUR), std::max(1.5, m_.corps * 0.05)};
         jeu_->dessiner(p, QPointF(m_.X_HORLOGE, m_.Y_HORLOGE), qs(affiche_.clock_text),
-                       en_anneau() ? qcouleur(CHIFFRES_ANNEAU) : chiffres, ombre);
+                       en_anneau() ? qcouleur(CHIFFRES_ANNEAU) : chiffres, ombre, contour);
     }
     if (survole_) {
         const bool tourne = affiche_.running && !affiche_.finished;

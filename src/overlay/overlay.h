@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "ui/kit/accessible.h"
 
 namespace korvel {
 
@@ -36,7 +37,7 @@ struct EtatOverlay {
 // opaque and shows its three round buttons (pause on the left, play on the
 // right, open the main window below). The pointer itself is handled by its
 // ControlStrip.
-class Overlay : public QWidget {
+class Overlay : public QWidget, public ControleAccessible {
     Q_OBJECT
 public:
     static constexpr int L_BASE = 210;
@@ -60,6 +61,10 @@ public:
     static constexpr std::string_view INACTIF = "#41465a";
     static constexpr std::string_view INACTIF_SURVOL = "#5a6070";
     static constexpr std::string_view ENCRE_INACTIF = "#c9cfdd";
+    // The outline that keeps see-through digits legible on a light desktop.
+    static constexpr std::string_view CONTOUR = "#12151f";
+    // Corner of the solid panel at 100 %, as the window's cards.
+    static constexpr int RAYON_PANNEAU = 14;
     static constexpr const char* TITRE = "Korvel-minuteur-flottant";
 
     // The geometry of one clock text at one size and shape (`mesurer`).
@@ -115,6 +120,20 @@ public:
     void dessiner_bouton(QPainter& p, std::string_view picto, double cx, double cy, bool utile, bool survole,
                          int diametre) const;
 
+    // Without a compositing manager: what of the window is shown, the
+    // panel under the digits or the ring at rest, the whole window with its
+    // buttons while the pointer is over it. Nothing where a compositor runs.
+    QRegion decoupe() const;
+    // What the window tells a screen reader: the clock and the phase, and its
+    // three buttons, which do what a click on them does.
+    QAccessible::Role role_accessible() const override { return QAccessible::Window; }
+    QString nom_accessible() const override;
+    int parties_accessibles() const override { return static_cast<int>(boutons().size()); }
+    Partie partie_accessible(int i) const override;
+    void activer_partie(int i) override;
+    // Set by the ControlStrip: a button pressed, by its name.
+    void set_action_boutons(std::function<void(const std::string&)> action) { presser_bouton_ = std::move(action); }
+
     // Set by the ControlStrip.
     void set_survole(bool survole);
     void set_bouton_survole(std::optional<std::string> nom);
@@ -145,6 +164,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void decouper();
+
     // What was last drawn; a change of any of it draws again.
     struct Rendu {
         std::string clock_text;
@@ -166,6 +187,7 @@ private:
     std::unique_ptr<JeuChiffres> jeu_;
     bool survole_ = false;
     std::optional<std::string> bouton_survole_;
+    std::function<void(const std::string&)> presser_bouton_;
     double alpha_ = -1;  // as last set: the window keeps it in 255 steps
     std::optional<Rendu> dernier_rendu_;
     EtatOverlay affiche_;

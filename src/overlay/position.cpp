@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 namespace korvel {
@@ -41,8 +42,12 @@ QPoint position_par_defaut(const QRect& ecran, int largeur_totale) {
 }
 
 bool position_visible(QPoint position, QSize taille, int hauteur_chiffres, const std::vector<QRect>& ecrans) {
-    const QPoint milieu(position.x() + taille.width() / 2, position.y() + hauteur_chiffres / 2);
-    return std::any_of(ecrans.begin(), ecrans.end(), [&](const QRect& e) { return e.contains(milieu); });
+    // In 64 bits: a place edited by hand may lie at the very ends of the coordinates.
+    const std::int64_t x = std::int64_t{position.x()} + taille.width() / 2;
+    const std::int64_t y = std::int64_t{position.y()} + hauteur_chiffres / 2;
+    return std::any_of(ecrans.begin(), ecrans.end(), [&](const QRect& e) {
+        return x >= e.left() && x <= e.right() && y >= e.top() && y <= e.bottom();
+    });
 }
 
 }  // namespace korvel

@@ -185,4 +185,30 @@ Commande commande_flux_enregistrement() { return {"pactl", {"list", "source-outp
 
 Commande commande_sources() { return {"pactl", {"list", "short", "sources"}}; }
 
+std::optional<RequeteCalme> requete_ne_pas_deranger(std::string_view bureau) {
+    struct Bureau {
+        std::string_view nom;
+        RequeteCalme requete;
+    };
+    static const std::array<Bureau, 6> BUREAUX{{
+        {"gnome", {{"gsettings", {"get", "org.gnome.desktop.notifications", "show-banners"}}, "false"}},
+        {"unity", {{"gsettings", {"get", "org.gnome.desktop.notifications", "show-banners"}}, "false"}},
+        {"x-cinnamon", {{"gsettings", {"get", "org.cinnamon.desktop.notifications", "display-notifications"}}, "false"}},
+        {"cinnamon", {{"gsettings", {"get", "org.cinnamon.desktop.notifications", "display-notifications"}}, "false"}},
+        {"mate", {{"gsettings", {"get", "org.mate.NotificationDaemon", "do-not-disturb"}}, "true"}},
+        {"xfce", {{"xfconf-query", {"-c", "xfce4-notifyd", "-p", "/do-not-disturb"}}, "true"}},
+    }};
+    std::size_t debut = 0;
+    while (debut <= bureau.size()) {
+        std::size_t fin = bureau.find(':', debut);
+        if (fin == std::string_view::npos) fin = bureau.size();
+        std::string nom(bureau.substr(debut, fin - debut));
+        for (char& c : nom) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        for (const Bureau& b : BUREAUX)
+            if (b.nom == nom) return b.requete;
+        debut = fin + 1;
+    }
+    return std::nullopt;
+}
+
 }  // namespace korvel

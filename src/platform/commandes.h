@@ -76,4 +76,15 @@ std::optional<Commande> commande_ouvrir_lien(Systeme systeme, std::string_view a
 Commande commande_flux_enregistrement();
 Commande commande_sources();
 
+// The do-not-disturb setting of a desktop that keeps it where a tool reads
+// it (GNOME and Unity, Cinnamon, MATE with gsettings; Xfce with
+// xfconf-query), and the answer that means it is on. `bureau`:
+// $XDG_CURRENT_DESKTOP, names separated by colons. Nothing for the others
+// (KDE tells its notification service's Inhibited property instead).
+struct RequeteCalme {
+    Commande commande;
+    std::string_view si_actif;
+};
+std::optional<RequeteCalme> requete_ne_pas_deranger(std::string_view bureau);
+
 }  // namespace korvel

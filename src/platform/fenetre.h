@@ -37,6 +37,21 @@ bool set_window_icon(Systeme systeme, const std::filesystem::path& ressources);
 // The window follows the pointer while a handle is dragged.
 void rendre_deplacable(QWidget* fenetre, const QList<QWidget*>& poignees);
 
+// Calls `action` at each move or resize of the window itself (not of its
+// children), for as long as the window lives.
+void sur_configuration(QWidget* fenetre, std::function<void()> action);
+
+inline constexpr double RAYON_FENETRE_EPUREE = 16.0;
+inline constexpr int DELAI_ARRONDI_MS = 250;
+
+// The main window without title bar nor frame where the system allows it
+// (macOS) and `voulu` (the setting fenetre_epuree); to be called before the
+// window is first shown. It is then dragged by `poignees` (and by their
+// children that leave the mouse to them, such as a title), its corners are
+// rounded once its native window exists and its shadow is refreshed after
+// each resize. False, with nothing changed, elsewhere or when not wanted.
+bool epurer_fenetre(QWidget* fenetre, const QList<QWidget*>& poignees, Systeme systeme, bool voulu);
+
 // The shadow refresh after a resize, once per burst: each resize of the
 // window itself (not of its children) restarts a 60 ms wait.
 class SuiviRedimension : public QObject {

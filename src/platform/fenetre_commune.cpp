@@ -41,6 +41,24 @@ private:
     QPoint dernier_;
 };
 
+class Configuration : public QObject {
+public:
+    Configuration(QWidget* fenetre, std::function<void()> action)
+        : QObject(fenetre), fenetre_(fenetre), action_(std::move(action)) {
+        fenetre->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        if (objet == fenetre_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) action_();
+        return false;
+    }
+
+private:
+    QWidget* fenetre_;
+    std::function<void()> action_;
+};
+
 }  // namespace
 
 Rect ecran_sous_le_pointeur(int x, int y, int largeur_defaut, int hauteur_defaut) {
@@ -61,6 +79,22 @@ bool set_window_icon(Systeme systeme, const std::filesystem::path& ressources) {
 
 void rendre_deplacable(QWidget* fenetre, const QList<QWidget*>& poignees) {
     for (QWidget* p : poignees) p->installEventFilter(new Deplacement(fenetre, p));
+}
+
+void sur_configuration(QWidget* fenetre, std::function<void()> action) {
+    if (fenetre && action) new Configuration(fenetre, std::move(action));
+}
+
+bool epurer_fenetre(QWidget* fenetre, const QList<QWidget*>& poignees, Systeme systeme, bool voulu) {
+    if (!fenetre || !voulu || systeme != Systeme::MacOS) return false;
+    // AppKit reads the style when the native window is made, before the
+    // first showing; a borderless Qt window still takes the keyboard.
+    fenetre->setWindowFlag(Qt::FramelessWindowHint, true);
+    rendre_deplacable(fenetre, poignees);
+    // The corner layer needs the native window, made by the first showing.
+    QTimer::singleShot(DELAI_ARRONDI_MS, fenetre, [fenetre] { arrondir_fenetre(fenetre, RAYON_FENETRE_EPUREE); });
+    new SuiviRedimension(fenetre);
+    return true;
 }
 
 SuiviRedimension::SuiviRedimension(QWidget* fenetre, std::function<void()> rafraichir)

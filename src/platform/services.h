@@ -8,12 +8,21 @@
 
 #include "platform/commandes.h"
 #include "platform/composition.h"
+#include "platform/service_bus.h"
 
 namespace korvel {
 
 class FileBarre;
 class MenuBarItem;
 class RaccourciGlobal;
+
+// What the desktop asks of a phase end right now.
+struct Calme {
+    // Do-not-disturb is on.
+    bool ne_pas_deranger = false;
+    // Another application fills the screen the alerts show on.
+    bool plein_ecran = false;
+};
 
 // What the system does for the alerts and the windows: sounds, speech,
 // notifications, keeping awake, the front application, the voices, the
@@ -59,6 +68,14 @@ public:
     virtual std::unique_ptr<RaccourciGlobal> creer_raccourci(std::function<void()> action,
                                                              std::function<bool()> permis,
                                                              const std::string& description) = 0;
+    // The program's service on the session bus, calling `ordre` with a
+    // method's name; nothing where the system has no such bus.
+    virtual std::unique_ptr<ServiceBus> ouvrir_service_bus(std::function<void(const std::string& methode)>) {
+        return nullptr;
+    }
+    // Whether the desktop wants quiet now (bounded waits, a few milliseconds
+    // where the desktop answers); "no" where the system cannot tell.
+    virtual Calme calme() { return {}; }
 };
 
 // The services of the system the program was built for. `ressources`: the

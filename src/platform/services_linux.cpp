@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -14,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int DELAI_MICRO_MS = 1500;
 constexpr int DELAI_PREFERENCE_MS = 2000;
+constexpr int DELAI_CALME_MS = 500;
 
 // Two round trips to the X server, a millisecond at most; nothing outside X11.
 class X11 {
@@ -70,6 +73,30 @@ public:
         std::string nom = instance.size() < classe->size() ? classe->substr(instance.size() + 1) : std::string();
         nom = nom.substr(0, nom.find('\0'));
         return minuscules_ascii(nom.empty() ? instance : nom);
+    }
+
+    // The front window fills its screen (_NET_WM_STATE_FULLSCREEN) and belongs to another program.
+    bool plein_ecran_autre() const {
+        if (!present()) return false;
+        const auto actif = propriete(racine_, atome("_NET_ACTIVE_WINDOW"), XCB_ATOM_ANY);
+        if (!actif || actif->size() < sizeof(xcb_window_t)) return false;
+        xcb_window_t fenetre = 0;
+        std::memcpy(&fenetre, actif->data(), sizeof fenetre);
+        if (!fenetre) return false;
+        const auto etats = propriete(fenetre, atome("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        const xcb_atom_t plein = atome("_NET_WM_STATE_FULLSCREEN");
+        bool trouve = false;
+        for (std::size_t i = 0; etats && plein != XCB_ATOM_NONE && i + sizeof(xcb_atom_t) <= etats->size();
+             i += sizeof(xcb_atom_t)) {
+            xcb_atom_t a = 0;
+            std::memcpy(&a, etats->data() + i, sizeof a);
+            trouve = trouve || a == plein;
+        }
+        if (!trouve) return false;
+        const auto pid = propriete(fenetre, atome("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+        std::uint32_t numero = 0;
+        if (pid && pid->size() >= sizeof numero) std::memcpy(&numero, pid->data(), sizeof numero);
+        return numero != static_cast<std::uint32_t>(QCoreApplication::applicationPid());
     }
 
     // A compositing manager owns the _NET_WM_CM_S<screen> selection.
@@ -207,6 +234,11 @@ public:
                                                      const std::string& description) override {
         return korvel::creer_raccourci(std::move(action), std::move(permis), description);
     }
+    Calme calme() override { return {.ne_pas_deranger = ne_pas_deranger(), .plein_ecran = X11().plein_ecran_autre()}; }
+
+    std::unique_ptr<ServiceBus> ouvrir_service_bus(std::function<void(const std::string&)> ordre) override {
+        return korvel::ouvrir_service_bus(std::move(ordre));
+    }
 
 private:
     std::filesystem::path ressources_;
@@ -215,6 +247,30 @@ private:
     bool voulu_ = false;
     bool demande_en_cours_ = false;
     std::optional<QDBusUnixFileDescriptor> verrou_;
+
+    // The notification service's own word where it has one (KDE Plasma, and
+    // the servers that follow it); else the desktop's setting, read with its tool.
+    bool ne_pas_deranger() {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected()) {
+            QDBusMessage m = QDBusMessage::createMethodCall("org.freedesktop.Notifications",
+                                                            "/org/freedesktop/Notifications",
+                                                            "org.freedesktop.DBus.Properties", "Get");
+            m << QString("org.freedesktop.Notifications") << QString("Inhibited");
+            // Not worth starting a notification service for.
+            m.setAutoStartService(false);
+            const QDBusMessage r = bus.call(m, QDBus::Block, DELAI_CALME_MS);
+            if (r.type() == QDBusMessage::ReplyMessage && !r.arguments().isEmpty()) {
+                const QVariant v = deballer(r.arguments().front());
+                if (v.typeId() == QMetaType::Bool && v.toBool()) return true;
+            }
+        }
+        const char* bureau = std::getenv("XDG_CURRENT_DESKTOP");
+        const auto requete = requete_ne_pas_deranger(bureau ? bureau : "");
+        if (!requete || !programme_present(requete->commande.programme)) return false;
+        const auto sortie = executer(requete->commande, DELAI_CALME_MS, true);
+        return sortie && ne_pas_deranger_lu(*sortie, requete->si_actif);
+    }
 
     void notifier_par_outil(const std::string& message, const std::string& titre) {
         const std::string icone = QFileInfo::exists(icone_) ? icone_.toStdString() : std::string();

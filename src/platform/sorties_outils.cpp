@@ -128,4 +128,8 @@ bool micro_en_usage(std::string_view flux, std::string_view sources) {
     });
 }
 
+bool ne_pas_deranger_lu(std::string_view sortie, std::string_view si_actif) {
+    return !si_actif.empty() && rogner(sortie) == si_actif;
+}
+
 }  // namespace korvel

@@ -26,6 +26,10 @@ bool reduire_defaults(std::string_view sortie);
 // level meter), that is, a microphone is in use.
 bool micro_en_usage(std::string_view flux, std::string_view sources);
 
+// A desktop's do-not-disturb read with requete_ne_pas_deranger: on when the
+// answer, blanks aside, is `si_actif`.
+bool ne_pas_deranger_lu(std::string_view sortie, std::string_view si_actif);
+
 // ASCII letters in lower case; other bytes kept.
 std::string minuscules_ascii(std::string_view texte);
 

@@ -15,8 +15,9 @@ std::filesystem::path dossier_maison();
 // file (a folder, a pipe, a device, or a link to one).
 std::FILE* ouvrir_lecture(const std::filesystem::path& chemin);
 
-// Opens a file for writing, in binary, creating or emptying it with the
-// system's usual permissions.
+// Opens a regular file for writing, in binary, creating or emptying it with
+// the system's usual permissions; nothing, at once, for anything else (a
+// folder, a pipe, a device, or a link to one).
 std::FILE* ouvrir_ecriture(const std::filesystem::path& chemin);
 
 // Creates a file that must not exist yet, for writing, in binary, with the
@@ -26,6 +27,12 @@ std::FILE* creer_fichier(const std::filesystem::path& chemin, std::optional<std:
 
 // Flushes a file's data to the disk.
 bool vider_sur_disque(std::FILE* f);
+
+// Puts the file `nouveau` in the place of `cible` in one step: a reader
+// opens the old file or the new one, never neither. On Windows `cible`'s
+// attributes (hidden, say) pass to the new file, and a read-only `cible` is
+// not replaced. False on failure, `nouveau` then left where it was.
+bool remplacer_fichier(const std::filesystem::path& nouveau, const std::filesystem::path& cible);
 
 // Makes the renames inside a folder durable (nothing where the system does
 // not need it).

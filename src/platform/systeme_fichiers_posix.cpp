@@ -26,7 +26,17 @@ std::FILE* ouvrir_lecture(const fs::path& chemin) {
     return f;
 }
 
-std::FILE* ouvrir_ecriture(const fs::path& chemin) { return std::fopen(chemin.c_str(), "wb"); }
+std::FILE* ouvrir_ecriture(const fs::path& chemin) {
+    // Without O_NONBLOCK, opening a named pipe waits for a reader, for ever;
+    // emptied only once known to be a regular file.
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    std::FILE* f = nullptr;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0) f = ::fdopen(fd, "wb");
+    if (!f) ::close(fd);
+    return f;
+}
 
 std::FILE* creer_fichier(const fs::path& chemin, std::optional<fs::perms> droits) {
     const mode_t mode = droits ? static_cast<mode_t>(*droits & fs::perms::mask) : S_IRUSR | S_IWUSR;
@@ -40,6 +50,10 @@ std::FILE* creer_fichier(const fs::path& chemin, std::optional<fs::perms> droits
 }
 
 bool vider_sur_disque(std::FILE* f) { return std::fflush(f) == 0 && ::fsync(fileno(f)) == 0; }
+
+bool remplacer_fichier(const fs::path& nouveau, const fs::path& cible) {
+    return std::rename(nouveau.c_str(), cible.c_str()) == 0;
+}
 
 void synchroniser_dossier(const fs::path& dossier) {
     if (int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {

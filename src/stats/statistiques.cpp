@@ -7,6 +7,7 @@
 
 #include "breaks/choix.h"
 #include "core/jour_local.h"
+#include "core/phases.h"
 #include "i18n/strings.h"
 
 namespace korvel {
@@ -91,7 +92,7 @@ StatsPeriode stats_periode(const std::vector<EntreeJournal>& historique, std::st
                 ++s.sessions;
                 actif[static_cast<std::size_t>(rang)] = true;
             }
-        } else if (e.type == "short" || e.type == "long" || e.type == "dej") {
+        } else if (est_pause(e.type)) {
             if (e.terminee) ++s.pauses_prises;
             if (e.sautee) ++s.pauses_sautees;
         }
@@ -140,7 +141,7 @@ std::array<JourTravail, 7> travail_sept_jours(const std::vector<EntreeJournal>& 
     std::array<JourTravail, 7> jours;
     for (std::size_t i = 0; i < 7; ++i) {
         const sys_days d = aujourdhui - std::chrono::days{6 - static_cast<int>(i)};
-        jours[i] = {JOURS_COURTS[rang_semaine(d)], secondes[i] / 60, i == 6};
+        jours[i] = {t(JOURS_COURTS[rang_semaine(d)]), secondes[i] / 60, i == 6};
     }
     return jours;
 }
@@ -161,14 +162,19 @@ std::string texte_travail(std::int64_t secondes) { return texte_minutes(secondes
 std::string ligne_pause_utile(std::string_view periode, const StatsPeriode& stats,
                               const std::vector<PauseUtile>& meilleures) {
     std::string ligne;
-    if (!meilleures.empty()) ligne = "Ce qui te fait le plus de bien : " + meilleures.front().nom;
+    if (!meilleures.empty()) ligne = t("stats_meilleure_pause", {{"nom", meilleures.front().nom}});
     if ((periode == "semaine" || periode == "mois") && stats.jours_actifs > 1) {
         const std::int64_t moyenne = stats.travail_s / stats.jours_actifs / 60;
-        char tampon[96];
-        std::snprintf(tampon, sizeof tampon, "%lld jours travailles, %lldh%02lld par jour en moyenne",
-                      static_cast<long long>(stats.jours_actifs), static_cast<long long>(moyenne / 60),
-                      static_cast<long long>(moyenne % 60));
-        ligne = ligne.empty() ? std::string(tampon) : std::string(tampon) + " - " + ligne;
+        const std::string jours =
+            t("stats_jours_moyenne", {{"n", stats.jours_actifs}, {"h", moyenne / 60}, {"min", moyenne % 60}});
+        ligne = ligne.empty() ? jours : jours + " – " + ligne;
+    }
+    // Zeros and flat bars alone would look like a fault: say that nothing ran yet.
+    if (stats.sessions == 0) {
+        const std::string vide = t(periode == "jour" ? "stats_vide_jour"
+                                   : periode == "semaine" ? "stats_vide_semaine"
+                                                          : "stats_vide_mois");
+        ligne = ligne.empty() ? vide : vide + " " + ligne;
     }
     return ligne;
 }

@@ -28,8 +28,10 @@ inline constexpr std::string_view PERIODE_DEPART = "jour";
 
 bool est_periode(std::string_view cle);
 
-// Day labels of the chart, Monday first, the same in both languages.
-inline constexpr std::array<std::string_view, 7> JOURS_COURTS = {"lun", "mar", "mer", "jeu", "ven", "sam", "dim"};
+// String keys of the chart's day labels, Monday first.
+inline constexpr std::array<std::string_view, 7> JOURS_COURTS = {
+    "jour_court_lun", "jour_court_mar", "jour_court_mer", "jour_court_jeu",
+    "jour_court_ven", "jour_court_sam", "jour_court_dim"};
 
 // The local dates a period covers at `maintenant`, oldest first: today for
 // "jour", from this week's Monday for "semaine", from the 1st of the month
@@ -64,7 +66,7 @@ std::vector<PauseUtile> pauses_utiles(const std::vector<EntreeJournal>& historiq
                                       std::size_t limite = 3);
 
 struct JourTravail {
-    std::string_view libelle;  // from JOURS_COURTS
+    std::string libelle;  // in the current language
     std::int64_t minutes = 0;
     bool aujourdhui = false;
 
@@ -79,9 +81,9 @@ std::string texte_travail(std::int64_t secondes);
 // Minutes as the chart writes them above a bar: "1h05", or "42 min".
 std::string texte_minutes(std::int64_t minutes);
 
-// The line under the export link: the break that does the most good and,
-// for the week and the month, the average work of the active days. Empty
-// when there is nothing to say.
+// The line under the export link: that no session ran yet in the period, the
+// break that does the most good and, for the week and the month, the average
+// work of the active days. Empty when there is nothing to say.
 std::string ligne_pause_utile(std::string_view periode, const StatsPeriode& stats,
                               const std::vector<PauseUtile>& meilleures);
 

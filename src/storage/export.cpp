@@ -10,6 +10,26 @@ namespace korvel {
 
 namespace {
 
+// A lone surrogate (kept from a journal another tool wrote) has no UTF-8
+// form: the table shows the replacement character in its place.
+std::string utf8_affichable(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == 0xED && i + 2 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xE0) == 0xA0) {
+            out += "\xEF\xBF\xBD";
+            i += 2;
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+// One field as RFC 4180 has it: quoted when it holds a quote, the separator
+// or a line break, inner quotes doubled; as it is otherwise. Text starting
+// with "=" or "-" stays as typed: the journal is the user's own text.
 std::string champ_csv(const Json* v) {
     if (!v || v->is_null()) return {};
     std::string s;
@@ -18,16 +38,18 @@ std::string champ_csv(const Json* v) {
     if (v->is_real()) {
         write_json_real(v->as_real(), s);
     } else if (v->is_string()) {
-        s = v->as_string();
+        s = utf8_affichable(v->as_string());
     } else {
         s = dump_json(*v);
     }
-    for (char& c : s) {
-        if (c == ';') c = ',';
-        // A line break inside a value would split the row in two.
-        else if (c == '\n' || c == '\r') c = ' ';
+    if (s.find_first_of(std::string_view("\";\r\n", 4)) == std::string::npos) return s;
+    std::string cite = "\"";
+    for (char c : s) {
+        if (c == '"') cite += '"';
+        cite += c;
     }
-    return s;
+    cite += '"';
+    return cite;
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ Config lire_config(std::string_view texte) {
 }
 
 Config load_config(const std::filesystem::path& home) {
+    retirer_temporaires_abandonnes(home / CONFIG_PATH);
     try {
         if (const auto data = lire_fichier(chemin_a_lire(home, CONFIG_PATH))) return lire_config(*data);
     } catch (...) {

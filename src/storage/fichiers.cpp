@@ -108,6 +108,29 @@ bool ecrire_fichier(const fs::path& path, std::string_view contenu, bool sur_dis
     return std::fclose(f) == 0 && ok;
 }
 
+void retirer_temporaires_abandonnes(const fs::path& path) {
+    try {
+        const fs::path cible = cible_reelle(path);
+        const std::string debut = cible.filename().string() + ".";
+        constexpr std::string_view FIN = ".tmp";
+        std::error_code ec;
+        const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
+        for (fs::directory_iterator it(dossier, ec), fin; !ec && it != fin; it.increment(ec)) {
+            const std::string nom = it->path().filename().string();
+            if (nom.size() <= debut.size() + FIN.size() || nom.compare(0, debut.size(), debut) != 0 ||
+                nom.compare(nom.size() - FIN.size(), FIN.size(), FIN) != 0)
+                continue;
+            const std::string chiffres = nom.substr(debut.size(), nom.size() - debut.size() - FIN.size());
+            if (chiffres.size() > 18 || chiffres.find_first_not_of("0123456789") != std::string::npos) continue;
+            const long pid = std::stol(chiffres);
+            if (pid != processus_courant() && processus_existe(pid)) continue;
+            std::error_code ec2;
+            if (fs::is_regular_file(fs::symlink_status(it->path(), ec2))) fs::remove(it->path(), ec2);
+        }
+    } catch (...) {
+    }
+}
+
 bool ecrire_atomique(const fs::path& path, std::string_view contenu) {
     const fs::path cible = cible_reelle(path);
     std::error_code ec;
@@ -127,10 +150,7 @@ bool ecrire_atomique(const fs::path& path, std::string_view contenu) {
     bool ok = std::fwrite(contenu.data(), 1, contenu.size(), f) == contenu.size();
     ok = vider_sur_disque(f) && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (ok) {
-        fs::rename(tmp, cible, ec);
-        ok = !ec;
-    }
+    ok = ok && remplacer_fichier(tmp, cible);
     if (!ok) {
         fs::remove(tmp, ec);
         return false;

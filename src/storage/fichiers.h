@@ -33,9 +33,16 @@ bool ecrire_fichier(const std::filesystem::path& path, std::string_view contenu,
 // renames it over `path`: readers see the old file or the new one, never a
 // part of it. On failure the old file is untouched and no temporary remains.
 // When `path` is a symbolic link, the file it points to is written and the
-// link stays; the file keeps its permission bits, and a new one is readable
-// by its owner only. Anything but a regular file (a folder, a pipe, a
+// link stays; the file keeps its permission bits (on Windows its attributes,
+// and a read-only file is left alone), and a new one is readable by its
+// owner only. Anything but a regular file (a folder, a pipe, a
 // device) is never replaced: the write fails.
 bool ecrire_atomique(const std::filesystem::path& path, std::string_view contenu);
+
+// Removes what an atomic write of `path` left when its writer was killed
+// during a save: the temporary files beside the file written (`path`.<pid>.tmp)
+// whose process is gone, or is this one (a number the system gave again).
+// Those of a live process are its own business. Failures are ignored.
+void retirer_temporaires_abandonnes(const std::filesystem::path& path);
 
 }  // namespace korvel

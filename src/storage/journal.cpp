@@ -80,6 +80,10 @@ void poser_texte(EntreeJournal& e, Champ c, std::string_view v) {
 }
 
 void poser_nombre(EntreeJournal& e, Champ c, std::int64_t v) {
+    // A file edited by hand or by another tool may hold any number: a phase
+    // lasts between nothing and a day, so that sums of them stay far from
+    // the limits of their type.
+    v = std::clamp<std::int64_t>(v, 0, DUREE_ENTREE_MAX);
     switch (c) {
     case Champ::DureePrevue: e.duree_prevue = v; break;
     case Champ::DureeReelle: e.duree_reelle = v; break;
@@ -95,42 +99,6 @@ void poser_booleen(EntreeJournal& e, Champ c, bool v) {
     case Champ::PauseFaite: e.pause_faite = v; break;
     default: break;
     }
-}
-
-// Well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
-// Runs of ASCII, most of a journal, are crossed eight bytes at a time.
-bool utf8_valide(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* fin = p + s.size();
-    while (p < fin) {
-        if (fin - p >= 8) {
-            std::uint64_t mot;
-            std::memcpy(&mot, p, 8);
-            if ((mot & 0x8080808080808080ULL) == 0) {
-                p += 8;
-                continue;
-            }
-        }
-        const unsigned c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int n;
-        unsigned min, cp;
-        if ((c & 0xE0) == 0xC0) n = 1, min = 0x80, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) n = 2, min = 0x800, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0) n = 3, min = 0x10000, cp = c & 0x07;
-        else return false;
-        if (fin - p <= n) return false;
-        for (int k = 1; k <= n; ++k) {
-            if ((p[k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[k] & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        p += n + 1;
-    }
-    return true;
 }
 
 // Whether an element's text is already in the journal's layout: no white
@@ -167,6 +135,8 @@ public:
 
     std::vector<EntreeJournal> entrees;
     bool tableau = false;
+    // The text parsed holds \ufffd in place of lone surrogates (see lire_journal).
+    bool surrogats_remplaces = false;
 
     bool Null() { return scalaire(); }
     bool Bool(bool b) {
@@ -184,7 +154,21 @@ public:
         return scalaire();
     }
     bool String(const char* s, rapidjson::SizeType n, bool) {
-        if (profondeur_ == 2 && champ_ != Champ::Aucun) poser_texte(entrees.back(), champ_, std::string_view(s, n));
+        if (profondeur_ == 2 && champ_ != Champ::Aucun) {
+            std::string_view v(s, n);
+            // A lone surrogate in a field the program reads: taken again from the
+            // text as written, so that it reads as the general reader reads it.
+            std::optional<Json> refait;
+            // The library reads a string on a copy of the stream, which stands
+            // at its opening quote until the string has been handed over.
+            const size_t debut = flux_.Tell();
+            if (surrogats_remplaces && v.find("\xEF\xBF\xBD") != std::string_view::npos && debut < texte_.size() &&
+                texte_[debut] == '"') {
+                refait = parse_json(texte_.substr(debut, fin_scalaire(debut) - debut));
+                if (refait && refait->is_string()) v = refait->as_string();
+            }
+            poser_texte(entrees.back(), champ_, v);
+        }
         return scalaire();
     }
     bool Key(const char* s, rapidjson::SizeType n, bool) {
@@ -218,6 +202,7 @@ private:
     size_t fin_precedente_ = 0;
     size_t debut_element_ = 0;
     Champ champ_ = Champ::Aucun;
+
 
     // Elements start after the previous one's end, past separators and spaces.
     size_t debut_apres_precedent() const {
@@ -303,12 +288,21 @@ std::optional<std::vector<EntreeJournal>> lire_journal(std::string_view texte) {
     if (texte.size() >= 3 && texte.substr(0, 3) == "\xEF\xBB\xBF") texte.remove_prefix(3);
     // The reader decodes strings in place in a copy; the element bounds are
     // taken from the original text, which has the same offsets.
+    // Lone surrogates, which the library refuses, become \ufffd there, at the
+    // same offsets; the elements keep them as written.
     std::string copie;
-    copie.reserve(texte.size() + 1);
-    copie.assign(texte);
+    bool remplaces = false;
+    if (auto sans_seuls = remplacer_surrogats_seuls(texte, true)) {
+        copie = std::move(*sans_seuls);
+        remplaces = true;
+    } else {
+        copie.reserve(texte.size() + 1);
+        copie.assign(texte);
+    }
     rapidjson::InsituStringStream flux(copie.data());
     rapidjson::Reader reader;
     Lecteur lecteur(texte, flux);
+    lecteur.surrogats_remplaces = remplaces;
     // A journal entry takes about 200 bytes; reserving spares moving them all as the list grows.
     lecteur.entrees.reserve(texte.size() / 160 + 1);
     // Checked here at once: far faster than the reader's check string by string.
@@ -379,6 +373,7 @@ std::optional<fs::path> mettre_de_cote(const fs::path& home, double maintenant) 
 }
 
 Journal::Journal(fs::path home) : home_(std::move(home)) {
+    retirer_temporaires_abandonnes(home_ / HISTO_PATH);
     LectureJournal lu = load_historique(home_);
     entrees_ = std::move(lu.entrees);
     illisible_ = lu.illisible;

@@ -16,6 +16,9 @@ inline constexpr std::string_view HISTO_PATH = ".korvel_historique.json";
 // The shortest phase that gets an entry, in seconds.
 inline constexpr double MIN_DUREE_LOG = 3.0;
 
+// The longest duration an entry is read with, in seconds: a day.
+inline constexpr std::int64_t DUREE_ENTREE_MAX = 86400;
+
 // One closed phase of the journal. `brut` is the entry's JSON text as it is
 // stored, every key kept in its order, unknown ones included; the other
 // fields are read from it for the statistics and the choice of breaks (a
@@ -26,6 +29,7 @@ struct EntreeJournal {
     std::string debut;  // "%H:%M:%S"
     std::string fin;
     std::string type;   // work, short, long, dej
+    // Durations read from the file are clamped to 0 .. DUREE_ENTREE_MAX.
     std::int64_t duree_prevue = 0;
     std::int64_t duree_reelle = 0;
     bool terminee = false;
@@ -37,7 +41,6 @@ struct EntreeJournal {
     std::optional<bool> pause_faite;
     std::string ressenti;  // mieux, pareil, moins_bien
 
-    bool est_pause() const { return type != "work"; }
     friend bool operator==(const EntreeJournal&, const EntreeJournal&) = default;
     // The entry as a JSON object, keys in stored order.
     Json en_json() const;

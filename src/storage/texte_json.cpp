@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <cstdint>
 #include <limits>
 
 #include "storage/nombres_en_texte.h"
@@ -214,17 +215,133 @@ std::optional<Json> lire_nombre(std::string_view texte) {
     return Json(d);
 }
 
+namespace {
+
+int chiffre_hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of a \uXXXX escape at s[i] (at the backslash), or -1.
+int unite_echappee(std::string_view s, size_t i) {
+    if (i + 6 > s.size() || s[i] != '\\' || s[i + 1] != 'u') return -1;
+    int u = 0;
+    for (size_t k = 2; k < 6; ++k) {
+        const int h = chiffre_hex(s[i + k]);
+        if (h < 0) return -1;
+        u = u << 4 | h;
+    }
+    return u;
+}
+
+}  // namespace
+
+std::optional<std::string> remplacer_surrogats_seuls(std::string_view texte, bool meme_longueur) {
+    // Most texts have no escape of a surrogate at all: a quick look first.
+    bool peut_etre = false;
+    for (size_t i = texte.find('\\'); i != std::string_view::npos; i = texte.find('\\', i + 1)) {
+        const int u = unite_echappee(texte, i);
+        if (u >= 0xD800 && u <= 0xDFFF) {
+            peut_etre = true;
+            break;
+        }
+    }
+    if (!peut_etre) return std::nullopt;
+    std::string out;
+    out.reserve(texte.size());
+    bool remplace = false;
+    bool dans_chaine = false;
+    for (size_t i = 0; i < texte.size();) {
+        const char c = texte[i];
+        if (c == '"') {
+            dans_chaine = !dans_chaine;
+        } else if (dans_chaine && c == '\\') {
+            const int u = unite_echappee(texte, i);
+            if (u < 0xD800 || u > 0xDFFF) {
+                // Any other escape, copied whole so that its second character is not read again.
+                const size_t n = u >= 0 ? 6 : std::min<size_t>(2, texte.size() - i);
+                out.append(texte.substr(i, n));
+                i += n;
+                continue;
+            }
+            const int bas = u <= 0xDBFF ? unite_echappee(texte, i + 6) : -1;
+            if (bas >= 0xDC00 && bas <= 0xDFFF) {
+                out.append(texte.substr(i, 12));
+                i += 12;
+                continue;
+            }
+            if (meme_longueur) {
+                out += "\\ufffd";
+            } else {
+                out += static_cast<char>(0xE0 | (u >> 12));
+                out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (u & 0x3F));
+            }
+            remplace = true;
+            i += 6;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    if (!remplace) return std::nullopt;
+    return out;
+}
+
+bool utf8_valide(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* fin = p + s.size();
+    while (p < fin) {
+        // Runs of ASCII, most of any of our files, are crossed eight bytes at a time.
+        if (fin - p >= 8) {
+            std::uint64_t mot;
+            std::memcpy(&mot, p, 8);
+            if ((mot & 0x8080808080808080ULL) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int n;
+        unsigned min, cp;
+        if ((c & 0xE0) == 0xC0) n = 1, min = 0x80, cp = c & 0x1F;
+        else if ((c & 0xF0) == 0xE0) n = 2, min = 0x800, cp = c & 0x0F;
+        else if ((c & 0xF8) == 0xF0) n = 3, min = 0x10000, cp = c & 0x07;
+        else return false;
+        if (fin - p <= n) return false;
+        for (int k = 1; k <= n; ++k) {
+            if ((p[k] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[k] & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        p += n + 1;
+    }
+    return true;
+}
+
 std::optional<Json> parse_json(std::string_view text) {
     if (text.size() >= 3 && std::memcmp(text.data(), "\xEF\xBB\xBF", 3) == 0) text.remove_prefix(3);
     // The library takes a NUL byte for the end of the text and would drop what follows.
     if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    // Checked here, over the text as written: the escapes of lone surrogates
+    // are then handed to the library as their three-byte forms, which its
+    // own check would refuse.
+    if (!utf8_valide(text)) return std::nullopt;
+    const auto sans_seuls = remplacer_surrogats_seuls(text, false);
+    if (sans_seuls) text = *sans_seuls;
     rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::Reader reader;
     Builder builder;
     // The library's number conversions misread some texts (subnormals,
     // exponents on NaN, values out of range): it hands numbers over as text.
-    constexpr unsigned flags = rapidjson::kParseValidateEncodingFlag | rapidjson::kParseNumbersAsStringsFlag |
-                               rapidjson::kParseNanAndInfFlag | rapidjson::kParseIterativeFlag;
+    constexpr unsigned flags =
+        rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseNanAndInfFlag | rapidjson::kParseIterativeFlag;
     if (reader.Parse<flags>(stream, builder).IsError()) return std::nullopt;
     return std::move(builder.root);
 }
@@ -270,8 +387,7 @@ void write_json_string(std::string_view s, std::string& out, bool ascii) {
             out.append(s.data() + start, i - start);
             continue;
         }
-        // Nor does it take a lone high one (only a string made in memory holds that).
-        if (cp == MAUVAIS || (cp >= 0xD800 && cp <= 0xDBFF)) cp = 0xFFFD;
+        if (cp == MAUVAIS) cp = 0xFFFD;
         if (cp >= 0x10000) {
             const char32_t v = cp - 0x10000;
             put_u16(0xD800 | (v >> 10), out);

@@ -24,6 +24,17 @@ inline constexpr std::size_t JSON_PROFONDEUR_MAX = 512;
 // anywhere (no JSON text holds one).
 std::optional<Json> parse_json(std::string_view text);
 
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool utf8_valide(std::string_view s);
+
+// Other tools write lone surrogates as escapes (\udc00, or \ud83d not
+// followed by a low one), which the JSON library refuses. The text with each
+// such escape replaced: by its three-byte form, which the readers then keep
+// and the writers give back as the same escape; or, with `meme_longueur`,
+// by \ufffd, so that every offset in the text stays. Nothing when the text
+// holds no lone surrogate.
+std::optional<std::string> remplacer_surrogats_seuls(std::string_view texte, bool meme_longueur);
+
 // One number as the readers take it: a JSON number, or NaN, Infinity or
 // -Infinity. A whole number that fits 64 bits stays whole; any other becomes
 // the nearest double. Nothing for any other text, nor for a value beyond the

@@ -83,7 +83,7 @@ TEST_F(AlertesTest, EachPhaseEndHasItsTextsSoundAndColour) {
         {"a break begins", "work", {.phase = "short"}, false, "fr", "Fin du temps de travail, place à la pause.",
          "Pause", true, couleur_phase("light", "short")},
         {"woken after a sleep", "work", {.phase = "long"}, true, "fr",
-         "Réveil : Fin du temps de travail, place à la pause.", "Pause", true, couleur_phase("light", "long")},
+         "Réveil\u00a0: Fin du temps de travail, place à la pause.", "Pause", true, couleur_phase("light", "long")},
         {"woken, in English", "work", {.phase = "short"}, true, "en", "Wake up: Work time's up, time for a break.",
          "Break", true, couleur_phase("light", "short")},
         {"English apostrophes", "long", {.phase = "work"}, false, "en", "Break's over, back to work.",
@@ -234,7 +234,7 @@ TEST_F(AlertesTest, TheVoiceNameCyclesThroughTheList) {
         EXPECT_EQ(services.paroles[0].voix, c.apres);
         EXPECT_EQ(carte.nom, c.apres.empty() ? "Voix du système" : c.apres);
     }
-    EXPECT_EQ(carte.aide, "Cliquez sur le nom pour passer à la voix suivante. 2 voix françaises sont installées.");
+    EXPECT_EQ(carte.aide, "Clique sur le nom pour passer à la voix suivante. 2 voix françaises sont installées.");
     EXPECT_EQ(services.requetes_voix, 1) << "the list is built once per run";
     EXPECT_EQ(alertes.liste_voix(), (Textes{"", "Thomas", "Amélie"}));
 }
@@ -287,6 +287,60 @@ TEST_F(AlertesTest, AWindowGoneIsNotRaised) {
     alertes.alert("work", false);
     temps.avancer(2);
     EXPECT_EQ(services.notifications.size(), 1u);
+}
+
+TEST_F(AlertesTest, QuietWhenTheDesktopAsksThenTheAlertComesOnceItEnds) {
+    struct Cas {
+        const char* quoi;
+        Calme calme;
+        bool discret_plein_ecran;
+        bool retenue;
+    };
+    const Cas cas[] = {
+        {"do-not-disturb", {.ne_pas_deranger = true}, true, true},
+        {"another application full screen", {.plein_ecran = true}, true, true},
+        {"full screen, the option off", {.plein_ecran = true}, false, false},
+        {"do-not-disturb, the full-screen option off", {.ne_pas_deranger = true}, false, true},
+        {"nothing asked", {}, true, false},
+    };
+    double maintenant = 100;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        services.sons.clear();
+        services.notifications.clear();
+        services.paroles.clear();
+        glow.stop();
+        reglages.modifier().set(cles::discret_plein_ecran, c.discret_plein_ecran);
+        services.calme_voulu = c.calme;
+        alertes.alert("work", false);
+        temps.avancer(1.0);
+        EXPECT_EQ(alertes.alerte_retenue(), c.retenue);
+        EXPECT_EQ(services.sons.empty(), c.retenue);
+        EXPECT_EQ(services.paroles.empty(), c.retenue);
+        EXPECT_EQ(notifies().empty(), c.retenue);
+        EXPECT_EQ(glow.bandes().empty(), c.retenue);
+        if (!c.retenue) continue;
+        alertes.reprendre_si_calme(maintenant += 10);
+        EXPECT_TRUE(notifies().empty()) << "still quiet";
+        services.calme_voulu = {};
+        alertes.reprendre_si_calme(maintenant += 1);
+        EXPECT_TRUE(notifies().empty()) << "the desktop is asked at most every few seconds";
+        alertes.reprendre_si_calme(maintenant += 10);
+        EXPECT_EQ(notifies(), Textes{"Fin du temps de travail, place à la pause."});
+        EXPECT_FALSE(glow.bandes().empty());
+        EXPECT_TRUE(services.sons.empty()) << "the sound and the voice belonged to the moment";
+        EXPECT_TRUE(services.paroles.empty());
+        EXPECT_FALSE(alertes.alerte_retenue());
+    }
+
+    // The user acting on the timer makes the waiting alert pointless.
+    services.calme_voulu = {.ne_pas_deranger = true};
+    alertes.alert("work", false);
+    alertes.stop_glow();
+    services.calme_voulu = {};
+    services.notifications.clear();
+    alertes.reprendre_si_calme(maintenant += 10);
+    EXPECT_TRUE(notifies().empty());
 }
 
 }  // namespace

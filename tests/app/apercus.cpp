@@ -47,7 +47,16 @@ struct Situation {
     bool accueil;
     const char* intention;
     void (*preparer)(Korvel&, korvel::test::FauxTemps&);
+    // The height the window may take; by default, all it asks for.
+    int hauteur = 0;
 };
+
+// The keyboard's focus on a control, as Tab leaves it.
+void focaliser(Korvel& k, const char* nom) {
+    QApplication::setActiveWindow(&k.fenetre());
+    (void)QTest::qWaitForWindowActive(&k.fenetre());
+    if (auto* w = k.fenetre().findChild<QWidget*>(nom)) w->setFocus(Qt::TabFocusReason);
+}
 
 void reglages(Korvel& k, const char* groupe) {
     k.fenetre().montrer_reglages();
@@ -61,8 +70,8 @@ void montrer_pause(Korvel& k, korvel::test::FauxTemps& t, const char* id, int et
     t.avancer(7);
     korvel::PanneauPause& panneau = k.panneau_pause();
     for (const auto& p : k.contenus().pauses)
-        if (p.id == id) panneau.afficher_pause(p);
-    for (int i = 0; i < etape; ++i) panneau.etape_suivante();
+        if (p.id == id) panneau.seance().afficher_pause(p);
+    for (int i = 0; i < etape; ++i) panneau.seance().etape_suivante();
 }
 
 // Colours a user might choose, from the editor's swatches.
@@ -101,7 +110,7 @@ const Situation SITUATIONS[] = {
      }},
     {"pause-ressenti", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
          montrer_pause(k, t, "yeux-paumes", 1);
-         k.panneau_pause().pause_terminee();
+         k.panneau_pause().seance().pause_terminee();
      }},
     {"pause-stricte", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
          k.reglages().changer(korvel::cles::strict, true);
@@ -165,6 +174,28 @@ const Situation SITUATIONS[] = {
     {"reglages-alertes", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "alertes"); }},
     {"reglages-raccourcis", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "raccourcis"); }},
     {"reglages-suivi", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "suivi"); }},
+    // Where Tab left the keyboard: a round button, a break's action, the settings' tabs, a switch.
+    {"focus-demarrer", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) { focaliser(k, "start_btn"); }},
+    {"focus-terminer", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         montrer_pause(k, t, "nuque-rouler-epaules", 1);
+         focaliser(k, "terminer");
+     }},
+    {"focus-onglets", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
+         reglages(k, "apparence");
+         focaliser(k, "onglets_reglages");
+     }},
+    // Screens shorter than the window would be: 1080 pixels at twice the
+    // scale (540 to lay out), a 768-pixel laptop under its panel.
+    {"hauteur-540-pause", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         montrer_pause(k, t, "nuque-rouler-epaules", 1);
+     }, 540},
+    {"hauteur-540-reglages-apparence", false, nullptr,
+     [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "apparence"); }, 540},
+    {"hauteur-740-pause", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
+         montrer_pause(k, t, "nuque-rouler-epaules", 1);
+     }, 740},
+    {"hauteur-740-reglages-apparence", false, nullptr,
+     [](Korvel& k, korvel::test::FauxTemps&) { reglages(k, "apparence"); }, 740},
 };
 
 // The screen as the user sees it during a glow: the window on a plain
@@ -328,10 +359,11 @@ int dessiner_pauses(const QString& dossier) {
             Korvel k(home.chemin(), temps, temps, nullptr, std::make_unique<korvel::test::FauxServices>());
             korvel::FenetrePrincipale& fenetre = k.fenetre();
             if (!QTest::qWaitForWindowExposed(&fenetre)) std::fprintf(stderr, "the window was never shown\n");
+            fenetre.set_hauteur_disponible(QWIDGETSIZE_MAX);
             temps.avancer(0.3);
             montrer_pause(k, temps, "", 0);
             for (const auto& p : k.contenus().pauses) {
-                k.panneau_pause().afficher_pause(p);
+                k.panneau_pause().seance().afficher_pause(p);
                 temps.avancer(0.1);
                 fenetre._ajuster_maintenant();
                 // The window's new height reaches its layout through the event queue.
@@ -375,6 +407,7 @@ int main(int argc, char** argv) {
                 Korvel k(home.chemin(), temps, temps, nullptr, std::make_unique<korvel::test::FauxServices>());
                 korvel::FenetrePrincipale& fenetre = k.fenetre();
                 if (!QTest::qWaitForWindowExposed(&fenetre)) std::fprintf(stderr, "the window was never shown\n");
+                fenetre.set_hauteur_disponible(s.hauteur > 0 ? s.hauteur : QWIDGETSIZE_MAX);
                 if (s.intention) {
                     korvel::Intention& intention = fenetre.vue_accueil().intention();
                     intention.intention_focus();

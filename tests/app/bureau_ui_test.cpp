@@ -15,6 +15,7 @@
 #include "core/absence.h"
 #include "core/couleurs.h"
 #include "core/moteur.h"
+#include "i18n/libelles.h"
 #include "i18n/strings.h"
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
@@ -110,7 +111,7 @@ TEST_F(BureauUiTest, EverySwitchOfTheModeStaysInStep) {
     EXPECT_EQ(b.bureau_nom()->x(), badge->width() + 18) << "the label moves with the badge";
     EXPECT_EQ(colonne(), "rang bandeau ");
     EXPECT_EQ(moteur().phase(), "work");
-    EXPECT_EQ(moteur().bureau_info(), "Bloc 2 / 6 - fin a 11:35");
+    EXPECT_EQ(texte_ligne_bureau(moteur().bureau_info()), "Bloc 2 / 6 – fin à 11:35");
     EXPECT_FALSE(moteur().running());
     EXPECT_TRUE(moteur().durees_verrouillees());
     temps.avancer(1);
@@ -188,10 +189,10 @@ TEST_F(BureauUiTest, APhaseCutByTheSwitchIsWrittenInTheNewMode) {
 TEST_F(BureauUiTest, TheHourFields) {
     home.ecrire(".korvel.json", R"({"bureau": true})");
     demarrer();
-    EXPECT_EQ(moteur().bureau_info(), "Bloc 2 / 6 - fin a 11:35");
+    EXPECT_EQ(texte_ligne_bureau(moteur().bureau_info()), "Bloc 2 / 6 – fin à 11:35");
     bureau().on_bureau_changed(cles::bureau_debut, "10h");
     EXPECT_EQ(cfg().texte(cles::bureau_debut), "10h");
-    EXPECT_EQ(moteur().bureau_info(), "Bloc 1 / 6 - fin a 11:00") << "at rest, the new plan at once";
+    EXPECT_EQ(texte_ligne_bureau(moteur().bureau_info()), "Bloc 1 / 6 – fin à 11:00") << "at rest, the new plan at once";
     bureau().on_bureau_changed(cles::bureau_debut, "25:00");
     EXPECT_EQ(cfg().texte(cles::bureau_debut), "10h") << "unreadable input is ignored";
     temps.avancer(1);
@@ -201,9 +202,9 @@ TEST_F(BureauUiTest, TheHourFields) {
     bureau().on_bureau_changed(cles::bureau_sessions, "4");
     EXPECT_EQ(cfg().entier(cles::bureau_sessions), 4);
     EXPECT_TRUE(moteur().running()) << "a followed plan is not restarted";
-    EXPECT_EQ(moteur().bureau_info(), "Bloc 1 / 6 - fin a 11:00");
+    EXPECT_EQ(texte_ligne_bureau(moteur().bureau_info()), "Bloc 1 / 6 – fin à 11:00");
     temps.avancer(1);
-    EXPECT_EQ(moteur().bureau_info(), "Bloc 1 / 4 - fin a 11:35") << "the next tick follows the new plan";
+    EXPECT_EQ(texte_ligne_bureau(moteur().bureau_info()), "Bloc 1 / 4 – fin à 11:35") << "the next tick follows the new plan";
     EXPECT_TRUE(k->journal().historique().empty()) << "the same block goes on";
 }
 
@@ -221,7 +222,7 @@ TEST_F(BureauUiTest, AStoppedDayMovesWithTheClock) {
     temps.avancer(64 * 60);
     EXPECT_EQ(moteur().phase(), "short");
     EXPECT_EQ(element<QLabel>("phase_label")->text(), "Pause");
-    EXPECT_EQ(moteur().bureau_info(), "Reprise a 11:50");
+    EXPECT_EQ(texte_ligne_bureau(moteur().bureau_info()), "Reprise à 11:50");
     EXPECT_TRUE(k->journal().historique().empty()) << "nothing followed, nothing written";
 }
 

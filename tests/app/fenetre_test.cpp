@@ -5,7 +5,11 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <set>
+
 #include <gtest/gtest.h>
+
+#include <typeinfo>
 
 #include "app/korvel.h"
 #include "core/moteur.h"
@@ -25,6 +29,12 @@
 #include "ui/kit/pilule.h"
 #include "ui/kit/pilule_rythme.h"
 #include "ui/kit/switch.h"
+#include "ui/kit/widget_kit.h"
+#include "ui/window/vue_reglages.h"
+#include "ui/kit/fond_arrondi.h"
+#include "ui/kit/icone_stat.h"
+#include "ui/kit/image_arrondie.h"
+#include "ui/kit/pastille.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/face.h"
@@ -177,7 +187,7 @@ TEST_F(FenetreTest, TypingAnIntentionNeverTouchesTheTimer) {
     montrer();
     QLineEdit* champ = intention().champ();
     auto* rappel = element<QLabel>("intention_rappel");
-    EXPECT_EQ(champ->text(), INVITE_INTENTION);
+    EXPECT_EQ(champ->text().toStdString(), t(INVITE_INTENTION));
     EXPECT_EQ(intention().intention_texte(), "") << "the placeholder is not an intention";
     entrer_dans_le_champ();
     ASSERT_TRUE(champ->hasFocus());
@@ -205,7 +215,7 @@ TEST_F(FenetreTest, TypingAnIntentionNeverTouchesTheTimer) {
     champ->setText("   ");
     quitter_le_champ();
 
-    EXPECT_EQ(champ->text(), INVITE_INTENTION);
+    EXPECT_EQ(champ->text().toStdString(), t(INVITE_INTENTION));
     EXPECT_FALSE(visible(intention().cadre_rappel()));
 }
 
@@ -348,6 +358,8 @@ TEST_F(FenetreTest, EveryControlHasAName) {
         int controles = 0;
         for (QWidget* w : fenetre().findChildren<QWidget*>()) {
             if (!dynamic_cast<ControleAccessible*>(w) && !qobject_cast<QLineEdit*>(w)) continue;
+            // Painted texts that only show (the face, the gauge) are read where they show.
+            if (w->focusPolicy() == Qt::NoFocus) continue;
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             ASSERT_TRUE(a);
             EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
@@ -368,6 +380,27 @@ TEST_F(FenetreTest, EveryControlHasAName) {
 
 // Off screen the face draws nothing but the title; back on screen it shows
 // where the timer is.
+// Every switch of the window, the settings' too, is drawn in the accent of the
+// phase running, the user's own phase colours included.
+TEST_F(FenetreTest, EverySwitchTakesThePhaseAccent) {
+    home.ecrire(".korvel.json",
+                R"({"en_secondes": true, "accueil_vu": true, "couleurs_phases": {"short": "#aa3366"}})");
+    demarrer();
+    std::vector<const Switch*> switches;
+    for (QWidget* w : fenetre().findChildren<QWidget*>())
+        if (auto* s = dynamic_cast<const Switch*>(w)) switches.push_back(s);
+    ASSERT_GE(switches.size(), 3u);
+    auto accents = [&] {
+        std::set<std::string> vus;
+        for (const Switch* s : switches) vus.insert(s->accent());
+        return vus;
+    };
+    EXPECT_EQ(accents(), std::set<std::string>{fenetre().habillage().couleur("work")});
+    moteur().skip();
+    ASSERT_EQ(moteur().phase(), "short");
+    EXPECT_EQ(accents(), std::set<std::string>{"#aa3366"});
+}
+
 TEST_F(FenetreTest, AHiddenWindowCatchesUpWhenShown) {
     demarrer();
     temps.avancer(1.0);
@@ -429,6 +462,89 @@ TEST_F(FenetreTest, EveryTextFitsItsBox) {
         EXPECT_TRUE(bureau.empty()) << bureau.front().toStdString();
         k.reset();
     }
+}
+
+QString nom_lu(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// Tab walks the home view as it reads: the header left to right, then the
+// right column from the goal down to the office-day switch.
+TEST_F(FenetreTest, TabFollowsTheReadingOrder) {
+    home.ecrire(".korvel.json", R"({"en_secondes": true, "accueil_vu": true})");
+    demarrer();
+    temps.avancer(1.0);  // past the first paint, which shows the window again
+    montrer();
+    QApplication::setActiveWindow(&fenetre());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre()));
+    QStringList noms;
+    for (QWidget* w : fenetre().ordre_de_lecture()) noms << nom_lu(w);
+    ASSERT_GE(noms.size(), 9);
+    EXPECT_EQ(noms.mid(0, 7), (QStringList{"Réglages", "Réduire", "Quitter", "Objectif de cette session", "Reset",
+                                          "Démarrer", "Passer"}));
+    EXPECT_EQ(noms.mid(noms.size() - 2), (QStringList{"Réglage rapide · Travail", "Journée de bureau"}));
+
+    // The keys: Tab from the window to the first control, Shift+Tab round to the last.
+    ASSERT_EQ(QApplication::focusWidget(), &fenetre());
+    QTest::keyClick(&fenetre(), Qt::Key_Tab);
+    EXPECT_EQ(nom_lu(QApplication::focusWidget()), "Réglages");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(nom_lu(QApplication::focusWidget()), "Journée de bureau");
+    // A letter still reaches the window through a focused control.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(cfg().booleen(cles::bureau)) << "Space pressed the switch";
+    EXPECT_FALSE(moteur().running());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma);
+    EXPECT_TRUE(fenetre().reglages_ouverts()) << "comma is the window's";
+}
+
+// Whatever the window shows, every painted widget tells a screen reader
+// what it shows and every control has a name: only shapes without meaning
+// (dots, rounded backgrounds, cards, pictures, icons) say nothing.
+TEST_F(FenetreTest, EveryPaintedWidgetAndControlIsNamed) {
+    home.ecrire(".korvel.json", R"({"en_secondes": true, "accueil_vu": false})");
+    demarrer();
+    montrer();
+    temps.avancer(0.5);
+    const auto verifier = [&](const std::string& vue) {
+        SCOPED_TRACE(vue);
+        temps.avancer(0.05);
+        for (QWidget* qw : fenetre().findChildren<QWidget*>()) {
+            auto* w = dynamic_cast<WidgetKit*>(qw);
+            if (!w || !w->isVisibleTo(&fenetre())) continue;
+            if (dynamic_cast<Pastille*>(w) || dynamic_cast<FondArrondi*>(w) || dynamic_cast<Card*>(w) ||
+                dynamic_cast<ImageArrondie*>(w) || dynamic_cast<IconeStat*>(w))
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_TRUE(a);
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty() && a->text(QAccessible::Value).isEmpty())
+                << typeid(*w).name() << " " << w->objectName().toStdString();
+            for (int i = 0; i < a->childCount(); ++i) EXPECT_FALSE(a->child(i)->text(QAccessible::Name).isEmpty());
+        }
+        for (QWidget* w : fenetre().ordre_de_lecture())
+            EXPECT_FALSE(nom_lu(w).isEmpty()) << typeid(*w).name() << " " << w->objectName().toStdString();
+    };
+    verifier("home with the welcome card");
+    fenetre().montrer_reglages();
+    for (const auto& [groupe, cle] : VueReglages::GROUPES()) {
+        fenetre().vue_reglages().montrer_groupe(groupe);
+        verifier(groupe);
+    }
+}
+
+// The face as a screen reader hears it, and the window's name after its title.
+TEST_F(FenetreTest, TheFaceAndTheWindowAreHeard) {
+    home.ecrire(".korvel.json", R"({"en_secondes": true, "accueil_vu": true, "work": 90})");
+    demarrer();
+    temps.avancer(1.0);
+    montrer();
+    QWidget* cadran = fenetre().vue_accueil().face().canvas();
+    EXPECT_EQ(nom_lu(cadran).toStdString(), "01:30, Travail, Session 1 / 4");
+    moteur().toggle();
+    temps.avancer(2.0);
+    EXPECT_EQ(nom_lu(cadran).toStdString(), "01:28, Travail, Session 1 / 4");
+    EXPECT_EQ(nom_lu(&fenetre()).toStdString(), "01:28 Korvel - Travail");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/korvel.h"
 #include "app/presence_barre.h"
 
+#include "app/etat_publie.h"
 #include "alerts/alertes.h"
 #include "alerts/screen_glow.h"
 #include "core/couleurs.h"
@@ -87,6 +88,38 @@ TEST_F(KorvelTest, WatcherAnswersAShowRequest) {
     home.ecrire(".korvel.show", "");
     temps.avancer(1.0);
     EXPECT_FALSE(home.existe(".korvel.show")) << "the watcher keeps running";
+}
+
+// Orders from another launch ride on the show request; the state file is
+// rewritten at each change and at nothing else, however long the clock runs.
+TEST_F(KorvelTest, OrdersFromScriptsAndTheStateTheyRead) {
+    set_langue("fr");
+    test::DossierTemporaire runtime;
+    const auto chemin = runtime / "korvel-etat.json";
+    k->publier_dans(chemin);
+    auto ligne = [&] { return ligne_statut(*lire_etat(runtime.lire("korvel-etat.json")), temps.instant()); };
+    EXPECT_EQ(ligne(), "Travail 25:00");
+    home.ecrire(".korvel.show", "start\nbogus\n");
+    temps.avancer(1.0);
+    EXPECT_TRUE(moteur().running());
+    EXPECT_FALSE(home.existe(".korvel.show"));
+    std::filesystem::remove(chemin);
+    temps.avancer(30.0);
+    EXPECT_FALSE(std::filesystem::exists(chemin)) << "a running clock rewrites nothing";
+    k->ordre_distant(Ordre::Pause);
+    EXPECT_TRUE(ligne().starts_with("Travail 24:") && ligne().ends_with(" (en pause)")) << ligne();
+    k->ordre_distant(Ordre::Pause);
+    EXPECT_FALSE(moteur().running()) << "a pause does not resume";
+    k->ordre_distant(Ordre::Skip);
+    EXPECT_EQ(ligne(), "Pause 05:00");
+    home.ecrire(".korvel.show", "toggle\n");
+    temps.avancer(1.5);
+    EXPECT_TRUE(moteur().running());
+    EXPECT_TRUE(ligne() == "Pause 05:00" || ligne().starts_with("Pause 04:5")) << ligne();
+    k->ordre_distant(Ordre::Reset);
+    EXPECT_EQ(ligne(), "Travail 25:00");
+    k->quit_app();
+    EXPECT_FALSE(std::filesystem::exists(chemin)) << "gone with the program";
 }
 
 // A running timer wakes the program once a second: the watcher shares the

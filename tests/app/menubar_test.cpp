@@ -70,7 +70,9 @@ TEST_F(MenuBarTest, TheItemShowsTheTimer) {
     temps.avancer(1.0);
     EXPECT_EQ(montre().clock, "24:59");
     EXPECT_TRUE(montre().running);
-    EXPECT_EQ(montre().infobulle, "24:59 Korvel - Travail");
+    EXPECT_EQ(montre().infobulle, "Travail — 25 min") << "the minutes, as the icon";
+    temps.avancer(59.0);
+    EXPECT_EQ(montre().infobulle, "Travail — 24 min");
     EXPECT_EQ(montre().couleur, couleur_phase("light", "work"));
     EXPECT_EQ(montre().encre, encre_sur(montre().couleur));
     ordre("passer");

@@ -1,7 +1,11 @@
 // The break panel in the real window: what the user sees when a break comes.
+#include <QAccessible>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <typeinfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,13 +22,16 @@
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/card.h"
+#include "ui/kit/case_etat.h"
 #include "ui/kit/peinture.h"
 #include "ui/kit/pilule.h"
 #include "ui/pause/panneau_pause.h"
 #include "ui/window/entete.h"
 #include "ui/window/face.h"
 #include "ui/window/fenetre_principale.h"
+#include "ui/window/outils.h"
 #include "ui/window/vue_accueil.h"
+#include "ui/window/vue_reglages.h"
 
 namespace korvel {
 namespace {
@@ -55,6 +62,14 @@ protected:
     }
 
     PanneauPause& panneau() { return k->panneau_pause(); }
+    SeancePause& seance() { return panneau().seance(); }
+    template <class T = QWidget>
+    T* enfant(const char* nom) {
+        // The row of actions lies in the window's footer, out of the panel.
+        T* w = k->fenetre().findChild<T*>(nom);
+        EXPECT_TRUE(w) << nom;
+        return w;
+    }
     VueAccueil& accueil() { return k->fenetre().vue_accueil(); }
     QString titre_entete() { return k->fenetre().entete().findChild<QLabel*>("title_label")->text(); }
 };
@@ -75,7 +90,7 @@ TEST_F(PanneauFenetreTest, ABreakTakesTheColumnsPlaceAndTheHeaderCarriesItsClock
 
     // The panel follows the window's colours.
     k->fenetre().toggle_theme();
-    EXPECT_EQ(panneau().titre()->palette().color(QPalette::WindowText), qcouleur(palette_du_theme("dark").text));
+    EXPECT_EQ(enfant<QLabel>("titre")->palette().color(QPalette::WindowText), qcouleur(palette_du_theme("dark").text));
 
     temps.avancer(60.0);
     EXPECT_EQ(k->moteur().phase(), "work");
@@ -91,11 +106,11 @@ TEST_F(PanneauFenetreTest, ABreakTakesTheColumnsPlaceAndTheHeaderCarriesItsClock
 TEST_F(PanneauFenetreTest, TheWindowFitsEveryBreakOfTheCatalogue) {
     demarrer(R"({"short": 60})");
     vers_la_pause();
-    QWidget* carte = panneau().pause_card();
+    QWidget* carte = enfant("pause_card");
     ASSERT_FALSE(k->contenus().pauses.empty());
     for (const Pause& p : k->contenus().pauses) {
         SCOPED_TRACE(p.id.value_or("?"));
-        panneau().afficher_pause(p);
+        seance().afficher_pause(p);
         temps.avancer(0.1);  // the fits, and the text width's second pass
         QCoreApplication::processEvents();
         EXPECT_EQ(carte->height(), carte->sizeHint().height());
@@ -128,9 +143,10 @@ TEST_F(PanneauFenetreTest, ABreakBehindAnotherViewIsReadyWhenTheHomeViewComesBac
     EXPECT_EQ(titre_entete(), "Pause · 01:00");
     accueil().show();
     temps.avancer(0.1);
-    EXPECT_TRUE(panneau().pause_card()->isVisible());
+    EXPECT_TRUE(enfant("pause_card")->isVisible());
     EXPECT_FALSE(accueil().colonnes_visibles());
-    for (const QLabel* l : panneau().textes_a_largeur()) EXPECT_LE(l->width(), panneau().pause_card()->width() - 40);
+    for (const char* nom : {"titre", "etape_texte", "securite", "autrement", "citation", "source"})
+        EXPECT_LE(enfant(nom)->width(), enfant("pause_card")->width() - 40) << nom;
 }
 
 // The strict count moves on with the second, on the wake-up the program
@@ -139,7 +155,7 @@ TEST_F(PanneauFenetreTest, TheStrictCountMovesEverySecondWithoutWakingMore) {
     // Without the glow, whose frames have wake-ups of their own.
     demarrer(R"({"short": 300, "demander_etat": false, "strict": true, "glow": false})");
     vers_la_pause();
-    const Pilule* passer = panneau().bouton_passer();
+    const Pilule* passer = enfant<Pilule>("bouton_passer");
     EXPECT_EQ(passer->texte(), "Passer dans 45 s");
     temps.avancer(2.0);  // past the phase end's own alerts
     EXPECT_EQ(passer->texte(), "Passer dans 43 s");
@@ -157,8 +173,8 @@ TEST_F(PanneauFenetreTest, LaterGivesFiveMinutesOfWorkAndTheEntryKnowsItsBreak) 
     demarrer(R"({"short": 120, "demander_etat": false})");
     vers_la_pause();
     temps.avancer(4.0);
-    const std::string id = *panneau().pause_courante()->id;
-    QTest::mouseClick(panneau().bouton_plus_tard(), Qt::LeftButton);
+    const std::string id = *seance().pause_courante()->id;
+    QTest::mouseClick(enfant("plus_tard"), Qt::LeftButton);
     EXPECT_EQ(k->moteur().phase(), "work");
     EXPECT_EQ(k->moteur().total(), PanneauPause::REPIT);
     EXPECT_TRUE(accueil().colonnes_visibles());
@@ -173,22 +189,123 @@ TEST_F(PanneauFenetreTest, LaterGivesFiveMinutesOfWorkAndTheEntryKnowsItsBreak) 
 TEST_F(PanneauFenetreTest, ALanguageChangeRereadsTheBreakOnScreen) {
     demarrer(R"({"short": 300, "demander_etat": false})");
     vers_la_pause();
-    ASSERT_TRUE(panneau().pause_courante().has_value());
-    const std::optional<std::string> id = panneau().pause_courante()->id;
+    ASSERT_TRUE(seance().pause_courante().has_value());
+    const std::optional<std::string> id = seance().pause_courante()->id;
     ASSERT_TRUE(id.has_value());
-    panneau().etape_suivante();
+    seance().etape_suivante();
     k->langue().changer_langue("en");
     const auto anglaise = std::find_if(k->contenus().pauses.begin(), k->contenus().pauses.end(),
                                        [&](const Pause& p) { return p.id == id; });
     ASSERT_NE(anglaise, k->contenus().pauses.end());
-    EXPECT_EQ(panneau().titre()->text().toStdString(), anglaise->title);
-    EXPECT_EQ(panneau().pause_index(), 1);
-    EXPECT_EQ(panneau().position()->text().toStdString(),
+    EXPECT_EQ(enfant<QLabel>("titre")->text().toStdString(), anglaise->title);
+    EXPECT_EQ(seance().pause_index(), 1);
+    EXPECT_EQ(enfant<QLabel>("position")->text().toStdString(),
               "Step 2 of " + std::to_string(anglaise->steps.size()));
     temps.avancer(0.1);
     QCoreApplication::processEvents();
     const QPoint bas = panneau().mapTo(&k->fenetre(), QPoint(0, panneau().height()));
     EXPECT_LE(bas.y() + 20, k->fenetre().height());
+}
+
+QString nom_lu(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+
+// A keyboard alone through a whole break: Tab to a tile, Enter; Enter on
+// each step; Tab to "Terminer", Enter; Tab to a feeling, Enter.
+TEST_F(PanneauFenetreTest, AWholeBreakFromTheKeyboard) {
+    demarrer(R"({"short": 300, "voice": false})");
+    FenetrePrincipale& f = k->fenetre();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    vers_la_pause();
+    ASSERT_EQ(seance().ecran(), SeancePause::Ecran::Question);
+    ASSERT_EQ(QApplication::focusWidget(), &f)
+        << "the window holds the keys until Tab, not " << QApplication::focusWidget()->objectName().toStdString()
+        << " " << typeid(*QApplication::focusWidget()).name();
+
+    const auto cle = [&](int c) {
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        QTest::keyClick(cible, static_cast<Qt::Key>(c));
+        temps.avancer(0.01);
+    };
+    // Tab until the control has the focus; false if a whole round misses it.
+    const auto aller_a = [&](QWidget* cible) {
+        for (int i = 0; i < 80 && QApplication::focusWidget() != cible; ++i) cle(Qt::Key_Tab);
+        return QApplication::focusWidget() == cible;
+    };
+
+    auto* yeux = enfant<CaseEtat>("case_yeux");
+    ASSERT_TRUE(aller_a(yeux));
+    EXPECT_EQ(nom_lu(yeux), "Les yeux");
+    cle(Qt::Key_Return);
+    EXPECT_EQ(seance().etat_choisi(), std::optional<std::string>("yeux"));
+    ASSERT_TRUE(seance().pause_courante().has_value());
+    const int etapes = static_cast<int>(seance().pause_courante()->steps.size());
+    ASSERT_TRUE(aller_a(enfant<Pilule>("bouton_suivant")));
+    for (int i = 1; i < etapes; ++i) cle(Qt::Key_Space);
+    EXPECT_EQ(seance().pause_index(), etapes - 1);
+
+    ASSERT_TRUE(aller_a(enfant<Pilule>("terminer")));
+    cle(Qt::Key_Enter);
+    ASSERT_EQ(seance().ecran(), SeancePause::Ecran::Ressenti);
+    ASSERT_TRUE(aller_a(enfant<Pilule>("ressenti_mieux")));
+    EXPECT_EQ(nom_lu(enfant<Pilule>("ressenti_mieux")), "Mieux");
+    cle(Qt::Key_Return);
+    EXPECT_EQ(seance().pause_ressenti(), "mieux");
+    EXPECT_EQ(k->moteur().phase(), "short") << "Space pressed the control, not the timer";
+    EXPECT_TRUE(k->moteur().running());
+}
+
+// On a screen shorter than the window would be (2x on 1080 pixels, a
+// 768-pixel laptop), the window keeps to the work area: the view scrolls,
+// each control Tab reaches comes into sight, the break's actions never leave it.
+TEST_F(PanneauFenetreTest, EveryViewFitsAShortScreen) {
+    for (const int disponible : {540, 740}) {
+        SCOPED_TRACE(disponible);
+        demarrer(R"({"short": 300, "demander_etat": false})");
+        FenetrePrincipale& f = k->fenetre();
+        f.set_hauteur_disponible(disponible);
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const auto tout_atteint = [&](const std::string& vue) {
+            SCOPED_TRACE(vue);
+            temps.avancer(0.05);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.width(), LARGEUR_FENETRE);
+            EXPECT_LE(f.height(), disponible);
+            const std::vector<QWidget*> ordre = f.ordre_de_lecture();
+            EXPECT_FALSE(ordre.empty());
+            for (QWidget* w : ordre) {
+                w->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+                const QRect r(w->mapTo(&f, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(f.rect().contains(r)) << nom_lu(w).toStdString() << " at " << r.y() << "+" << r.height();
+                // Not under the view's edges: in the header, the actions, or the view's visible part.
+                const QRect vue_visible(f.defilement()->mapTo(&f, QPoint(0, 0)), f.defilement()->size());
+                if (f.defilement()->isAncestorOf(w)) {
+                    EXPECT_TRUE(vue_visible.contains(r)) << nom_lu(w).toStdString();
+                }
+            }
+            f.setFocus();
+        };
+        tout_atteint("home");
+        f.montrer_reglages();
+        for (const auto& [groupe, cle] : VueReglages::GROUPES()) {
+            f.vue_reglages().montrer_groupe(groupe);
+            tout_atteint(groupe);
+        }
+        f.cacher_reglages();
+        vers_la_pause();
+        tout_atteint("break");
+        f.defilement()->verticalScrollBar()->setValue(0);
+        for (Pilule* p : {enfant<Pilule>("terminer"), enfant<Pilule>("bouton_passer"), enfant<Pilule>("une_autre")}) {
+            const QRect r(p->mapTo(&f, QPoint(0, 0)), p->size());
+            EXPECT_TRUE(f.rect().contains(r)) << nom_lu(p).toStdString() << ": in sight without scrolling";
+        }
+        if (disponible == 540) {
+            EXPECT_TRUE(f.defile());
+        }
+        k.reset();
+    }
 }
 
 }  // namespace

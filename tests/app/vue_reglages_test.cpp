@@ -25,13 +25,16 @@
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/badge.h"
+#include "ui/kit/cadran.h"
 #include "ui/kit/card.h"
 #include "ui/kit/curseur.h"
+#include "ui/kit/graphique_semaine.h"
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/onglets_reglages.h"
 #include "ui/kit/lien_entete.h"
 #include "ui/kit/nuancier.h"
 #include "ui/kit/pilule.h"
+#include "ui/kit/rail_rapide.h"
 #include "ui/kit/switch.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_bureau.h"
@@ -140,6 +143,8 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
         {"apparence", {"overlay_card", "couleurs_card"}},
         {"minuteur", {"settings", "favoris_card", "bureau_card"}},
         {"suivi", {"carte_stats"}},
+        // Without a maker's address the assistance card keeps its note and version.
+        {"raccourcis", {"raccourcis_card", "aide_card"}},
     };
     for (const auto& c : cas) {
         // Through the tab bar, as the user does.
@@ -151,6 +156,11 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
         }
         EXPECT_EQ(fenetre().height(), hauteur_voulue()) << c.groupe;
     }
+    auto* aide = fenetre().findChild<QWidget*>("aide_card");
+    ASSERT_TRUE(aide);
+    for (QWidget* w : aide->findChildren<QWidget*>()) EXPECT_FALSE(dynamic_cast<Pilule*>(w)) << "no address to offer";
+    EXPECT_TRUE(aide->findChild<QLabel*>("aide_version"));
+    EXPECT_EQ(aide->findChild<QLabel*>("aide_version")->text(), "Korvel 1.0");
     // The section shown is kept for the next opening.
     vue().montrer_groupe("alertes");
     fenetre().cacher_reglages();
@@ -158,6 +168,31 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
     EXPECT_EQ(vue().groupe_actif(), "alertes");
     EXPECT_EQ(vue().cartes("alertes").size(), 4u);
     EXPECT_EQ(fenetre().findChildren<QObject*>().size(), elements) << "shown and hidden, never built";
+}
+
+// The cards of every section open on a title in one face, at one distance
+// from the card's edge.
+TEST_F(VueReglagesTest, EveryCardTitleIsSetAlike) {
+    demarrer();
+    fenetre().montrer_reglages();
+    std::set<std::pair<int, bool>> faces;
+    std::set<int> retraits;
+    std::vector<std::string> titres;
+    for (const auto& [groupe, cle] : VueReglages::GROUPES()) {
+        vue().montrer_groupe(groupe);
+        QApplication::processEvents();
+        for (QWidget* carte : vue().cartes(groupe))
+            for (QLabel* l : carte->findChildren<QLabel*>()) {
+                const QString nom = l->objectName();
+                if (!nom.endsWith("_titre") || nom == "semaine_titre") continue;
+                titres.push_back(nom.toStdString());
+                faces.insert({l->font().pointSize(), l->font().bold()});
+                retraits.insert(l->mapTo(carte, QPoint(0, 0)).x());
+            }
+    }
+    EXPECT_GE(titres.size(), 9u);
+    EXPECT_EQ(faces.size(), 1u) << ::testing::PrintToString(titres);
+    EXPECT_EQ(retraits.size(), 1u) << ::testing::PrintToString(titres);
 }
 
 TEST_F(VueReglagesTest, OptionRowsStoreAtOnceAndSetOffTheirEffects) {
@@ -254,6 +289,14 @@ TEST_F(VueReglagesTest, PhaseColoursAndTheirEditor) {
         EXPECT_EQ(gardee, c.entree_gardee) << c.sombre;
         EXPECT_EQ(couleur_phase(c.sombre ? "dark" : "light", "dej", &cfg()), "#8a3af0");
 
+        // Back to the theme's own colour, in both themes, and the file forgets the choice.
+        couleurs.choisir_couleur_phase("#e0457b");
+        cliquer(element<Pilule>("couleur_origine"));
+        temps.avancer(Reglages::DELAI_ECRITURE_MS / 1000.0);
+        EXPECT_EQ(couleur_phase("dark", "dej", &cfg()), PHASE_COLORS().at("dej"));
+        EXPECT_EQ(couleur_phase("light", "dej", &cfg()), PHASE_COLORS_LIGHT().at("dej"));
+        EXPECT_TRUE(load_config(home.chemin()).objet(cles::couleurs_phases).empty());
+
         cliquer(modifier);
         EXPECT_FALSE(couleurs.nuancier_phase());
         EXPECT_FALSE(visible(editeur));
@@ -263,8 +306,9 @@ TEST_F(VueReglagesTest, PhaseColoursAndTheirEditor) {
     }
 }
 
-// Every text the window shows: labels, pills, links, badges, tabs and the
-// names of the controls, each with the name of the element that shows it.
+// Every text the window shows: labels, pills, links, badges, tabs, fields,
+// rails, the chart's days, the line under the clock and the names of the
+// controls, each with the name of the element that shows it.
 std::vector<std::pair<std::string, std::string>> textes_montres(QWidget& fenetre) {
     // Rows of pills rebuilt by their refreshers: the old ones go at the next turn of the loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -280,17 +324,60 @@ std::vector<std::pair<std::string, std::string>> textes_montres(QWidget& fenetre
         if (auto* b = dynamic_cast<Badge*>(w)) ajouter(w, b->mot());
         if (auto* o = dynamic_cast<OngletsReglages*>(w))
             for (const auto& [cle, libelle] : o->sections()) ajouter(w, libelle);
+        if (auto* l = qobject_cast<QLineEdit*>(w)) ajouter(w, l->text().toStdString());
+        if (auto* r = dynamic_cast<RailRapide*>(w)) ajouter(w, r->valeur());
+        if (auto* c = dynamic_cast<Cadran*>(w)) ajouter(w, c->cycle());
+        if (auto* g = dynamic_cast<GraphiqueSemaine*>(w))
+            for (const JourTravail& j : g->jours()) ajouter(w, j.libelle);
         ajouter(w, w->accessibleName().toStdString());
     }
     return out;
 }
 
+// The words of a text, in lower case; placeholders left out.
+std::set<QString> mots(const std::string& texte) {
+    std::set<QString> out;
+    QString mot;
+    bool dans_champ = false;
+    for (const QChar c : QString::fromStdString(texte) + ' ') {
+        if (c == '{') dans_champ = true;
+        if (!dans_champ && c.isLetter()) {
+            mot += c.toLower();
+            continue;
+        }
+        if (c == '}') dans_champ = false;
+        if (mot.size() > 1) out.insert(mot);
+        mot.clear();
+    }
+    return out;
+}
+
+// Words only the French side of the table uses.
+std::set<QString> vocabulaire_francais() {
+    std::set<QString> anglais, francais;
+    for (const auto& [cle, texte] : STRINGS().at("en")) anglais.merge(mots(texte));
+    for (const auto& [cle, texte] : STRINGS().at("fr"))
+        for (const QString& m : mots(texte))
+            if (!anglais.count(m)) francais.insert(m);
+    return francais;
+}
+
+// Parts of the desktop that only macOS has.
+constexpr const char* PARTIES_MACOS[] = {"Dock", "barre des menus", "menu bar", "Menu bar"};
+
 TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
+    // The office day shows its line under the clock; an empty journal, the statistics' own sentence.
     home.ecrire(".korvel.json", R"({"bureau": true})");
     demarrer();
     fenetre().montrer_reglages();
     vue().montrer_groupe("alertes");
     const auto en_francais = textes_montres(fenetre());
+    // On Linux the texts name the tray and the task bar, never the Dock or the menu bar.
+    const auto sans_macos = [](const std::vector<std::pair<std::string, std::string>>& textes) {
+        for (const auto& [nom, texte] : textes)
+            for (const char* mot : PARTIES_MACOS) EXPECT_EQ(texte.find(mot), std::string::npos) << nom << ": " << texte;
+    };
+    sans_macos(en_francais);
 
     // The language in force: nothing happens.
     const int ajustements = fenetre().ajustements();
@@ -302,12 +389,23 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
     EXPECT_TRUE(fenetre().reglages_ouverts());
     EXPECT_EQ(vue().groupe_actif(), "alertes");
     EXPECT_EQ(fenetre().height(), hauteur_voulue());
-    // No text is left in French: none of the table's French texts that English says otherwise.
+    // No text is left in French: no French text of the table, no word only
+    // French uses, no accented letter but in the name of the French language.
     std::set<std::string> francais_seul;
     for (const auto& [cle, fr] : STRINGS().at("fr"))
         if (STRINGS().at("en").at(cle) != fr) francais_seul.insert(fr);
-    for (const auto& [nom, texte] : textes_montres(fenetre()))
+    const std::set<QString> vocabulaire = vocabulaire_francais();
+    const auto en_anglais = textes_montres(fenetre());
+    for (const auto& [nom, texte] : en_anglais) {
         EXPECT_FALSE(francais_seul.count(texte)) << nom << ": " << texte;
+        for (const QString& m : mots(texte))
+            EXPECT_FALSE(vocabulaire.count(m)) << nom << ": " << texte << " (" << m.toStdString() << ")";
+        if (texte.find(t("langue_francais")) == std::string::npos) {
+            for (const QChar c : QString::fromStdString(texte))
+                EXPECT_FALSE(c.decompositionTag() == QChar::Canonical) << nom << ": " << texte;
+        }
+    }
+    sans_macos(en_anglais);
     EXPECT_EQ(element<Switch>("switch_voice")->accessibleName().toStdString(), "Voice announcements");
 
     // And back: every element reads as it did.
@@ -322,6 +420,28 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
     std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(), std::back_inserter(nouveaux));
     for (const auto& [nom, texte] : perdus) ADD_FAILURE() << "no longer shown: " << nom << ": " << texte;
     for (const auto& [nom, texte] : nouveaux) ADD_FAILURE() << "not shown before: " << nom << ": " << texte;
+}
+
+// Sizes from a file edited by hand show within the slider's range, as the
+// floating timer itself takes them.
+TEST_F(VueReglagesTest, SliderValuesFromTheFileStayWithinTheirRange) {
+    const struct {
+        const char* reglages;
+        const char* taille;
+        const char* opacite;
+    } cas[] = {
+        {R"({"overlay_taille": 9223372036854775807, "overlay_alpha": 4294967295})", "400\u00a0%", "100\u00a0%"},
+        {R"({"overlay_taille": -9223372036854775808, "overlay_alpha": -1})", "50\u00a0%", "5\u00a0%"},
+        {R"({"overlay_taille": 130, "overlay_alpha": 55})", "130\u00a0%", "55\u00a0%"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.reglages);
+        k.reset();
+        home.ecrire(".korvel.json", c.reglages);
+        demarrer();
+        EXPECT_EQ(element<QLabel>("overlay_taille_valeur")->text().toStdString(), c.taille);
+        EXPECT_EQ(element<QLabel>("overlay_alpha_valeur")->text().toStdString(), c.opacite);
+    }
 }
 
 TEST_F(VueReglagesTest, TheFloatingTimerCard) {
@@ -341,7 +461,7 @@ TEST_F(VueReglagesTest, TheFloatingTimerCard) {
     auto* taille = element<Curseur>("overlay_taille");
     cliquer(taille, QPoint(taille->width() - 1, taille->height() / 2));
     EXPECT_EQ(cfg().entier(cles::overlay_taille), 400);
-    EXPECT_EQ(element<QLabel>("overlay_taille_valeur")->text().toStdString(), "400 %");
+    EXPECT_EQ(element<QLabel>("overlay_taille_valeur")->text().toStdString(), "400\u00a0%");
 
     // Shape: stored, and the chosen pill marked.
     cliquer(element<Pilule>("forme_anneau"));

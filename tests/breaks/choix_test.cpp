@@ -240,6 +240,44 @@ TEST_F(ChoixPause, FeelingsMoveTheOdds) {
     EXPECT_EQ(choisir(std::nullopt, 0.17), "yeux-paumes");
 }
 
+// Exercises longer than the break give way to those that fit, in every branch
+// of the choice, and only when one fits.
+TEST_F(ChoixPause, ABreakTooShortForAnExerciseOffersTheOnesThatFit) {
+    pauses[0].duration = 150;  // yeux-loin
+    pauses[1].duration = 60;   // yeux-paumes
+    pauses[4].duration = 120;  // programme, the day's break
+    const struct {
+        const char* nom;
+        std::optional<std::string> etat;
+        double duree;
+        std::set<std::string> attendus;
+    } cas[] = {
+        {"a zone, one fits", "yeux", 60, {"yeux-paumes"}},
+        {"a zone, both fit", "yeux", 150, {"yeux-loin", "yeux-paumes"}},
+        {"a zone, none fits", "yeux", 30, {"yeux-loin", "yeux-paumes"}},
+        {"the day's break fits", std::nullopt, 120, {"programme"}},
+        {"the day's break waits for a longer break", std::nullopt, 90,
+         {"yeux-paumes", "nuque-menton", "respirer"}},
+        {"no length known", std::nullopt, 0, {"programme"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::set<std::string> ids;
+        for (int i = 0; i < 100; ++i) {
+            const Aleatoire alea = fixe(i / 100.0);
+            ids.insert(id_de(choisir_pause({.pauses = pauses,
+                                            .programmes = programmes,
+                                            .historique = journal,
+                                            .cfg = cfg,
+                                            .etat_choisi = c.etat,
+                                            .maintenant = SAMEDI_14_JUIN_9H,
+                                            .alea = alea,
+                                            .duree_pause = c.duree})));
+        }
+        EXPECT_EQ(ids, c.attendus);
+    }
+}
+
 TEST(VueAujourdhui, ComparesWithTheLocalDate) {
     Fuseau paris(test::PARIS);
     const std::vector<EntreeJournal> journal{entree("2025-06-13", "a"), entree("2025-06-14", "b"),

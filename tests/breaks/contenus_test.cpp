@@ -7,12 +7,14 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "breaks/catalogue.h"
 #include "breaks/choix.h"
 #include "storage/fichiers.h"
+#include "support/typographie.h"
 
 namespace korvel {
 namespace {
@@ -110,6 +112,25 @@ TEST(Contenus, EveryFileParsesWithKnownKeysOfTheRightType) {
             SCOPED_TRACE(fichier);
             EXPECT_FALSE(lire_strict(fichier, *schema).empty());
         }
+    }
+}
+
+// Every French text of the content as French is printed.
+TEST(Contenus, FrenchTypography) {
+    const std::function<void(const Json&, const std::string&)> lire = [&](const Json& v, const std::string& ou) {
+        if (v.is_string())
+            for (const std::string& faute : test::fautes_typographie(v.as_string())) ADD_FAILURE() << ou << ": " << faute;
+        if (v.is_array())
+            for (std::size_t i = 0; i < v.as_array().size(); ++i) lire(v.as_array()[i], ou + " #" + std::to_string(i));
+        if (v.is_object())
+            for (const auto& [cle, valeur] : v.as_object()) lire(valeur, ou + " " + cle);
+    };
+    for (const std::string_view nom : {FICHIER_PAUSES, FICHIER_CONSEILS, FICHIER_PROGRAMMES}) {
+        const auto texte = lire_fichier(CONTENUS / nom);
+        ASSERT_TRUE(texte) << nom;
+        const auto doc = parse_json(*texte);
+        ASSERT_TRUE(doc) << nom;
+        lire(*doc, std::string(nom));
     }
 }
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "breaks/catalogue.h"
@@ -63,15 +62,15 @@ TEST(Illustrations, CornersAreTransparentAndStrokesReadOnBothCards) {
     }
 }
 
-// A break that moves the body shows the movement; only inward exercises may go without.
-TEST(Illustrations, EveryBodyEyeAndEnergyBreakHasAPicture) {
-    const auto contenus = load_contenus(KORVEL_CONTENUS_SOURCE, "fr");
-    ASSERT_FALSE(contenus.pauses.empty());
-    const std::set<std::string> montrees{"corps", "yeux", "energie"};
-    for (const auto& p : contenus.pauses) {
-        if (!p.category || !montrees.count(*p.category)) continue;
-        SCOPED_TRACE(p.id.value_or("?"));
-        EXPECT_TRUE(chemin_illustration(KORVEL_CONTENUS_SOURCE, p.id.value_or("")));
+// Every break of either catalogue shows a picture.
+TEST(Illustrations, EveryBreakHasAPicture) {
+    for (const char* langue : {"fr", "en"}) {
+        const auto contenus = load_contenus(KORVEL_CONTENUS_SOURCE, langue);
+        ASSERT_FALSE(contenus.pauses.empty()) << langue;
+        for (const auto& p : contenus.pauses) {
+            SCOPED_TRACE(std::string(langue) + " " + p.id.value_or("?"));
+            EXPECT_TRUE(chemin_illustration(KORVEL_CONTENUS_SOURCE, p.id.value_or("")));
+        }
     }
 }
 

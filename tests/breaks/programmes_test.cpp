@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
             "fr",
             nullptr,
             {EtatCarte::Proposition, "Une semaine\nSept jours pour apprendre à vraiment couper, un thème par jour.",
-             "Chaque jour : un rythme de travail conseille, une pause guidée choisie pour le thème, une phrase "
+             "Chaque jour\u00a0: un rythme de travail conseillé, une pause guidée choisie pour le thème, une phrase "
              "et un petit exercice. 7 jours, quelques minutes chacun.",
              "Commencer"}},
         CasCarte{"ProposalEn",
@@ -229,16 +229,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasCarte{"RunningFr",
                  "fr",
                  "2025-06-12",
-                 {EtatCarte::EnCours, "Jour 3 sur 7 - Thème 3\nPhrase 3", "Exercice 3", "Arrêter le programme"}},
+                 {EtatCarte::EnCours, "Jour 3 sur 7 – Thème 3\nPhrase 3", "Exercice 3", "Arrêter le programme"}},
         CasCarte{"RunningEn",
                  "en",
                  "2025-06-12",
-                 {EtatCarte::EnCours, "Day 3 of 7 - Thème 3\nPhrase 3", "Exercice 3", "Stop the program"}},
+                 {EtatCarte::EnCours, "Day 3 of 7 – Thème 3\nPhrase 3", "Exercice 3", "Stop the program"}},
         CasCarte{
             "FinishedFr",
             "fr",
             "2025-05-01",
-            {EtatCarte::Terminee, "Une semaine : terminé.", "Tu peux le recommencer quand tu veux.", "Recommencer"}},
+            {EtatCarte::Terminee, "Une semaine\u00a0: terminé.", "Tu peux le recommencer quand tu veux.", "Recommencer"}},
         CasCarte{
             "FinishedEn",
             "en",
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Programmes, CardShowsTheDayNumberOfTheRecord) {
     programmes[0].days[0].day = 12;
     const auto carte = carte_programme(programmes, en_cours("semaine", "2025-06-14"), SAMEDI_14_JUIN_9H);
-    EXPECT_EQ(carte.detail, "Jour 12 sur 7 - Thème 1\nPhrase 1");
+    EXPECT_EQ(carte.detail, "Jour 12 sur 7 – Thème 1\nPhrase 1");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/jour_local.h"
+#include "i18n/libelles.h"
 #include "support/fuseau.h"
 #include "support/instants.h"
 
@@ -231,15 +232,15 @@ TEST_F(PlanTest, WhereThePlanPutsTheTimer) {
         double remaining, total;
         std::string info;
     } cas[] = {
-        {8, 30, 0, -1, "attente", 1, 1800, 1800, "Debut a 09:00"},
-        {8, 59, 59, -1, "attente", 1, 1, 1, "Debut a 09:00"},
-        {9, 0, 0, 0, "work", 1, 4200, 4200, "Bloc 1 / 6 - fin a 10:10"},
-        {10, 10, 0, 1, "short", 1, 900, 900, "Reprise a 10:25"},
-        {12, 59, 59, 4, "work", 3, 1, 4200, "Bloc 3 / 6 - fin a 13:00"},
-        {13, 0, 0, 5, "dej", 3, 2700, 2700, "Reprise a 13:45"},
-        {14, 0, 0, 6, "work", 4, 3300, 4200, "Bloc 4 / 6 - fin a 14:55"},
-        {16, 30, 0, 9, "short", 5, 300, 900, "Reprise a 16:35"},
-        {17, 44, 59, 10, "work", 6, 1, 4200, "Bloc 6 / 6 - fin a 17:45"},
+        {8, 30, 0, -1, "attente", 1, 1800, 1800, "Début à 09:00"},
+        {8, 59, 59, -1, "attente", 1, 1, 1, "Début à 09:00"},
+        {9, 0, 0, 0, "work", 1, 4200, 4200, "Bloc 1 / 6 – fin à 10:10"},
+        {10, 10, 0, 1, "short", 1, 900, 900, "Reprise à 10:25"},
+        {12, 59, 59, 4, "work", 3, 1, 4200, "Bloc 3 / 6 – fin à 13:00"},
+        {13, 0, 0, 5, "dej", 3, 2700, 2700, "Reprise à 13:45"},
+        {14, 0, 0, 6, "work", 4, 3300, 4200, "Bloc 4 / 6 – fin à 14:55"},
+        {16, 30, 0, 9, "short", 5, 300, 900, "Reprise à 16:35"},
+        {17, 44, 59, 10, "work", 6, 1, 4200, "Bloc 6 / 6 – fin à 17:45"},
         {17, 45, 0, {}, "", 0, 0, 0, ""},
         {23, 59, 0, {}, "", 0, 0, 0, ""},
     };
@@ -255,10 +256,10 @@ TEST_F(PlanTest, WhereThePlanPutsTheTimer) {
         EXPECT_EQ(p->sessions_total, 6);
         EXPECT_DOUBLE_EQ(p->remaining, c.remaining);
         EXPECT_DOUBLE_EQ(p->total, c.total);
-        EXPECT_EQ(p->info, c.info);
+        EXPECT_EQ(texte_ligne_bureau(p->info), c.info);
     }
     cfg.set(cles::bureau_debut, "9h");
-    EXPECT_EQ(suivi.position(paris_ete(7, 0))->info, "Debut a 9h") << "the arrival as the user wrote it";
+    EXPECT_EQ(texte_ligne_bureau(suivi.position(paris_ete(7, 0))->info), "Début à 9h") << "the arrival as the user wrote it";
     EXPECT_EQ(suivi.position(paris_ete(7, 0))->remaining, 7200);
     cfg.set(cles::bureau_fin, "8h");
     EXPECT_FALSE(suivi.position(paris_ete(7, 0))) << "no plan";

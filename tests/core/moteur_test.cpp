@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bureau.h"
+#include "i18n/libelles.h"
 #include "i18n/strings.h"
 #include "support/faux_ecouteurs.h"
 #include "support/faux_temps.h"
@@ -419,7 +420,7 @@ TEST_F(MoteurBureauTest, AtRestTheFaceFollowsTheClock) {
     EXPECT_EQ(moteur.phase(), "attente");
     EXPECT_EQ(moteur.remaining(), 1800);
     EXPECT_EQ(moteur.total(), 1800) << "an empty ring while waiting";
-    EXPECT_EQ(moteur.bureau_info(), "Debut a 09:00");
+    EXPECT_EQ(texte_ligne_bureau(moteur.bureau_info()), "Début à 09:00");
     EXPECT_EQ(hote.bouton, "Suivre");
     EXPECT_TRUE(moteur.durees_verrouillees());
     const int themes = hote.themes;
@@ -428,7 +429,7 @@ TEST_F(MoteurBureauTest, AtRestTheFaceFollowsTheClock) {
     EXPECT_EQ(hote.themes, themes) << "the same phase keeps its colours";
     veiller(1200);
     EXPECT_EQ(moteur.phase(), "work");
-    EXPECT_EQ(moteur.bureau_info(), "Bloc 1 / 6 - fin a 10:10");
+    EXPECT_EQ(texte_ligne_bureau(moteur.bureau_info()), "Bloc 1 / 6 – fin à 10:10");
     EXPECT_EQ(moteur.remaining(), 4200);
     EXPECT_EQ(hote.themes, themes + 1) << "a new phase takes its colour";
     EXPECT_FALSE(moteur.running());
@@ -472,7 +473,7 @@ TEST_F(MoteurBureauTest, WakingLandsOnTheBlockOfTheClock) {
     EXPECT_EQ(moteur.phase(), "work");
     EXPECT_EQ(moteur.session(), 4);
     EXPECT_EQ(moteur.bureau_bloc(), 6);
-    EXPECT_EQ(moteur.bureau_info(), "Bloc 4 / 6 - fin a 14:55");
+    EXPECT_EQ(texte_ligne_bureau(moteur.bureau_info()), "Bloc 4 / 6 – fin à 14:55");
     EXPECT_EQ(hote.resume(), std::vector<std::string>{"work:12600:fin"}) << "one entry, for the block before the sleep";
     ASSERT_TRUE(hote.ouvert);
     EXPECT_EQ(hote.ouvert->first, "work");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/libelles.h"
+#include "i18n/strings.h"
 #include "storage/texte_json.h"
 
 namespace korvel {
@@ -34,10 +36,10 @@ TEST(Rythmes, BuiltInListAndCurrentRhythm) {
 
 TEST(Rythmes, SavingRhythms) {
     Config cfg;
-    EXPECT_FALSE(enregistrer_favori(cfg)) << "the built-in numbers are not saved again";
+    EXPECT_FALSE(enregistrer_favori(cfg, nom_rythme_enregistre)) << "the built-in numbers are not saved again";
     cfg.set(cles::work, 2100);
-    EXPECT_TRUE(enregistrer_favori(cfg));
-    EXPECT_FALSE(enregistrer_favori(cfg)) << "saving twice without a change saves once";
+    EXPECT_TRUE(enregistrer_favori(cfg, nom_rythme_enregistre));
+    EXPECT_FALSE(enregistrer_favori(cfg, nom_rythme_enregistre)) << "saving twice without a change saves once";
     EXPECT_EQ(noms(cfg), std::vector<std::string>{"Mon rythme 1"});
     EXPECT_EQ(rythme_courant(cfg), 3u);
     EXPECT_EQ(dump_json(cfg.brut(cles::favoris)),
@@ -45,11 +47,11 @@ TEST(Rythmes, SavingRhythms) {
 
     for (int i = 2; i <= 12; ++i) {
         cfg.set(cles::work, 2100 + 60 * i);
-        enregistrer_favori(cfg);
+        enregistrer_favori(cfg, nom_rythme_enregistre);
     }
     EXPECT_EQ(favoris(cfg).size(), 12u);
     cfg.set(cles::work, 600);
-    enregistrer_favori(cfg);
+    enregistrer_favori(cfg, nom_rythme_enregistre);
     const auto n = noms(cfg);
     ASSERT_EQ(n.size(), 12u);
     EXPECT_EQ(n.front(), "Mon rythme 2") << "the oldest goes first";
@@ -65,7 +67,7 @@ TEST(Rythmes, RemovingAndRenaming) {
     EXPECT_TRUE(oublier_favori(cfg, 0));
     EXPECT_EQ(cfg.liste(cles::favoris).size(), 1u) << "what is not a rhythm is dropped at the first change";
     cfg.set(cles::work, 900);
-    enregistrer_favori(cfg);
+    enregistrer_favori(cfg, nom_rythme_enregistre);
     EXPECT_EQ(noms(cfg), (std::vector<std::string>{"Mon rythme 2", "Mon rythme 2"}));
 
     EXPECT_TRUE(renommer_favori(cfg, 0, "  Matin ☀  "));
@@ -116,6 +118,11 @@ TEST(Rythmes, Rails) {
     cfg.set(cles::work, 150);
     EXPECT_EQ(texte_rail(cfg, cles::work), "2 min");
     EXPECT_EQ(texte_rail(cfg, cles::cycles), "4 fois");
+    set_langue("en");
+    EXPECT_EQ(texte_rail(cfg, cles::cycles), "4 times");
+    cfg.set(cles::cycles, 1);
+    EXPECT_EQ(texte_rail(cfg, cles::cycles), "once");
+    set_langue("fr");
     EXPECT_EQ(minutes_pilule(150), 2);
     EXPECT_EQ(minutes_pilule(20), 1);
 }

@@ -8,13 +8,8 @@
 set -uo pipefail
 BUILD=$(realpath "$1")
 ID=$2
-WORK=$(mktemp -d)
-PREFIX="$WORK/pré fixe"  # a space and an accent, as a home folder can have
-HOME_T=$WORK/home
-mkdir -p "$HOME_T"
 source "$(dirname "$0")/commun.sh"
-KPID="" XPID=""
-trap 'kill $KPID $XPID 2>/dev/null; rm -rf "$WORK"' EXIT
+PREFIX="$WORK/pré fixe"  # a space and an accent, as a home folder can have
 
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || { ko "install: $(cat "$WORK/install.log")"; exit 1; }
 manque=()
@@ -46,12 +41,10 @@ export QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=$WORK/aucun-bus
 echo '{"voice": false}' >"$HOME_T/.korvel.json"
 (cd / && HOME=$HOME_T eval "$EXEC" >"$WORK/log" 2>&1) &
 KPID=$!
-attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel' 2>/dev/null | grep -q ." || ko "no window: $(cat "$WORK/log")"
-W=$(xdotool search --onlyvisible --name 'Korvel' | head -1)
+W=$(fenetre 'Korvel') || { ko "no window: $(cat "$WORK/log")"; exit 1; }
 icone() { xprop -id "$W" _NET_WM_ICON 2>/dev/null | grep -q "Icon (128 x 128)"; }
-attendre 30 icone && ok "the window icon comes from share/korvel" || ko "no window icon: $(cat "$WORK/log")"
+attendre "$BORNE_REPONSE" icone && ok "the window icon comes from share/korvel" || ko "no window icon: $(cat "$WORK/log")"
 xprop -id "$W" WM_CLASS 2>/dev/null | grep -q '"korvel"' && ok "its window class matches StartupWMClass" \
   || ko "class: $(xprop -id "$W" WM_CLASS)"
-kill -TERM $KPID
-attendre 50 bash -c "! kill -0 $KPID 2>/dev/null" || ko "still running"
+arreter_korvel || ko "still running"
 exit $echec

@@ -4,96 +4,47 @@
 # accessibility bus, through accessibles.py), pressed with the pointer, and
 # the drawing is read back from the screen.
 # On a screen 1200 high, light theme, French: the question of what is tiring,
-# a tile, every step with its gauge, "C'est fait" back to the question,
-# "Terminer" and a feeling into the break's entry, "Plus tard" and the break
-# coming back whole, "Passer". On a screen 1080 high, dark theme, English,
+# a tile, back to the question, another tile, every step with its gauge and
+# the actions standing still, "C'est fait" and a feeling, thanked, into the
+# break's entry, "Plus tard" and the break coming back whole, "Passer". On a screen 1080 high, dark theme, English,
 # strict mode: no question for a short break, the smaller picture, a skip
 # that waits, and the answers written when the break ends by itself.
 set -uo pipefail
 BIN=$(realpath "$1")
 ICI=$(dirname "$(realpath "$0")")
-PY=/usr/bin/python3
-WORK=$(mktemp -d)
-HOME_T=$WORK/home
 source "$(dirname "$0")/commun.sh"
-KPID="" BUSPID="" XPID=""
-trap 'arreter; rm -rf "$WORK"' EXIT
-"$PY" -c "import dbus" 2>/dev/null && [[ -x /usr/libexec/at-spi-bus-launcher ]] \
-  || { echo "FAILED: needs python3-dbus and at-spi2-core"; exit 1; }
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$(dirname "$0")/accessibles.sh"
 
 # lancer <screen height> <settings> <name of the start button>: an X server,
 # a session bus whose accessibility bus lives in the work folder, and the
 # program on a fresh home, until its start button can be found.
-lancer() {
-    local essai
-    for essai in 1 2 3; do
-        demarrer_xvfb -screen 0 "1920x$1x24" || exit 1
-        rm -rf "$HOME_T" "$WORK/run"
-        mkdir -p "$HOME_T" "$WORK/run"
-        chmod 700 "$WORK/run"
-        export XDG_RUNTIME_DIR=$WORK/run
-        echo "$2" >"$HOME_T/.korvel.json"
-        HOME=$HOME_T dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$WORK/bus" \
-          || { echo "FAILED: no session bus"; exit 1; }
-        BUSPID=$(sed -n 2p "$WORK/bus")
-        export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$WORK/bus")
-        HOME=$HOME_T "$BIN" >"$WORK/log" 2>&1 &
-        KPID=$!
-        if attendre 100 bash -c "xdotool search --onlyvisible --name 'Korvel - ' >/dev/null"; then
-            W=$(xdotool search --onlyvisible --name 'Korvel - ' | head -1)
-            attendre 100 arbre_avec "push button" "$3" || { ko "the program is not on the accessibility bus"; exit 1; }
-            return 0
-        fi
-        # The X server can be lost to another one started at the same moment
-        # on this shared machine; that says nothing of the program.
-        if ! kill -0 "$KPID" 2>/dev/null && grep -q "could not connect to display" "$WORK/log"; then
-            echo "note: $DISPLAY was lost before the program could use it; again on another one"
-            arreter
-            continue
-        fi
-        ko "no main window: $(head -c 400 "$WORK/log")"
-        exit 1
-    done
-    ko "no X server the program could use"
-    exit 1
-}
-# The X server is waited for, so that its going does not overlap the start
-# of the next one.
-arreter() {
-    kill -TERM $KPID $BUSPID $XPID 2>/dev/null
-    wait $KPID 2>/dev/null
-    [[ -n $XPID ]] && attendre 50 bash -c "! kill -0 $XPID 2>/dev/null"
-    KPID="" BUSPID="" XPID=""
-}
+lancer() { lancer_accessible "1920x$1x24" "$2" arbre_avec "push button" "$3"; }
 
-# What is on screen, one element a line: role, x, y, width, height, checked, name.
-arbre() { "$PY" "$ICI/accessibles.py" korvel >"$WORK/arbre" 2>/dev/null; }
-# element <role> <name>: the first such element of the last reading.
-element() { awk -F'\t' -v r="$1" -v n="$2" '$1 == r && $7 == n' "$WORK/arbre" | head -1; }
-# element_motif <role> <extended regular expression over the whole name>.
-element_motif() { awk -F'\t' -v r="$1" -v m="^($2)\$" '$1 == r && $7 ~ m' "$WORK/arbre" | head -1; }
-# A reading takes many calls, between which the program goes on: once the
-# sought state shows, read again, so that no part predates it.
-arbre_avec() { arbre && [[ -n $(element "$1" "$2") ]] && arbre; }
-arbre_avec_motif() { arbre && [[ -n $(element_motif "$1" "$2") ]] && arbre; }
-arbre_sans() { arbre && [[ -z $(element "$1" "$2") ]] && arbre; }
-# cliquer <role> <name>: a click in the middle of it, as it stands now.
+# Read once: what a click is aimed at.
+arbre_montre() { arbre && [[ -n $(element "$1" "$2") ]]; }
+arbre_montre_motif() { arbre && [[ -n $(element_motif "$1" "$2") ]]; }
+# cliquer <role> <name>: a click in the middle of it, as it stands now (once
+# a reading shows it).
 cliquer() {
     local e
-    arbre
+    attendre "$BORNE_REPONSE" arbre_montre "$1" "$2"
     e=$(element "$1" "$2")
     [[ -n $e ]] || { ko "no $1 \"$2\" to press"; return 1; }
     xdotool mousemove $(awk -F'\t' '{print $2 + int($4 / 2), $3 + int($5 / 2)}' <<<"$e") click 1
 }
-# champ <element line> <column>: 2 x, 3 y, 4 width, 5 height, 6 checked, 7 name.
-champ() { cut -f"$2" <<<"$1"; }
-hauteur_fenetre() { xwininfo -id "$W" | awk '/Height:/ {print $2}'; }
+# cliquer_motif <role> <extended regular expression over the whole name>
+cliquer_motif() {
+    local e
+    attendre "$BORNE_REPONSE" arbre_montre_motif "$1" "$2"
+    e=$(element_motif "$1" "$2")
+    [[ -n $e ]] || { ko "no $1 matching \"$2\" to press"; return 1; }
+    xdotool mousemove $(awk -F'\t' '{print $2 + int($4 / 2), $3 + int($5 / 2)}' <<<"$e") click 1
+}
 titre() { xdotool getwindowname "$W"; }
 couleur() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1; }
 # The gauge: the 3-pixel-high element. jauge_allumees <n>: how many of its n
 # bars have the first bar's colour, which is lit on every step.
-jauge() { awk -F'\t' '$1 == "filler" && $5 == 3' "$WORK/arbre" | head -1; }
+jauge() { awk -F'\t' '$1 == "progress bar" && $5 == 3' "$WORK/arbre" | head -1; }
 jauge_allumees() {
     local g x y i c0 n=0
     g=$(jauge)
@@ -127,15 +78,16 @@ attendre_depuis() {
 # titre_est <extended regular expression over the whole title>
 titre_est() { [[ $(titre) =~ ^($1)$ ]]; }
 
-# ----- A screen 1200 high, light theme, French, breaks of two minutes.
-lancer 1200 '{"en_secondes": true, "work": 2, "short": 120, "long": 120, "voice": false, "glow": false,
+# ----- A screen 1200 high, light theme, French, breaks of ten minutes: all
+# that is done in one break fits in it on a busy machine.
+lancer 1200 '{"en_secondes": true, "work": 2, "short": 600, "long": 600, "voice": false, "glow": false,
   "awake": false, "overlay": false, "accueil_vu": true}' "Démarrer"
 h_accueil=$(hauteur_fenetre)
 xdotool key --window "$W" space 2>/dev/null
-attendre 60 arbre_avec label "Qu'est-ce qui fatigue ?" && ok "a break asks what is tiring" \
+attendre "$BORNE_REPONSE" arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" && ok "a break asks what is tiring" \
   || ko "no question; title $(titre)"
 [[ $(titre) == *"Korvel - Pause" ]] || ko "title $(titre)"
-[[ -n $(element_motif label "Pause · 0[12]:[0-9][0-9]") ]] && ok "the header shows the break and its clock" \
+[[ -n $(element_motif label "Pause · (10|0[0-9]):[0-9][0-9]") ]] && ok "the header shows the break and its clock" \
   || ko "header: $(head -6 "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 cases=$(awk -F'\t' '$1 == "radio button"' "$WORK/arbre")
 geometrie=$(awk -F'\t' '{printf "%s,%s,%s ", $2, $3, $4}' <<<"$cases")
@@ -148,7 +100,7 @@ for i in 0 1 2 3 4 5 6 7; do attendu+="$((x0 + i % 2 * 321)),$((y0 + i / 2 * (h0
   || ko "tiles: $(cut -f7 <<<"$cases" | tr '\n' '|')"
 
 cliquer "radio button" "Les yeux"
-if attendre 30 arbre_avec_motif label "Étape 1 sur [0-9]+"; then
+if attendre "$BORNE_REPONSE" arbre_avec_motif label "Étape 1 sur [0-9]+"; then
     ok "a tile shows an exercise"
 else
     ko "no exercise after a tile"
@@ -159,115 +111,130 @@ n=${n:-0}
   || ko "window $(hauteur_fenetre) high, $h_accueil at home"
 [[ $(champ "$(illustration)" 4) == 200 ]] && ok "a 200-pixel picture on a screen 1200 high" \
   || ko "picture: $(illustration)"
-[[ $(champ "$(jauge)" 4) -eq $((n * 22 - 4)) ]] && ok "the gauge of $n steps is $((n * 22 - 4)) wide" \
-  || ko "gauge $(jauge) for $n steps"
 for nom in Terminer "Plus tard" Passer "Une autre" "Étape précédente" Suivant; do
     [[ -n $(element "push button" "$nom") ]] || ko "no \"$nom\""
 done
+cliquer "push button" "Étape précédente"
+attendre "$BORNE_REPONSE" arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?" && ok "back from the first step asks the question again" \
+  || ko "after \"Étape précédente\": $(cut -f7 "$WORK/arbre" | tr '\n' '|')"
+[[ -z $(awk -F'\t' '$1 == "radio button" && $6 == 1' "$WORK/arbre") ]] || ko "a tile is still marked"
+
+cliquer "radio button" "Le dos"
+if attendre "$BORNE_REPONSE" arbre_avec_motif label "Étape 1 sur [0-9]+"; then
+    ok "another tile, another exercise"
+else
+    ko "no exercise after \"Le dos\""
+fi
+n=$(element_motif label "Étape 1 sur [0-9]+" | cut -f7 | awk '{print $4}')
+n=${n:-0}
+[[ $(champ "$(jauge)" 4) -eq $((n * 22 - 4)) ]] && ok "the gauge of $n steps is $((n * 22 - 4)) wide" \
+  || ko "gauge $(jauge) for $n steps"
+y_actions=$(champ "$(element "push button" Terminer)" 3)
 etapes_ok=1
 for ((k = 1; k <= n; k++)); do
-    attendre 30 arbre_avec_motif label "Étape $k sur $n" || { etapes_ok=0; ko "not on step $k of $n"; break; }
-    attendre 10 jauge_est "$n" "$k #0A7D5B" || { etapes_ok=0; ko "step $k: lit bars and colour $(jauge_allumees "$n")"; }
+    attendre "$BORNE_REPONSE" arbre_avec_motif label "Étape $k sur $n" || { etapes_ok=0; ko "not on step $k of $n"; break; }
+    attendre "$BORNE_REPONSE" jauge_est "$n" "$k #0A7D5B" || { etapes_ok=0; ko "step $k: lit bars and colour $(jauge_allumees "$n")"; }
+    [[ $(champ "$(element "push button" Terminer)" 3) == "$y_actions" ]] \
+      || { etapes_ok=0; ko "step $k: the actions moved to $(champ "$(element "push button" Terminer)" 3)"; }
     if ((k < n)); then
         [[ -n $(element "push button" "Suivant") ]] || { etapes_ok=0; ko "no \"Suivant\" on step $k"; }
         cliquer "push button" "Suivant"
     fi
 done
-((etapes_ok)) && ok "every step in turn, the gauge lit up to it in the break's colour"
+((etapes_ok)) && ok "every step in turn, the gauge lit up to it in the break's colour, the actions still"
 [[ -n $(element "push button" "C'est fait") && -z $(element "push button" "Suivant") ]] \
   && ok "the last step reads \"C'est fait\"" || ko "last step: $(grep 'push button' "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 cliquer "push button" "C'est fait"
-attendre 30 arbre_avec label "Qu'est-ce qui fatigue ?" && ok "\"C'est fait\" asks the question again" \
-  || ko "after \"C'est fait\": $(cut -f7 "$WORK/arbre" | tr '\n' '|')"
-[[ -z $(awk -F'\t' '$1 == "radio button" && $6 == 1' "$WORK/arbre") ]] || ko "a tile is still marked"
-
-cliquer "radio button" "Le dos"
-attendre 30 arbre_avec "push button" "Terminer" || ko "no exercise after \"Le dos\""
-cliquer "push button" "Terminer"
-attendre 30 arbre_avec label "Comment te sens-tu ?" && ok "\"Terminer\" asks how it felt" || ko "no feeling question"
+attendre "$BORNE_REPONSE" arbre_avec label "Comment te sens-tu"$'\xc2\xa0'"?" && ok "\"C'est fait\" asks how it felt" || ko "no feeling question"
 [[ -n $(element "push button" Mieux) && -n $(element "push button" Pareil) && -n $(element "push button" "Moins bien") ]] \
   && [[ -z $(element "push button" Suivant) && -z $(element "push button" "Plus tard") ]] \
   && ok "three feelings, no steps and no actions" || ko "$(grep 'push button' "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 cliquer "push button" Mieux
-attendre 30 arbre_sans label "Comment te sens-tu ?" && [[ -n $(element label Korvel) ]] \
-  && ok "a feeling closes the panel" || ko "still open after a feeling"
-titre_est "01:[0-5][0-9] Korvel - Pause" && ok "the break goes on" || ko "title $(titre)"
+attendre "$BORNE_REPONSE" arbre_avec label "Noté, merci." && ok "a feeling is thanked" || ko "no thanks after a feeling"
+attendre "$BORNE_REPONSE" arbre_sans label "Noté, merci." && [[ -n $(element label Korvel) ]] \
+  && ok "then the panel closes" || ko "still open after a feeling"
+titre_est "[01][0-9]:[0-5][0-9] Korvel - Pause" && ok "the break goes on" || ko "title $(titre)"
 [[ $(nb_pauses) -eq 0 ]] && ok "nothing written while the break runs" || ko "journal: $(pauses_journal)"
 xdotool key --window "$W" s 2>/dev/null
-attendre 30 nb_pauses_est 1
+attendre "$BORNE_REPONSE" nb_pauses_est 1
 premiere=$(pauses_journal | head -1)
 [[ $premiere == 'pause_id="'*'" etat="dos" pause_faite=true ressenti="mieux" terminee=false sautee=true' ]] \
   && ok "the break's entry: the break, the zone, done, better" || ko "entry: $premiere"
 
 # The next break, put off.
-attendre 60 arbre_avec "radio button" "Les mains, les poignets" || ko "no question at the second break"
+attendre "$BORNE_REPONSE" arbre_avec "radio button" "Les mains, les poignets" || ko "no question at the second break"
 debut=$(ms)
 cliquer "radio button" "Les mains, les poignets"
-attendre 30 arbre_avec "push button" "Plus tard" || ko "no \"Plus tard\""
+attendre "$BORNE_REPONSE" arbre_avec "push button" "Plus tard" || ko "no \"Plus tard\""
 # Three seconds of break at least, or the phase leaves no entry: on the wall
 # clock, as the journal counts; the countdown may be ahead by a late tick.
 attendre_depuis "$debut" 3100
 cliquer "push button" "Plus tard"
-attendre 30 titre_est "0(5:00|4:5[0-9]) Korvel - Travail" \
+attendre "$BORNE_REPONSE" titre_est "0(5:00|4:5[0-9]) Korvel - Travail" \
   && ok "\"Plus tard\": five minutes of work" || ko "title $(titre)"
-attendre 10 arbre_avec label Korvel && [[ -z $(element "push button" Terminer) ]] && ok "the panel is closed" \
+attendre "$BORNE_REPONSE" arbre_avec label Korvel && [[ -z $(element "push button" Terminer) ]] && ok "the panel is closed" \
   || ko "panel still open"
-attendre 30 nb_pauses_est 2
+attendre "$BORNE_REPONSE" nb_pauses_est 2
 [[ $(pauses_journal | sed -n 2p) == 'pause_id="'*'" etat="poignets" terminee=false sautee=false' ]] \
   && ok "the break put off is closed unfinished, without answers" || ko "entry: $(pauses_journal | sed -n 2p)"
 xdotool key --window "$W" s 2>/dev/null
-attendre 30 titre_est "02:00 Korvel - Pause" \
+attendre "$BORNE_REPONSE" titre_est "(10:00|09:5[0-9]) Korvel - Pause" \
   && ok "then the same break, whole" || ko "title $(titre)"
 
 # Passed.
-attendre 30 arbre_avec "radio button" "Le moral" || ko "no question when the break comes back"
+attendre "$BORNE_REPONSE" arbre_avec "radio button" "Le moral" || ko "no question when the break comes back"
 debut=$(ms)
 cliquer "radio button" "Le moral"
-attendre 30 arbre_avec "push button" Passer || ko "no \"Passer\""
+attendre "$BORNE_REPONSE" arbre_avec "push button" Passer || ko "no \"Passer\""
 attendre_depuis "$debut" 3100
 cliquer "push button" Passer
-attendre 30 arbre_sans "push button" Terminer && [[ -n $(element label Korvel) ]] && ok "\"Passer\" closes the panel" \
+attendre "$BORNE_REPONSE" arbre_sans "push button" Terminer && [[ -n $(element label Korvel) ]] && ok "\"Passer\" closes the panel" \
   || ko "panel still open after \"Passer\""
-t1=$(titre); sleep 1.1; t2=$(titre)
-[[ $t1 == *"Korvel - Pause" && $t1 != "$t2" ]] && ok "the countdown goes on" || ko "titles $t1 then $t2"
+t1=$(titre)
+attendre "$BORNE_REPONSE" bash -c '[[ $(xdotool getwindowname "$0") != "$1" ]]' "$W" "$t1"
+t2=$(titre)
+[[ $t1 == *"Korvel - Pause" && $t2 == *"Korvel - Pause" && $t1 != "$t2" ]] && ok "the countdown goes on" || ko "titles $t1 then $t2"
 xdotool key --window "$W" s 2>/dev/null
-attendre 30 nb_pauses_est 3
+attendre "$BORNE_REPONSE" nb_pauses_est 3
 [[ $(pauses_journal | sed -n 3p) == 'pause_id="'*'" etat="moral" pause_faite=false terminee=false sautee=true' ]] \
   && ok "the entry says not done, with no feeling" || ko "entry: $(pauses_journal | sed -n 3p)"
 [[ $(pauses_journal | head -1) == "$premiere" ]] && ok "the first break's entry is unchanged" \
   || ko "first entry now $(pauses_journal | head -1)"
 arreter
 
-# ----- A screen 1080 high, dark theme, English, strict mode, a short break of 12 s.
-lancer 1080 '{"en_secondes": true, "work": 2, "short": 12, "voice": false, "glow": false, "awake": false,
+# ----- A screen 1080 high, dark theme, English, strict mode, a short break of
+# 110 s: under the question's 2 minutes, and long enough for the answers on a
+# busy machine.
+lancer 1080 '{"en_secondes": true, "work": 2, "short": 110, "voice": false, "glow": false, "awake": false,
   "overlay": false, "accueil_vu": true, "strict": true, "dark": true, "langue": "en", "pause_categorie": "corps"}' Start
 xdotool key --window "$W" space 2>/dev/null
-attendre 60 arbre_avec_motif "push button" "Skip in [0-9]+s" && ok "a short break shows an exercise at once" \
+attendre "$BORNE_REPONSE" arbre_avec_motif "push button" "Skip in [0-9]+s" && ok "a short break shows an exercise at once" \
   || ko "no exercise; title $(titre)"
-[[ -z $(element label "What's tiring you out?") ]] || ko "the question for a break of 12 s"
+[[ -z $(element label "What's tiring you out?") ]] || ko "the question for a break of 110 s"
 [[ $(champ "$(illustration)" 4) == 150 ]] && ok "a 150-pixel picture on a screen 1080 high" \
   || ko "picture: $(illustration)"
 passer=$(element_motif "push button" "Skip in [0-9]+s")
 plus_tard=$(element "push button" Later)
-[[ $(champ "$passer" 7) =~ ^Skip\ in\ 4[45]s$ ]] && ok "strict: \"$(champ "$passer" 7)\"" || ko "skip reads $(champ "$passer" 7)"
+[[ $(champ "$passer" 7) =~ ^Skip\ in\ (4[0-5]|[1-3][0-9])s$ ]] && ok "strict: \"$(champ "$passer" 7)\"" || ko "skip reads $(champ "$passer" 7)"
 fond_passer=$(couleur $(($(champ "$passer" 2) + 6)) $(($(champ "$passer" 3) + 15)))
 fond_plus_tard=$(couleur $(($(champ "$plus_tard" 2) + 6)) $(($(champ "$plus_tard" 3) + 15)))
 [[ $fond_passer != "$fond_plus_tard" ]] && ok "the waiting skip is drawn apart ($fond_passer, $fond_plus_tard)" \
   || ko "the waiting skip looks like the others: $fond_passer"
-cliquer "push button" "$(champ "$passer" 7)"
-sleep 1.2
-arbre
+cliquer_motif "push button" "Skip in [0-9]+s"
+# The countdown's next second shows whether the press was taken.
+passer_change() { arbre && [[ $(champ "$(element_motif "push button" "Skip in [0-9]+s")" 7) != "$1" ]]; }
+attendre "$BORNE_REPONSE" passer_change "$(champ "$passer" 7)"
 apres=$(element_motif "push button" "Skip in [0-9]+s")
 [[ -n $apres && -n $(element "push button" Finish) ]] && ok "a press on the waiting skip is ignored" \
   || ko "after a press: $(grep 'push button' "$WORK/arbre" | cut -f7 | tr '\n' '|')"
 [[ $(champ "$apres" 7) != "$(champ "$passer" 7)" ]] && ok "and it counts down: \"$(champ "$apres" 7)\"" \
   || ko "still \"$(champ "$apres" 7)\""
 cliquer "push button" Finish
-attendre 30 arbre_avec "push button" Same || ko "no feelings after Finish"
+attendre "$BORNE_REPONSE" arbre_avec "push button" Same || ko "no feelings after Finish"
 cliquer "push button" Same
-attendre 30 arbre_sans "push button" Same || ko "still open after a feeling"
+attendre "$BORNE_REPONSE" arbre_sans "push button" Same || ko "still open after a feeling"
 [[ $(nb_pauses) -eq 0 ]] || ko "written before the break ends: $(pauses_journal)"
-attendre 150 nb_pauses_est 1 || ko "no entry when the break ended"
+attendre 1500 nb_pauses_est 1 || ko "no entry when the break ended"
 [[ $(titre) == *"Korvel - Focus" ]] || ko "title after the break $(titre)"
 [[ $(pauses_journal) == 'pause_id="'*'" pause_faite=true ressenti="pareil" terminee=true sautee=false' ]] \
   && ok "the break's end writes done and the feeling" || ko "entry: $(pauses_journal)"

@@ -1,6 +1,8 @@
 // Desktop services for the end-to-end checks, on the session bus they are
 // started with. Each writes one line per request to the file given first:
-//   services_bureau <file> notifications   "app|icon|summary|body"
+//   services_bureau <file> notifications   "app|icon|summary|body"; its
+//                                          Inhibited property (do-not-disturb)
+//                                          is true while <file>.inhibe exists
 //   services_bureau <file> login1          "inhibit what who mode", then
 //                                          "release" when the holder closes
 //                                          its file descriptor
@@ -55,8 +57,10 @@ void ecrire(const QString& chemin, const QString& ligne) {
 class Notifications : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+    Q_PROPERTY(bool Inhibited READ Inhibited)
 public:
     explicit Notifications(QString chemin) : chemin_(std::move(chemin)) {}
+    bool Inhibited() const { return QFile::exists(chemin_ + ".inhibe"); }
 
 public slots:
     uint Notify(const QString& app, uint, const QString& icone, const QString& titre, const QString& texte,
@@ -429,7 +433,8 @@ int main(int argc, char** argv) {
     Essai essai(raccourcis);
     bool pret = false;
     if (role == "notifications")
-        pret = bus.registerObject("/org/freedesktop/Notifications", &notifications, QDBusConnection::ExportAllSlots) &&
+        pret = bus.registerObject("/org/freedesktop/Notifications", &notifications,
+                                  QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties) &&
                bus.registerService("org.freedesktop.Notifications");
     else if (role == "login1")
         pret = bus.registerObject("/org/freedesktop/login1", &login1, QDBusConnection::ExportAllSlots) &&

@@ -6,20 +6,23 @@
 
 #include "core/rythmes.h"
 #include "i18n/libelles.h"
+#include "support/typographie.h"
 
 namespace korvel {
 namespace {
 
 class StringsTest : public ::testing::Test {
 protected:
-    void TearDown() override { set_langue("fr"); }
+    void TearDown() override {
+        set_langue("fr");
+        set_systeme(Systeme::Linux);
+    }
 };
 
 TEST_F(StringsTest, BothLanguagesHoldTheSameKeysAndNoEmptyText) {
     const auto& fr = STRINGS().at("fr");
     const auto& en = STRINGS().at("en");
     EXPECT_EQ(STRINGS().size(), 2u);
-    EXPECT_EQ(fr.size(), 226u);
     for (const auto& [cle, texte] : fr) {
         SCOPED_TRACE(cle);
         ASSERT_TRUE(en.count(cle));
@@ -27,6 +30,40 @@ TEST_F(StringsTest, BothLanguagesHoldTheSameKeysAndNoEmptyText) {
         EXPECT_FALSE(en.at(cle).empty());
     }
     EXPECT_EQ(en.size(), fr.size());
+}
+
+// French as it is printed, whoever adds a row; English with no space before its signs.
+TEST_F(StringsTest, EachLanguageWithItsOwnTypography) {
+    for (const auto& [cle, texte] : STRINGS().at("fr"))
+        for (const std::string& faute : test::fautes_typographie(texte)) ADD_FAILURE() << cle << ": " << faute;
+    for (const auto& [cle, texte] : STRINGS().at("en"))
+        for (const std::string_view espace : {" ", "\u00a0"})
+            for (const char signe : {':', ';', '?', '!'})
+                EXPECT_EQ(texte.find(std::string(espace) + signe), std::string::npos) << cle << ": " << texte;
+    // The table is written with plain spaces; the French side shows unbreakable ones.
+    EXPECT_EQ(t("a_savoir", {{"texte", "x"}}), "À savoir\u00a0: x");
+    EXPECT_EQ(t("que_fatigue"), "Qu'est-ce qui fatigue\u00a0?");
+}
+
+// The few texts that name the desktop's own parts follow the system.
+TEST_F(StringsTest, TheDesktopsOwnParts) {
+    const struct {
+        Systeme systeme;
+        const char* langue;
+        const char* titre;
+        const char* detail;
+    } cas[] = {
+        {Systeme::Linux, "fr", "Vivre dans la zone de notification", "Pas de fenêtre dans la barre des tâches."},
+        {Systeme::Windows, "en", "Live in the system tray", "No window in the taskbar."},
+        {Systeme::MacOS, "fr", "Vivre dans la barre des menus", "Pas d'icône dans le Dock."},
+        {Systeme::MacOS, "en", "Live in the menu bar", "No icon in the Dock."},
+    };
+    for (const auto& c : cas) {
+        set_langue(c.langue);
+        set_systeme(c.systeme);
+        EXPECT_EQ(t("opt_discret_barre_titre"), c.titre);
+        EXPECT_EQ(t("opt_discret_barre_detail"), c.detail);
+    }
 }
 
 TEST_F(StringsTest, PlaceholdersMatchBetweenLanguages) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "overlay/position.h"
@@ -65,13 +66,21 @@ TEST_F(FlottantTest, PositionTexts) {
     EXPECT_EQ(ecrire_position(QPoint(-12, 40)), "+-12+40");
     EXPECT_EQ(position_par_defaut(QRect(0, 0, 1920, 1080), 220), QPoint(1660, 170));
     EXPECT_EQ(position_par_defaut(QRect(1920, 0, 100, 800), 220), QPoint(1920, 170)) << "never left of the screen";
+    // At the ends of the coordinates, the middle of the window lies past them, on no screen.
+    constexpr int MAX = std::numeric_limits<int>::max(), MIN = std::numeric_limits<int>::min();
+    const std::vector<QRect> aux_bouts{QRect(MIN, MIN, 1000, 1000), QRect(MAX - 999, MAX - 999, 1000, 1000)};
+    EXPECT_FALSE(position_visible(QPoint(MAX - 40, MAX - 20), QSize(220, 98), 64, aux_bouts));
+    EXPECT_TRUE(position_visible(QPoint(MAX - 300, MAX - 100), QSize(220, 98), 64, aux_bouts));
+    EXPECT_TRUE(position_visible(QPoint(MIN, MIN), QSize(220, 98), 64, aux_bouts));
 }
 
 TEST_F(FlottantTest, KeepsItsPlaceWhileTheScreenUnderItExists) {
     const struct {
         const char* pos;
         bool garde;
-    } cas[] = {{"+100+200", true}, {"+-60+200", true}, {"+2500+300", false}, {"", false}, {"n'importe", false}};
+    } cas[] = {{"+100+200", true},  {"+-60+200", true},  {"+2500+300", false},
+               {"", false},         {"n'importe", false}, {"+2147483647+2147483647", false},
+               {"+-2147483648+-2147483648", false}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.pos);
         f.reset();  // which keeps its own place

@@ -206,7 +206,8 @@ TEST_F(OverlayTest, ShadowOnlyForSolidDigits) {
         SCOPED_TRACE(std::string(c.forme) + " " + std::to_string(c.alpha));
         cfg.set(cles::overlay_forme, c.forme);
         cfg.set(cles::overlay_alpha, c.alpha);
-        EXPECT_EQ(noirs(image(overlay())) > 0, c.ombre);
+        // On the solid panel: see-through digits are outlined, which hides a shadow.
+        EXPECT_EQ(noirs(image(overlay(false))) > 0, c.ombre);
     }
 }
 
@@ -230,6 +231,63 @@ TEST_F(OverlayTest, SolidPanelWithoutACompositor) {
     EXPECT_FALSE(ov.translucide());
     EXPECT_EQ(pixel(image(ov), 2, 2), qcouleur(THEMES().at("dark").card));
     EXPECT_EQ(pixel(image(overlay(true)), 2, 2).alpha(), 0) << "see-through where a compositor runs";
+}
+
+// Without a compositor the window is cut to the panel it shows at rest, so
+// that the desktop shows around it; whole while the pointer is over it, for
+// the buttons; not cut at all once a compositor lets the desktop through.
+TEST_F(OverlayTest, SolidPanelIsCutToWhatItShows) {
+    for (const char* forme : {"chiffres", "anneau"}) {
+        SCOPED_TRACE(forme);
+        cfg.set(cles::overlay_forme, forme);
+        Overlay& ov = overlay(false);
+        const Overlay::Mesures& m = ov.mesures();
+        const QPoint centre(static_cast<int>(m.X_HORLOGE), m.H / 2);
+        const QPoint reserve(4, m.H / 2), bande(m.L_TOTAL / 2, m.H_TOTAL - 3), coin(Overlay::RESERVE + 1, 1);
+        QRegion r = ov.decoupe();
+        EXPECT_EQ(ov.mask(), r);
+        EXPECT_TRUE(r.contains(centre));
+        EXPECT_FALSE(r.contains(reserve));
+        EXPECT_FALSE(r.contains(bande));
+        EXPECT_FALSE(r.contains(coin)) << "rounded";
+        ov.set_survole(true);
+        r = ov.decoupe();
+        EXPECT_EQ(ov.mask(), r);
+        EXPECT_TRUE(r.contains(reserve) && r.contains(bande) && r.contains(centre));
+        ov.set_survole(false);
+        ov.poser_translucide(true);
+        EXPECT_TRUE(ov.decoupe().isEmpty());
+        EXPECT_TRUE(ov.mask().isEmpty());
+    }
+}
+
+// See-through digits over a white document at the resting opacity: some of
+// their ink stays dark enough to read, in every phase colour.
+TEST_F(OverlayTest, SeeThroughDigitsReadOnWhite) {
+    for (const char* phase : {"work", "short", "long"}) {
+        SCOPED_TRACE(phase);
+        etat.phase = phase;
+        Overlay& ov = overlay(true);
+        QImage ecran(ov.mesures().L_TOTAL, ov.mesures().H_TOTAL, QImage::Format_RGB32);
+        ecran.fill(Qt::white);
+        {
+            QPainter p(&ecran);
+            p.setOpacity(ov.alpha_repos());
+            p.drawImage(0, 0, image(ov));
+        }
+        // Across the middle of the digits, the first ink met from the left
+        // is edged dark: a drop shadow alone lies right of and below the
+        // strokes, and leaves their left side light on white.
+        const Overlay::Mesures& m = ov.mesures();
+        for (int y = static_cast<int>(m.Y_HORLOGE - m.corps * 0.15); y <= m.Y_HORLOGE + m.corps * 0.15; ++y) {
+            int x = 0;
+            while (x < ecran.width() && qGray(ecran.pixel(x, y)) > 245) ++x;
+            if (x == ecran.width()) continue;
+            int bord = 255;
+            for (int i = x; i < std::min(ecran.width(), x + 4); ++i) bord = std::min(bord, qGray(ecran.pixel(i, y)));
+            EXPECT_LT(bord, 160) << "row " << y;
+        }
+    }
 }
 
 // A compositing manager that starts or stops while the timer shows: the same

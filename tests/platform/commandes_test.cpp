@@ -192,3 +192,40 @@ TEST(Commandes, KeepAwakeQueriesAndLinks) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST(Commandes, DoNotDisturbPerDesktop) {
+    const struct {
+        const char* bureau;
+        const char* programme;  // empty: nothing to ask
+        const char* cle;
+        const char* si_actif;
+    } cas[] = {
+        {"GNOME", "gsettings", "show-banners", "false"},
+        {"ubuntu:GNOME", "gsettings", "show-banners", "false"},
+        {"Unity", "gsettings", "show-banners", "false"},
+        {"X-Cinnamon", "gsettings", "display-notifications", "false"},
+        {"MATE", "gsettings", "do-not-disturb", "true"},
+        {"XFCE", "xfconf-query", "/do-not-disturb", "true"},
+        {"KDE", "", "", ""},
+        {"", "", "", ""},
+        {"GNOME-Flashback:GNOME", "gsettings", "show-banners", "false"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.bureau);
+        const auto r = requete_ne_pas_deranger(c.bureau);
+        if (!*c.programme) {
+            EXPECT_FALSE(r.has_value());
+            continue;
+        }
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->commande.programme, c.programme);
+        EXPECT_EQ(r->commande.arguments.back(), c.cle);
+        EXPECT_EQ(r->si_actif, c.si_actif);
+    }
+}
+
+}  // namespace
+}  // namespace korvel

@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <QLabel>
+#include <QMoveEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/fenetre.h"
 
@@ -61,6 +65,60 @@ TEST(Placement, AHandleDragsItsWindow) {
     souris(QEvent::MouseMove, {600, 600}, Qt::NoButton);
     EXPECT_EQ(fenetre.pos(), depart + QPoint(40, -10)) << "released: the window stays";
     EXPECT_EQ(appuis, 1);
+}
+
+// Without title bar only on macOS and when wanted: dragged by its header,
+// from the title too but once only, and its shadow refreshed after resizes.
+TEST(Placement, TheCleanWindow) {
+    const struct {
+        Systeme systeme;
+        bool voulu;
+        bool epuree;
+    } cas[] = {
+        {Systeme::MacOS, true, true},
+        {Systeme::MacOS, false, false},
+        {Systeme::Linux, true, false},
+        {Systeme::Windows, true, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.systeme) << " " << c.voulu);
+        QWidget fenetre;
+        fenetre.setGeometry(100, 100, 300, 200);
+        auto* entete = new QWidget(&fenetre);
+        entete->setGeometry(0, 0, 300, 40);
+        auto* titre = new QLabel("Korvel", entete);
+        EXPECT_EQ(epurer_fenetre(&fenetre, {entete}, c.systeme, c.voulu), c.epuree);
+        EXPECT_EQ(fenetre.windowFlags().testFlag(Qt::FramelessWindowHint), c.epuree);
+        const auto& enfants = fenetre.children();
+        EXPECT_EQ(std::any_of(enfants.begin(), enfants.end(),
+                              [](QObject* o) { return dynamic_cast<SuiviRedimension*>(o) != nullptr; }),
+                  c.epuree);
+
+        auto souris = [&](QEvent::Type type, QPointF global, Qt::MouseButtons boutons) {
+            QMouseEvent e(type, QPointF(5, 5), global, Qt::LeftButton, boutons, Qt::NoModifier);
+            QApplication::sendEvent(titre, &e);
+        };
+        const QPoint depart = fenetre.pos();
+        souris(QEvent::MouseButtonPress, {500, 500}, Qt::LeftButton);
+        souris(QEvent::MouseMove, {520, 530}, Qt::LeftButton);
+        souris(QEvent::MouseButtonRelease, {520, 530}, Qt::NoButton);
+        EXPECT_EQ(fenetre.pos(), depart + (c.epuree ? QPoint(20, 30) : QPoint()));
+    }
+}
+
+TEST(Placement, EachMoveOrResizeOfTheWindowItself) {
+    QWidget fenetre;
+    QWidget enfant(&fenetre);
+    int appels = 0;
+    sur_configuration(&fenetre, [&] { ++appels; });
+    QResizeEvent r(QSize(10, 10), QSize(5, 5));
+    QMoveEvent m(QPoint(10, 10), QPoint(5, 5));
+    QApplication::sendEvent(&enfant, &r);
+    QApplication::sendEvent(&enfant, &m);
+    EXPECT_EQ(appels, 0) << "a child's are not the window's";
+    QApplication::sendEvent(&fenetre, &r);
+    QApplication::sendEvent(&fenetre, &m);
+    EXPECT_EQ(appels, 2);
 }
 
 TEST(Placement, WithoutCocoaTheWindowKeepsItsLook) {

@@ -126,3 +126,17 @@ TEST(Ecrans, WindowIconPerSystem) {
 
 }  // namespace
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+TEST(SortiesOutils, DoNotDisturbAnswers) {
+    EXPECT_TRUE(ne_pas_deranger_lu("false\n", "false")) << "GNOME: no banners";
+    EXPECT_FALSE(ne_pas_deranger_lu("true\n", "false"));
+    EXPECT_TRUE(ne_pas_deranger_lu(" true \n", "true")) << "Xfce";
+    EXPECT_FALSE(ne_pas_deranger_lu("", "true")) << "a key the desktop does not have";
+    EXPECT_FALSE(ne_pas_deranger_lu("No such key 'do-not-disturb'\n", "true"));
+}
+
+}  // namespace
+}  // namespace korvel

@@ -137,6 +137,44 @@ TEST_F(Stats, AnEntryWithoutLengthsCountsNothing) {
     EXPECT_EQ(s.travail_s, 0);
 }
 
+// Numbers from a file edited by hand: each entry counts between nothing and
+// a day, so that neither the figures nor the sentence go negative.
+TEST_F(Stats, HostileLengthsCountAtMostADay) {
+    const struct {
+        const char* champs;
+        std::int64_t travail_s;
+        std::int64_t absent_s;
+    } cas[] = {
+        {R"("duree_reelle": 9223372036854775807)", 86400, 0},
+        {R"("duree_reelle": -9223372036854775808)", 0, 0},
+        {R"("duree_reelle": 1500, "absent_s": -9223372036854775808)", 1500, 0},
+        {R"("duree_reelle": 9223372036854775807, "absent_s": 9223372036854775807)", 0, 86400},
+        {R"("duree_reelle": 1e300, "absent_s": 60)", 0, 60},
+    };
+    const double maintenant = utc(2026, 6, 9, 15);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.champs);
+        const std::string entree = std::string(R"({"date": "2026-06-09", "type": "work", "terminee": true, )") +
+                                   c.champs + "}";
+        const auto lu = lire_journal("[" + entree + ", " + entree + "]");
+        ASSERT_TRUE(lu);
+        const StatsPeriode un = stats_periode({(*lu)[0]}, "jour", maintenant);
+        EXPECT_EQ(un.travail_s, c.travail_s);
+        EXPECT_EQ(un.absent_s, c.absent_s);
+        const StatsPeriode deux = stats_periode(*lu, "jour", maintenant);
+        EXPECT_EQ(deux.travail_s, 2 * c.travail_s);
+        EXPECT_EQ(travail_sept_jours(*lu, maintenant)[6].minutes, 2 * c.travail_s / 60);
+        EXPECT_EQ(EntreeJournal::depuis_json(*parse_json(entree)).duree_reelle, (*lu)[0].duree_reelle);
+    }
+    set_langue("fr");
+    const auto lu = lire_journal(R"([{"date": "2026-06-09", "type": "work", "terminee": true, )"
+                                 R"("duree_reelle": 9223372036854775807}])");
+    ASSERT_TRUE(lu);
+    const StatsPeriode jour = stats_periode(*lu, "jour", maintenant);
+    EXPECT_EQ(texte_travail(jour.travail_s), "24h00");
+    EXPECT_EQ(phrase_bilan(jour), "1 session, 24 heures 00 de travail, 0 pause prise.");
+}
+
 TEST_F(Stats, BestBreaks) {
     const std::vector<Pause> catalogue = {{.id = "nuque", .title = "Détendre la nuque"},
                                           {.id = "yeux", .title = "Regarder au loin"}};
@@ -227,27 +265,36 @@ TEST_F(Stats, Texts) {
 
 TEST_F(Stats, LineUnderTheExportLink) {
     const std::vector<PauseUtile> meilleure = {{"Regarder au loin", 4}};
-    const StatsPeriode deux_jours{.travail_s = 5 * 3600 + 10 * 60, .jours_actifs = 2};
-    const StatsPeriode un_jour{.travail_s = 5 * 3600, .jours_actifs = 1};
+    const StatsPeriode deux_jours{.sessions = 4, .travail_s = 5 * 3600 + 10 * 60, .jours_actifs = 2};
+    const StatsPeriode un_jour{.sessions = 2, .travail_s = 5 * 3600, .jours_actifs = 1};
+    const std::string bien = "Ce qui te fait le plus de bien\u00a0: Regarder au loin";
     const struct {
         const char* periode;
         StatsPeriode stats;
         std::vector<PauseUtile> meilleures;
-        const char* ligne;
+        std::string ligne;
     } cas[] = {
-        {"jour", deux_jours, meilleure, "Ce qui te fait le plus de bien : Regarder au loin"},
+        {"jour", deux_jours, meilleure, bien},
         {"jour", deux_jours, {}, ""},
-        {"semaine", un_jour, meilleure, "Ce qui te fait le plus de bien : Regarder au loin"},
-        {"semaine", deux_jours, {}, "2 jours travailles, 2h35 par jour en moyenne"},
-        {"mois", deux_jours, meilleure,
-         "2 jours travailles, 2h35 par jour en moyenne - Ce qui te fait le plus de bien : Regarder au loin"},
+        {"semaine", un_jour, meilleure, bien},
+        {"semaine", deux_jours, {}, "2 jours travaillés, 2h35 par jour en moyenne"},
+        {"mois", deux_jours, meilleure, "2 jours travaillés, 2h35 par jour en moyenne – " + bien},
         // Under a minute a day reads as none.
-        {"mois", {.travail_s = 170, .jours_actifs = 3}, {}, "3 jours travailles, 0h00 par jour en moyenne"},
+        {"mois", {.sessions = 3, .travail_s = 170, .jours_actifs = 3}, {}, "3 jours travaillés, 0h00 par jour en moyenne"},
+        // Nothing ran yet in the period: said, before what the journal holds besides.
+        {"jour", {.pauses_sautees = 1}, {}, "Pas encore de session aujourd'hui."},
+        {"semaine", {}, meilleure, "Pas encore de session cette semaine. " + bien},
+        {"mois", {}, {}, "Pas encore de session ce mois-ci."},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.ligne);
         EXPECT_EQ(ligne_pause_utile(c.periode, c.stats, c.meilleures), c.ligne);
     }
+    set_langue("en");
+    EXPECT_EQ(ligne_pause_utile("mois", deux_jours, meilleure),
+              "2 days worked, 2h35 a day on average – What does you the most good: Regarder au loin");
+    EXPECT_EQ(ligne_pause_utile("semaine", {}, {}), "No session yet this week.");
+    set_langue("fr");
 }
 
 TEST_F(Stats, ARefreshGathersEverything) {
@@ -262,7 +309,7 @@ TEST_F(Stats, ARefreshGathersEverything) {
     EXPECT_EQ(vue.stats.sessions, 2);
     EXPECT_EQ(vue.travail, "1h20");
     EXPECT_EQ(vue.ligne,
-              "2 jours travailles, 0h40 par jour en moyenne - Ce qui te fait le plus de bien : Regarder au loin");
+              "2 jours travaillés, 0h40 par jour en moyenne – Ce qui te fait le plus de bien\u00a0: Regarder au loin");
     EXPECT_EQ(vue.semaine[6].minutes, 30);
     EXPECT_EQ(vue.semaine[5].minutes, 50);
 }

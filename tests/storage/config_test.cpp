@@ -1,12 +1,12 @@
 #include "storage/fichier_config.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "i18n/strings.h"
+#include "platform/processus.h"
 #include "storage/texte_json.h"
 #include "support/dossier_temporaire.h"
+#include "support/systeme_test.h"
 
 namespace korvel {
 namespace {
@@ -22,7 +22,8 @@ constexpr std::string_view DEFAUTS_ECRITS =
     R"("bureau_dej_duree": 2700, "pause_categorie": "auto", "strict": false, "demander_etat": true, )"
     R"("hydratation": false, "fenetre_epuree": true, "overlay_forme": "chiffres", "overlay_taille": 100, )"
     R"("overlay_alpha": 72, "overlay_couleur": "phase", "couleurs_phases": {}, "overlay_police": "rounded", )"
-    R"("favoris": [], "voix": "", "absences": true, "silence_appel": true, "bilan_dit": "", "accueil_vu": false, )"
+    R"("favoris": [], "voix": "", "absences": true, "silence_appel": true, )"
+    R"("discret_plein_ecran": true, "bilan_dit": "", "accueil_vu": false, )"
     R"("raccourci_global": true, "programme_id": "", "programme_debut": "", "langue": "fr"})";
 
 class ConfigTest : public ::testing::Test {
@@ -39,7 +40,7 @@ TEST_F(ConfigTest, NoFileGivesTheDefaults) {
     EXPECT_EQ(cfg.texte(cles::langue), "fr");
     EXPECT_EQ(get_langue(), "en") << "reading the settings does not change the language";
     EXPECT_EQ(texte_config(cfg), DEFAUTS_ECRITS);
-    EXPECT_EQ(DEFAULTS().size(), 43u);
+    EXPECT_EQ(DEFAULTS().size(), 44u);
 }
 
 TEST_F(ConfigTest, SaveWritesTheExactFormatAtomically) {
@@ -191,7 +192,7 @@ TEST_F(ConfigTest, HandEditedFiles) {
 TEST_F(ConfigTest, AFailedSaveLeavesThePreviousFile) {
     save_config(Config(), home.chemin());
     // The temporary file's place is taken, so the write cannot begin.
-    std::filesystem::create_directory(home / (".korvel.json." + std::to_string(getpid()) + ".tmp"));
+    std::filesystem::create_directory(home / (".korvel.json." + std::to_string(processus_courant()) + ".tmp"));
     Config cfg;
     cfg.set(cles::work, 60);
     EXPECT_FALSE(save_config(cfg, home.chemin()));
@@ -261,15 +262,16 @@ TEST_F(ConfigTest, WhatCannotBeReadIsKeptAsideAtTheFirstSave) {
         const char* nom;
         std::function<void(const DossierTemporaire&)> poser;
         std::function<void(const DossierTemporaire&)> verifier;  // what is kept aside
+        bool posix = false;  // a pipe or a link: POSIX file systems only
     } cas[] = {
         {"not JSON", [](const auto& h) { h.ecrire(".korvel.json", "{\"work\": 25,"); },
          [](const auto& h) { EXPECT_EQ(h.lire(".korvel.json.illisible"), "{\"work\": 25,"); }},
         {"not an object", [](const auto& h) { h.ecrire(".korvel.json", "[1500]"); },
          [](const auto& h) { EXPECT_EQ(h.lire(".korvel.json.illisible"), "[1500]"); }},
-        {"a named pipe", [](const auto& h) { ASSERT_EQ(::mkfifo((h / ".korvel.json").c_str(), 0600), 0); },
-         [](const auto& h) { EXPECT_TRUE(fs::is_fifo(h / ".korvel.json.illisible")); }},
+        {"a named pipe", [](const auto& h) { ASSERT_TRUE(test::creer_tube(h / ".korvel.json")); },
+         [](const auto& h) { EXPECT_TRUE(fs::is_fifo(h / ".korvel.json.illisible")); }, true},
         {"a link to a device", [](const auto& h) { fs::create_symlink("/dev/null", h / ".korvel.json"); },
-         [](const auto& h) { EXPECT_EQ(fs::read_symlink(h / ".korvel.json.illisible"), "/dev/null"); }},
+         [](const auto& h) { EXPECT_EQ(fs::read_symlink(h / ".korvel.json.illisible"), "/dev/null"); }, true},
         {"the name aside is taken",
          [](const auto& h) {
              h.ecrire(".korvel.json", "x");
@@ -281,6 +283,7 @@ TEST_F(ConfigTest, WhatCannotBeReadIsKeptAsideAtTheFirstSave) {
          }},
     };
     for (const auto& c : cas) {
+        if (c.posix && !test::FICHIERS_POSIX) continue;
         SCOPED_TRACE(c.nom);
         DossierTemporaire h;
         c.poser(h);

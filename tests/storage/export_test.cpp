@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include "support/dossier_temporaire.h"
 
 namespace korvel {
@@ -31,8 +32,32 @@ TEST(Export, CsvFormat) {
     EXPECT_EQ(texte_csv({}), ENTETE);
     EXPECT_EQ(texte_csv(EXEMPLE),
               std::string(ENTETE) +
-                  "2026-06-09;10:13:20;10:38:20;work;1500;1500;;oui;non;classique;Plan, budget ☕;;;\n"
+                  "2026-06-09;10:13:20;10:38:20;work;1500;1500;;oui;non;classique;\"Plan; budget ☕\";;;\n"
                   "2026-06-09;10:38:20;10:40:00;short;300;100;12;non;oui;bureau;;yeux-20-20-20;;mieux\n");
+}
+
+// What a spreadsheet or any RFC 4180 reader must get back whole, as typed:
+// quotes, separators and line breaks inside a note, and formula signs.
+TEST(Export, CsvFieldsAreQuotedWhereTheyMustBe) {
+    const struct {
+        const char* intention;  // as JSON
+        const char* champ;      // as written in the table
+    } cas[] = {
+        {R"("\"Citation\" du jour")", R"("""Citation"" du jour")"},
+        {R"("a\";\"b")", R"("a"";""b")"},
+        {R"("ligne 1\nligne 2\r\nligne 3")", "\"ligne 1\nligne 2\r\nligne 3\""},
+        {R"x("=SOMME(A1:A2)")x", "=SOMME(A1:A2)"},
+        {R"("+33 6, @moi, -1")", "+33 6, @moi, -1"},
+        {R"("entre \"deux\"")", R"("entre ""deux""")"},
+        {R"("a\udc00b")", "a\xEF\xBF\xBD" "b"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.intention);
+        const auto e = journal({(std::string(R"({"date": "2026-06-09", "type": "work", "intention": )") + c.intention +
+                                 R"(, "pause_id": "x"})")
+                                    .c_str()});
+        EXPECT_EQ(texte_csv(e), std::string(ENTETE) + "2026-06-09;;;work;;;;;;;" + c.champ + ";x;;\n");
+    }
 }
 
 TEST(Export, JsonKeepsEveryFieldIndented) {
@@ -59,6 +84,14 @@ TEST(Export, FormatFollowsTheExtension) {
     }
     EXPECT_FALSE(exporter_journal(EXEMPLE, dossier / "absent" / "x.csv"));
     EXPECT_EQ(nom_export_defaut("2026-12-15"), "korvel-journal-2026-12-15.csv");
+}
+
+// Only a regular file is written: a folder is refused (pipes and devices:
+// export_posix_test.cpp).
+TEST(Export, RefusesAFolder) {
+    DossierTemporaire dossier;
+    std::filesystem::create_directory(dossier / "dossier.csv");
+    EXPECT_FALSE(exporter_journal(EXEMPLE, dossier / "dossier.csv"));
 }
 
 }  // namespace

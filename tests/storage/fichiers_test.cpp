@@ -1,9 +1,15 @@
 #include "storage/fichiers.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sys/stat.h>
 
+#include "platform/processus.h"
+#include "storage/fichier_config.h"
+#include "storage/journal.h"
 #include "support/dossier_temporaire.h"
+#include "support/systeme_test.h"
 
 namespace korvel {
 namespace {
@@ -16,6 +22,7 @@ fs::perms droits(const fs::path& p) { return fs::status(p).permissions() & fs::p
 // The user's files keep what the user gave them: their permissions, and the
 // symbolic link of a dotfile kept elsewhere.
 TEST(Fichiers, AtomicWriteKeepsPermissionsAndLinks) {
+    if (!test::FICHIERS_POSIX) GTEST_SKIP() << "no permission bits nor links to keep";
     DossierTemporaire home;
     ASSERT_TRUE(ecrire_atomique(home / ".korvel.json", "{}"));
     EXPECT_EQ(droits(home / ".korvel.json"), fs::perms::owner_read | fs::perms::owner_write)
@@ -47,9 +54,10 @@ TEST(Fichiers, AtomicWriteKeepsPermissionsAndLinks) {
 // A pipe would block the start for ever and a device would be read without
 // end: only regular files are read, and only they are replaced.
 TEST(Fichiers, OnlyRegularFilesAreReadOrReplaced) {
+    if (!test::FICHIERS_POSIX) GTEST_SKIP() << "no pipes nor devices in the file system";
     DossierTemporaire home;
     fs::create_directory(home / "dossier");
-    ASSERT_EQ(::mkfifo((home / "tube").c_str(), 0600), 0);
+    ASSERT_TRUE(test::creer_tube(home / "tube"));
     fs::create_symlink("/dev/zero", home / "zero");
     fs::create_symlink("/dev/null", home / "null");
     fs::create_symlink(home / "tube", home / "vers_tube");
@@ -62,6 +70,27 @@ TEST(Fichiers, OnlyRegularFilesAreReadOrReplaced) {
     EXPECT_TRUE(fs::is_directory(home / "dossier"));
     EXPECT_EQ(home.fichiers(), (std::vector<std::string>{"dossier", "null", "tube", "vers_tube", "zero"}))
         << "no temporary left behind";
+}
+
+// A kill during a save leaves the writer's temporary file: the next start
+// removes those whose process is gone, through the journal and the settings.
+TEST(Fichiers, TemporariesOfAGoneWriterAreRemovedAtStart) {
+    const std::string mort = std::to_string(test::pid_mort());
+    const std::string vivant = std::to_string(test::pid_vivant());
+    const std::string moi = std::to_string(processus_courant());
+
+    DossierTemporaire home;
+    for (const std::string nom : {".korvel_historique.json." + mort + ".tmp", ".korvel.json." + mort + ".tmp",
+                                  ".korvel_historique.json." + moi + ".tmp", ".korvel.json." + vivant + ".tmp",
+                                  std::string(".korvel.json.12ab.tmp"), std::string(".korvel.json.tmp"), "autre.json." + mort + ".tmp"})
+        home.ecrire(nom, "{");
+    fs::create_directory(home / (".korvel_historique.json.1" + mort + ".tmp"));
+    Journal journal(home.chemin());
+    load_config(home.chemin());
+    std::vector<std::string> restent{".korvel.json." + vivant + ".tmp", ".korvel.json.12ab.tmp", ".korvel.json.tmp",
+                                     ".korvel_historique.json.1" + mort + ".tmp", "autre.json." + mort + ".tmp"};
+    std::sort(restent.begin(), restent.end());
+    EXPECT_EQ(home.fichiers(), restent);
 }
 
 TEST(Fichiers, AFileAboveTheLimitIsNotRead) {

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <functional>
 #include <ctime>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "platform/processus.h"
 #include "support/dossier_temporaire.h"
 #include "support/fuseau.h"
+#include "support/systeme_test.h"
 
 namespace korvel {
 namespace {
@@ -224,7 +224,7 @@ TEST_F(JournalTest, AFailedSaveLeavesThePreviousFile) {
     j.note_phase("work", a(0), 1500);
     j.log_phase(a(100), true, false, {});
     const std::string avant = home.lire(".korvel_historique.json");
-    std::filesystem::create_directory(home / (".korvel_historique.json." + std::to_string(getpid()) + ".tmp"));
+    std::filesystem::create_directory(home / (".korvel_historique.json." + std::to_string(processus_courant()) + ".tmp"));
     j.note_phase("work", a(100), 1500);
     j.log_phase(a(200), true, false, {});
     EXPECT_EQ(home.lire(".korvel_historique.json"), avant);
@@ -242,8 +242,8 @@ TEST_F(JournalTest, BothReadersAgreeOnNumbers) {
         {"1500", 1500},
         {"1500.9", 1500},
         {"-0", 0},
-        {"1.8e16", 18000000000000000},
-        {"9223372036854775807", INT64_MAX},
+        {"1.8e16", DUREE_ENTREE_MAX},  // longer than a day: a day
+        {"9223372036854775807", DUREE_ENTREE_MAX},
         {"18446744073709551615", 0},  // beyond 64 bits: not a duration
         {"1e300", 0},
         {"NaN", 0},
@@ -282,21 +282,42 @@ TEST_F(JournalTest, ALoneSurrogateIsWrittenBackReadable) {
     EXPECT_EQ(relu.entrees.size(), 1u);
 }
 
+// The reader at start-up and the save after a new entry take the same files:
+// an entry that another tool wrote with lone surrogates stays as written.
+TEST_F(JournalTest, LoneSurrogatesDoNotSetTheJournalAside) {
+    const std::string ancienne =
+        R"({"date": "2026-06-08", "type": "work", "duree_reelle": 1500, "terminee": true, "intention": "note \udc00 \ud83d end"})";
+    home.ecrire(".korvel_historique.json", "[" + ancienne + "]");
+    Journal j(home.chemin());
+    ASSERT_EQ(j.historique().size(), 1u);
+    EXPECT_FALSE(j.illisible());
+    j.note_phase("work", a(0), 1500);
+    ASSERT_TRUE(j.log_phase(a(10), false, false, {}));
+    EXPECT_EQ(home.fichiers(), std::vector<std::string>{".korvel_historique.json"});
+    const std::string texte = home.lire(".korvel_historique.json");
+    EXPECT_EQ(texte.substr(0, ancienne.size() + 1), "[" + ancienne) << texte;
+    const auto relu = load_historique(home.chemin());
+    EXPECT_FALSE(relu.illisible);
+    EXPECT_EQ(relu.entrees.size(), 2u);
+}
+
 TEST_F(JournalTest, AJournalThatIsNoFileIsKeptAside) {
     namespace fs = std::filesystem;
     const struct {
         const char* nom;
         std::function<void(const fs::path&)> poser;
         std::function<bool(const fs::path&)> garde;
+        bool posix = false;  // a pipe or a link: POSIX file systems only
     } cas[] = {
-        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-         [](const fs::path& p) { return fs::is_fifo(p); }},
+        {"a named pipe", [](const fs::path& p) { ASSERT_TRUE(test::creer_tube(p)); },
+         [](const fs::path& p) { return fs::is_fifo(p); }, true},
         {"a folder", [](const fs::path& p) { fs::create_directory(p); },
          [](const fs::path& p) { return fs::is_directory(p); }},
         {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-         [](const fs::path& p) { return fs::read_symlink(p) == "/dev/zero"; }},
+         [](const fs::path& p) { return fs::read_symlink(p) == "/dev/zero"; }, true},
     };
     for (const auto& c : cas) {
+        if (c.posix && !test::FICHIERS_POSIX) continue;
         SCOPED_TRACE(c.nom);
         DossierTemporaire h;
         c.poser(h / ".korvel_historique.json");

@@ -188,6 +188,10 @@ TEST(Json, LoneSurrogatesGoBackAsTheirEscapes) {
         {R"(["\udc00"])", R"(["\udc00"])"},
         {R"(["a\uDFFFb\udc00"])", R"(["a\udfffb\udc00"])"},
         {R"(["x\udc00\ud83c\udf75"])", R"(["x\udc00\ud83c\udf75"])"},
+        {R"(["note \udc00 \ud83d end"])", R"(["note \udc00 \ud83d end"])"},
+        {R"(["\ud800"])", R"(["\ud800"])"},
+        {R"(["\ud83d\u0041", "\ud83d\ud83c\udf75"])", R"(["\ud83dA", "\ud83d\ud83c\udf75"])"},
+        {R"({"\udbff": "\\ud800"})", R"({"\udbff": "\\ud800"})"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.lu);
@@ -199,7 +203,6 @@ TEST(Json, LoneSurrogatesGoBackAsTheirEscapes) {
         ASSERT_TRUE(relu) << brut;
         EXPECT_EQ(*relu, *v);
     }
-    EXPECT_FALSE(parse_json(R"(["\ud800"])")) << "a lone high surrogate is refused";
     // Strings made in memory may hold anything; what is written always reads.
     for (const char* brut : {"\xed\xa0\x80", "\xff", "\xc0\x80", "\xf4\x90\x80\x80", "\xe2\x82"}) {
         SCOPED_TRACE(brut);

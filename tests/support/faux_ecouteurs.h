@@ -101,7 +101,7 @@ public:
 };
 
 // A position of the office-day plan.
-inline PositionPlan bloc(int index, const std::string& phase, double remaining = 600, std::string info = {}) {
+inline PositionPlan bloc(int index, const std::string& phase, double remaining = 600, LigneBureau info = {}) {
     return {.bloc = index, .phase = phase, .session = 1, .sessions_total = 6, .total = 3000,
             .remaining = remaining, .info = std::move(info)};
 }

@@ -28,6 +28,7 @@ public:
     std::vector<std::string> voix;
     bool reduire = false;
     bool opacite = true;
+    Calme calme_voulu;
 
     // Trace.
     std::vector<bool> sons;  // true: the end of a work phase
@@ -60,6 +61,7 @@ public:
     bool reduire_animations() override { return reduire; }
     void ouvrir_lien(const std::string& adresse) override { liens.push_back(adresse); }
     bool opacite_fenetres() override { return opacite; }
+    Calme calme() override { return calme_voulu; }
     // What suivre_composition was given: the test calls it as a compositing
     // manager that starts or stops would.
     std::function<void(bool)> composition;

@@ -1,16 +1,87 @@
 #include "ui/kit/accessible.h"
 
+#include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QWidget>
+
+#include <map>
 
 namespace korvel {
 
 namespace {
 
+// One part of a painted control: not an object of its own, so it lives as
+// long as its widget's interface and answers from the widget's state.
+class AccessiblePartie : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessiblePartie(QWidget* w, ControleAccessible* c, int index) : widget_(w), controle_(c), index_(index) {}
+
+    bool isValid() const override { return widget_ && index_ < controle_->parties_accessibles(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return widget_ ? QAccessible::queryAccessibleInterface(widget_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && isValid() ? partie().nom : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return isValid() ? partie().role : QAccessible::NoRole; }
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const QRect z = partie().zone;
+        return QRect(widget_->mapToGlobal(z.topLeft()), z.size());
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const ControleAccessible::Partie p = partie();
+        s.invisible = !widget_->isVisible();
+        s.disabled = !widget_->isEnabled();
+        s.selectable = p.selectionnable;
+        s.selected = p.selectionnee;
+        s.focusable = widget_->focusPolicy() != Qt::NoFocus;
+        s.focused = widget_->hasFocus() && controle_->partie_focalisee() == index_;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override {
+        return isValid() && partie().activable ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && isValid() && partie().activable) controle_->activer_partie(index_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QWidget> widget_;
+    ControleAccessible* controle_;
+    int index_;
+
+    ControleAccessible::Partie partie() const { return controle_->partie_accessible(index_); }
+};
+
 class AccessibleKit : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     AccessibleKit(QWidget* w, ControleAccessible* c) : QAccessibleWidget(w, c->role_accessible()), controle_(c) {}
+
+    ~AccessibleKit() override {
+        for (const auto& [index, id] : parties_) QAccessible::deleteAccessibleInterface(id);
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -25,6 +96,34 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         controle_->etat_accessible(s);
         return s;
+    }
+
+    int childCount() const override { return controle_->parties_accessibles(); }
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount()) return nullptr;
+        if (auto it = parties_.find(index); it != parties_.end())
+            if (QAccessibleInterface* i = QAccessible::accessibleInterface(it->second)) return i;
+        auto* partie = new AccessiblePartie(widget(), controle_, index);
+        parties_[index] = QAccessible::registerAccessibleInterface(partie);
+        return partie;
+    }
+
+    int indexOfChild(const QAccessibleInterface* enfant) const override {
+        for (const auto& [index, id] : parties_)
+            if (QAccessible::accessibleInterface(id) == enfant) return index;
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
+        return nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        const int i = controle_->partie_focalisee();
+        return widget()->hasFocus() && i >= 0 ? child(i) : nullptr;
     }
 
     QStringList actionNames() const override {
@@ -49,6 +148,7 @@ public:
 
 private:
     ControleAccessible* controle_;
+    mutable std::map<int, QAccessible::Id> parties_;
 
     ControleAccessible::Plage plage() const {
         return controle_->plage_accessible().value_or(ControleAccessible::Plage{});
@@ -80,6 +180,21 @@ void annoncer_coche(QWidget* w) {
     QAccessible::State change;
     change.checked = true;
     QAccessibleStateChangeEvent e(w, change);
+    QAccessible::updateAccessibility(&e);
+}
+
+void annoncer_selection(QWidget* w, int partie) {
+    QAccessible::State change;
+    change.selected = true;
+    QAccessibleStateChangeEvent e(w, change);
+    if (partie >= 0) e.setChild(partie);
+    QAccessible::updateAccessibility(&e);
+}
+
+void annoncer_focus_partie(QWidget* w, int partie) {
+    if (!w->hasFocus()) return;
+    QAccessibleEvent e(w, QAccessible::Focus);
+    e.setChild(partie);
     QAccessible::updateAccessibility(&e);
 }
 

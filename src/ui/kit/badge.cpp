@@ -10,13 +10,18 @@ namespace korvel {
 
 Badge::Badge(QWidget* parent, const Palette& theme)
     : WidgetKit(parent), theme_(theme), teinte_(theme.muted), police_(police(FAMILLES_TEXTE, 10, "bold")) {
+    installer_accessibilite();
     setFixedSize(MARGES, HAUTEUR);
 }
 
+QString Badge::nom_accessible() const { return qs(mot_); }
+
 void Badge::set(const std::string& mot, const std::string& teinte) {
     if (mot == mot_ && teinte == teinte_) return;
+    const bool nom_change = mot != mot_;
     mot_ = mot;
     teinte_ = teinte;
+    if (nom_change) annoncer_nom(this);
     const int largeur = largeur_texte(police_, qs(mot_)) + MARGES;
     if (largeur != width()) {
         setFixedSize(largeur, HAUTEUR);

@@ -11,7 +11,7 @@ namespace korvel {
 
 // A small rounded state badge: a dot and a word in a tint, on the card colour
 // blended toward that tint. As wide as the word plus its margins.
-class Badge : public WidgetKit {
+class Badge : public WidgetKit, public ControleAccessible {
 public:
     static constexpr int HAUTEUR = 22;
     static constexpr double RAYON = 11;
@@ -32,6 +32,9 @@ public:
     std::string remplissage() const;
 
     void peindre(QPainter& p) const override;
+
+    QAccessible::Role role_accessible() const override { return QAccessible::StaticText; }
+    QString nom_accessible() const override;
 
 private:
     Palette theme_;

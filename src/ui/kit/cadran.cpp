@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ Cadran::Cadran(QWidget* parent, const Palette& theme)
       police_chiffres_(police(FAMILLES_CHIFFRES, TAILLE_CHIFFRES, "bold")),
       police_cycle_(police(FAMILLES_TEXTE, TAILLE_CYCLE)),
       jeu_chiffres_(police_chiffres_) {
+    installer_accessibilite();
     const QFontMetricsF chiffres(police_chiffres_);
     for (const QChar c : QStringLiteral("0123456789:")) cellule_max_ = std::max(cellule_max_, chiffres.horizontalAdvance(c));
     // The digits' own ink, above the baseline that centres their box: the
@@ -85,12 +87,27 @@ void Cadran::set_horloge(const std::string& texte) {
     if (texte == horloge_) return;
     update(zone_horloge(horloge_) | zone_horloge(texte));
     horloge_ = texte;
+    annoncer_nom(this);
 }
 
 void Cadran::set_cycle(const std::string& texte) {
     if (texte == cycle_) return;
     cycle_ = texte;
     update(zone_cycle());
+    annoncer_nom(this);
+}
+
+void Cadran::set_phase(const std::string& texte) {
+    if (texte == phase_) return;
+    phase_ = texte;
+    annoncer_nom(this);
+}
+
+QString Cadran::nom_accessible() const {
+    QStringList parts;
+    for (const std::string* s : {&horloge_, &phase_, &cycle_})
+        if (!s->empty()) parts << qs(*s);
+    return parts.join(", ");
 }
 
 void Cadran::set_arc(double etendue) {

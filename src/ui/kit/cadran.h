@@ -16,7 +16,7 @@ namespace korvel {
 
 // The clock face: a track ring, the progress arc growing clockwise from
 // twelve o'clock, the digits and the session line.
-class Cadran : public WidgetKit {
+class Cadran : public WidgetKit, public ControleAccessible {
 public:
     static constexpr int RAYON_ANNEAU = 110;
     static constexpr int EPAISSEUR_ANNEAU = 10;
@@ -32,6 +32,8 @@ public:
 
     void set_horloge(const std::string& texte);
     void set_cycle(const std::string& texte);
+    // The phase's name, shown beside the face: not painted, but told with it.
+    void set_phase(const std::string& texte);
     // Extent in degrees, 0 to -360 (clockwise).
     void set_arc(double etendue);
     void set_couleurs(const std::string& fond, const std::string& piste, const std::string& accent,
@@ -48,12 +50,17 @@ public:
 
     void peindre(QPainter& p) const override;
 
+    // One line for a screen reader: the clock, the phase and the session line.
+    QAccessible::Role role_accessible() const override { return QAccessible::StaticText; }
+    QString nom_accessible() const override;
+
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     std::string horloge_ = "00:00";
     std::string cycle_;
+    std::string phase_;
     double arc_ = 0;
     std::string fond_, piste_, accent_, texte_, attenue_;
     QFont police_chiffres_;

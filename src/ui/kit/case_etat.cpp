@@ -26,6 +26,7 @@ CaseEtat::CaseEtat(QWidget* master, std::string cle, std::string libelle, std::s
       theme_(theme),
       accent_(theme.text),
       police_(police(FAMILLES_TEXTE, 14)) {
+    rayon_focus_ = RAYON;
     setFixedSize(largeur, HAUTEUR);
 }
 

@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -16,6 +17,20 @@ namespace {
 
 const QColor OMBRE(0, 0, 0);
 const QPointF DECALAGE_OMBRE(1, 2);
+
+QPen plume_contour(const Contour& contour) {
+    // Twice the width: the fill covers the inner half.
+    return QPen(contour.couleur, 2 * contour.epaisseur, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// One character centred on `milieu`, outlined, through a text path.
+void contourner(QPainter& p, QPointF milieu, const QString& texte, const QFont& police, const Contour& contour) {
+    const QFontMetricsF m(police);
+    const double base = milieu.y() - (m.ascent() + m.descent()) / 2 + m.ascent();
+    QPainterPath chemin;
+    chemin.addText(QPointF(milieu.x() - m.horizontalAdvance(texte) / 2, base), police, texte);
+    p.strokePath(chemin, plume_contour(contour));
+}
 
 }  // namespace
 
@@ -47,7 +62,7 @@ double largeur_chiffres(const QString& texte, const QFont& police) {
 }
 
 double dessiner_chiffres(QPainter& p, QPointF centre, const QString& texte, const QFont& police, const QColor& couleur,
-                         bool ombre) {
+                         bool ombre, const Contour& contour) {
     p.save();
     p.setFont(police);
     const auto pas = pas_des_chiffres(police);
@@ -57,6 +72,7 @@ double dessiner_chiffres(QPainter& p, QPointF centre, const QString& texte, cons
             p.setPen(OMBRE);
             texte_centre(p, centre + DECALAGE_OMBRE, texte);
         }
+        if (contour.epaisseur > 0) contourner(p, centre, texte, police, contour);
         p.setPen(couleur);
         texte_centre(p, centre, texte);
         total = QFontMetricsF(police).horizontalAdvance(texte);
@@ -70,6 +86,7 @@ double dessiner_chiffres(QPainter& p, QPointF centre, const QString& texte, cons
                 p.setPen(OMBRE);
                 texte_centre(p, milieu + DECALAGE_OMBRE, QString(c));
             }
+            if (contour.epaisseur > 0) contourner(p, milieu, QString(c), police, contour);
             p.setPen(couleur);
             texte_centre(p, milieu, QString(c));
             x += cellule;
@@ -114,10 +131,10 @@ double JeuChiffres::largeur(const QString& texte) const {
     return total;
 }
 
-double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur,
-                             bool ombre) const {
+double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur, bool ombre,
+                             const Contour& contour) const {
     for (QChar c : texte)
-        if (!pret_ || rang(c) < 0) return dessiner_chiffres(p, centre, texte, police_, couleur, ombre);
+        if (!pret_ || rang(c) < 0) return dessiner_chiffres(p, centre, texte, police_, couleur, ombre, contour);
     // Each glyph at the pen position a text layout would give it: the digits
     // one after the other, or each centred in its cell.
     const double total = largeur(texte);
@@ -141,6 +158,12 @@ double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, 
     if (ombre) {
         p.setPen(OMBRE);
         p.drawGlyphRun(QPointF(0, base) + DECALAGE_OMBRE, run);
+    }
+    if (contour.epaisseur > 0) {
+        QPainterPath chemin;
+        for (qsizetype i = 0; i < indices.size(); ++i)
+            chemin.addPath(brute_.pathForGlyph(indices[i]).translated(positions[i] + QPointF(0, base)));
+        p.strokePath(chemin, plume_contour(contour));
     }
     p.setPen(couleur);
     p.drawGlyphRun(QPointF(0, base), run);

@@ -20,6 +20,12 @@ struct PasChiffres {
     friend bool operator==(const PasChiffres&, const PasChiffres&) = default;
 };
 
+// A line drawn around each glyph before it is filled; none when `epaisseur` is 0.
+struct Contour {
+    QColor couleur;
+    double epaisseur = 0;
+};
+
 // Nothing when the ten digits of `police` share one width (the text is then
 // set normally); else the cells that keep a running counter from jittering.
 std::optional<PasChiffres> pas_des_chiffres(const QFont& police);
@@ -28,9 +34,10 @@ std::optional<PasChiffres> pas_des_chiffres(const QFont& police);
 double largeur_chiffres(const QString& texte, const QFont& police);
 
 // Sets `texte` centred on `centre`, in fixed cells when the font needs them,
-// with a drop shadow in black offset by (1, 2) when `ombre`. Returns the width.
+// with a drop shadow in black offset by (1, 2) when `ombre`, outlined when
+// `contour` is given. Returns the width.
 double dessiner_chiffres(QPainter& p, QPointF centre, const QString& texte, const QFont& police, const QColor& couleur,
-                         bool ombre = false);
+                         bool ombre = false, const Contour& contour = {});
 
 // The clock's characters in one font, made ready once: drawing a counter
 // then costs no text layout, only the glyphs. Draws what dessiner_chiffres
@@ -40,7 +47,8 @@ public:
     explicit JeuChiffres(const QFont& police);
 
     double largeur(const QString& texte) const;
-    double dessiner(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur, bool ombre = false) const;
+    double dessiner(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur, bool ombre = false,
+                    const Contour& contour = {}) const;
 
 private:
     QFont police_;

@@ -1,6 +1,7 @@
 #include "ui/kit/circle_button.h"
 
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPainter>
 
 #include "i18n/strings.h"
@@ -24,6 +25,7 @@ CircleButton::CircleButton(QWidget* master, std::string glyphe, std::function<vo
       primary_(primary),
       d_(diametre) {
     installer_accessibilite();
+    rendre_focalisable();
     setFixedSize(d_, d_);
     setCursor(Qt::ArrowCursor);
 }
@@ -105,6 +107,16 @@ QString CircleButton::nom_accessible() const {
     for (const auto& n : noms)
         if (n.glyphe == glyphe_) return qs(t(n.cle));
     return {};
+}
+
+QPainterPath CircleButton::contour_focus() const {
+    QPainterPath chemin;
+    chemin.addEllipse(QRectF(1, 1, d_ - 2, d_ - 2));
+    return chemin;
+}
+
+void CircleButton::presser() {
+    if (command_) command_();
 }
 
 void CircleButton::activer_accessible() {

@@ -48,6 +48,8 @@ public:
     void activer_accessible() override;
 
 protected:
+    QPainterPath contour_focus() const override;
+    void presser() override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

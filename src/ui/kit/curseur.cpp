@@ -1,6 +1,8 @@
 #include "ui/kit/curseur.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPainter>
 
 #include <algorithm>
@@ -30,6 +32,7 @@ Curseur::Curseur(QWidget* master, int mini, int maxi, double valeur, std::functi
       accent_(theme.text),
       fond_(theme.bg) {
     installer_accessibilite();
+    rendre_focalisable();
     setCursor(Qt::ArrowCursor);
     setFixedHeight(HAUTEUR);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -90,7 +93,7 @@ void Curseur::peindre(QPainter& p) const {
     p.fillRect(QRectF(0, 0, largeur_, HAUTEUR), fond);
     const double debut = x0();
     const double fin = x1();
-    const double cx = debut + (valeur_ - mini_) / std::max(1, maxi_ - mini_) * (fin - debut);
+    const double cx = centre_bille();
     const double haut = CY - RAIL / 2.0;
     forme_arrondie(p, QPointF(debut, haut), static_cast<int>(fin - debut), RAIL, RAIL / 2.0, fond,
                    qcouleur(theme_.elevated));
@@ -109,6 +112,32 @@ void Curseur::peindre(QPainter& p) const {
     p.setBrush(accent);
     p.drawEllipse(QPointF(cx, CY), 7.0, 7.0);
     p.restore();
+}
+
+double Curseur::centre_bille() const {
+    return x0() + (valeur_ - mini_) / std::max(1, maxi_ - mini_) * (x1() - x0());
+}
+
+QPainterPath Curseur::contour_focus() const {
+    QPainterPath chemin;
+    chemin.addEllipse(QPointF(centre_bille(), CY), BILLE - 1, BILLE - 1);
+    return chemin;
+}
+
+bool Curseur::touche(QKeyEvent* e) {
+    const int v = static_cast<int>(valeur_);
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: regler_accessible(v - pas_); break;
+    case Qt::Key_Right:
+    case Qt::Key_Up: regler_accessible(v + pas_); break;
+    case Qt::Key_PageDown: regler_accessible(v - 10 * pas_); break;
+    case Qt::Key_PageUp: regler_accessible(v + 10 * pas_); break;
+    case Qt::Key_Home: regler_accessible(mini_); break;
+    case Qt::Key_End: regler_accessible(maxi_); break;
+    default: return false;
+    }
+    return true;
 }
 
 QString Curseur::valeur_accessible() const { return QString::number(valeur_); }

@@ -44,6 +44,9 @@ public:
     void regler_accessible(double valeur) override;
 
 protected:
+    // Arrows a step, Page Up and Down ten, Home and End the ends.
+    bool touche(QKeyEvent* e) override;
+    QPainterPath contour_focus() const override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -62,6 +65,7 @@ private:
     double x0() const { return BILLE + 1; }
     double x1() const { return largeur_ - (BILLE + 1); }
     void pointer(double x);
+    double centre_bille() const;
     void prendre(int valeur);
 };
 

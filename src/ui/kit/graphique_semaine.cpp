@@ -1,9 +1,11 @@
 #include "ui/kit/graphique_semaine.h"
 
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 
+#include "i18n/strings.h"
 #include "ui/kit/formes.h"
 #include "ui/kit/peinture.h"
 #include "ui/kit/polices.h"
@@ -26,6 +28,7 @@ GraphiqueSemaine::GraphiqueSemaine(QWidget* parent, const Palette& theme, const 
       accent_(accent),
       police_valeurs_(police(FAMILLES_CHIFFRES, 9)),
       police_jours_(police(FAMILLES_TEXTE, 9)) {
+    installer_accessibilite();
     setFixedHeight(HAUTEUR);
     setMinimumWidth(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -35,6 +38,7 @@ void GraphiqueSemaine::montrer(const std::array<JourTravail, 7>& jours) {
     if (jours == jours_) return;
     jours_ = jours;
     update();
+    annoncer_valeur(this, valeur_accessible());
 }
 
 void GraphiqueSemaine::apply_theme(const Palette& theme, const std::string& accent) {
@@ -81,6 +85,17 @@ void GraphiqueSemaine::peindre(QPainter& p) const {
         p.setPen(qcouleur(jour.aujourdhui ? theme_.text : theme_.muted));
         texte_centre(p, QPointF(x, Y_JOUR), qs(jour.libelle));
     }
+}
+
+QString GraphiqueSemaine::nom_accessible() const { return qs(t("sept_derniers_jours")); }
+
+QString GraphiqueSemaine::valeur_accessible() const {
+    QStringList jours;
+    for (const JourTravail& jour : jours_) {
+        if (jour.libelle.empty()) continue;
+        jours << (jour.minutes > 0 ? qs(jour.libelle) + " " + qs(texte_minutes(jour.minutes)) : qs(jour.libelle) + " 0");
+    }
+    return jours.join(", ");
 }
 
 }  // namespace korvel

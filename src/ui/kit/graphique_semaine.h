@@ -15,7 +15,7 @@ namespace korvel {
 // the busiest, its minutes above it and the day's label below; today in the
 // accent, the other days in the accent faded into the card, an empty day
 // as a short flat line.
-class GraphiqueSemaine : public WidgetKit {
+class GraphiqueSemaine : public WidgetKit, public ControleAccessible {
 public:
     static constexpr int HAUTEUR = 104;
     static constexpr int LARGEUR_MINI = 240;
@@ -38,6 +38,11 @@ public:
     double hauteur_barre(std::size_t i) const;
 
     void peindre(QPainter& p) const override;
+
+    // Read as a chart: each day's label and, for a day of work, its minutes as painted.
+    QAccessible::Role role_accessible() const override { return QAccessible::Chart; }
+    QString nom_accessible() const override;
+    QString valeur_accessible() const override;
 
 private:
     Palette theme_;

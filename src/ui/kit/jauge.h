@@ -8,7 +8,7 @@ namespace korvel {
 
 // The steps of an exercise as a row of short bars, lit in the accent up to
 // and including the current step. As wide as its bars, 3 pixels high.
-class Jauge : public WidgetKit {
+class Jauge : public WidgetKit, public ControleAccessible {
 public:
     static constexpr int LARGEUR_BARRETTE = 18;
     static constexpr int ECART_BARRETTE = 4;
@@ -26,6 +26,11 @@ public:
     static int largeur_pour(int n);
 
     void peindre(QPainter& p) const override;
+
+    // "Étape 2 sur 5", and the step as a value from 1 to n.
+    QAccessible::Role role_accessible() const override { return QAccessible::ProgressBar; }
+    QString nom_accessible() const override;
+    std::optional<Plage> plage_accessible() const override;
 
 private:
     int n_ = 0;

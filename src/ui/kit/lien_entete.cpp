@@ -27,6 +27,7 @@ LienEntete::LienEntete(QWidget* master, std::string texte, std::string icone, st
       fond_parent_(theme.bg),
       police_(police(FAMILLES_TEXTE, 11, "bold")) {
     setCursor(CURSEUR_MAIN);
+    rayon_focus_ = HAUTEUR / 2.0;
     mesurer();
 }
 

@@ -18,6 +18,8 @@ constexpr int ALIGNEMENT = Qt::AlignLeft | Qt::AlignVCenter;
 LienTexte::LienTexte(QWidget* parent, std::function<void()> action, const QFont& police, const Palette& theme)
     : WidgetKit(parent), action_(std::move(action)), police_(police), encre_(theme.muted) {
     installer_accessibilite();
+    rendre_focalisable();
+    rayon_focus_ = 3;
     setFont(police_);
     setCursor(CURSEUR_MAIN);
     mesurer();
@@ -37,6 +39,10 @@ void LienTexte::set_texte(const std::string& texte) {
     mesurer();
     update();
     annoncer_nom(this);
+}
+
+void LienTexte::presser() {
+    if (action_) action_();
 }
 
 void LienTexte::set_encre(const std::string& encre) {

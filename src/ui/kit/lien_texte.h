@@ -30,6 +30,7 @@ public:
     void activer_accessible() override;
 
 protected:
+    void presser() override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "ui/kit/nuancier.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPainter>
 
 #include "i18n/strings.h"
@@ -19,6 +21,7 @@ Nuancier::Nuancier(QWidget* master, std::function<void(const std::string&)> choi
                    std::optional<std::string> choix)
     : WidgetKit(master), choisir_(std::move(choisir)), theme_(theme), choix_(std::move(choix)) {
     installer_accessibilite();
+    rendre_focalisable();
     setFixedSize(LARGEUR, HAUTEUR);
 }
 
@@ -73,6 +76,56 @@ void Nuancier::peindre(QPainter& p) const {
         }
     }
     p.restore();
+}
+
+void Nuancier::focusInEvent(QFocusEvent* e) {
+    // The keyboard starts on the colour chosen.
+    for (std::size_t i = 0; i < NUANCIER.size(); ++i)
+        if (choix_ && *choix_ == NUANCIER[i]) curseur_ = i;
+    WidgetKit::focusInEvent(e);
+}
+
+bool Nuancier::touche(QKeyEvent* e) {
+    const int n = static_cast<int>(NUANCIER.size());
+    int i = static_cast<int>(curseur_);
+    switch (e->key()) {
+    case Qt::Key_Left: i -= 1; break;
+    case Qt::Key_Right: i += 1; break;
+    case Qt::Key_Up: i -= PAR_RANGEE; break;
+    case Qt::Key_Down: i += PAR_RANGEE; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!e->isAutoRepeat()) activer_partie(i);
+        return true;
+    default: return false;
+    }
+    if (i >= 0 && i < n && i != static_cast<int>(curseur_)) {
+        curseur_ = static_cast<std::size_t>(i);
+        update();
+        annoncer_focus_partie(this, i);
+    }
+    return true;
+}
+
+QPainterPath Nuancier::contour_focus() const {
+    QPainterPath chemin;
+    chemin.addEllipse(QRectF(coin(curseur_), QSizeF(TAILLE, TAILLE)).adjusted(1, 1, -1, -1));
+    return chemin;
+}
+
+ControleAccessible::Partie Nuancier::partie_accessible(int i) const {
+    Partie p;
+    p.role = QAccessible::ListItem;
+    p.nom = qs(NUANCIER[static_cast<std::size_t>(i)]);
+    p.zone = QRectF(coin(static_cast<std::size_t>(i)), QSizeF(TAILLE, TAILLE)).toRect();
+    p.selectionnable = true;
+    p.selectionnee = choix_ && *choix_ == NUANCIER[static_cast<std::size_t>(i)];
+    return p;
+}
+
+void Nuancier::activer_partie(int i) {
+    if (choisir_) choisir_(std::string(NUANCIER[static_cast<std::size_t>(i)]));
 }
 
 QString Nuancier::nom_accessible() const { return qs(t("couleur")); }

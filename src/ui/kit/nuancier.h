@@ -38,14 +38,25 @@ public:
     QAccessible::Role role_accessible() const override { return QAccessible::List; }
     QString nom_accessible() const override;
     QString valeur_accessible() const override;
+    int parties_accessibles() const override { return static_cast<int>(NUANCIER.size()); }
+    Partie partie_accessible(int i) const override;
+    void activer_partie(int i) override;
+    int partie_focalisee() const override { return static_cast<int>(curseur_); }
+    // The swatch the keyboard is on.
+    std::size_t curseur() const { return curseur_; }
 
 protected:
+    // Arrows move among the swatches, Enter or Space chooses.
+    bool touche(QKeyEvent* e) override;
+    QPainterPath contour_focus() const override;
+    void focusInEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
     std::function<void(const std::string&)> choisir_;
     Palette theme_;
     std::optional<std::string> choix_;
+    std::size_t curseur_ = 0;
 };
 
 }  // namespace korvel

@@ -42,10 +42,16 @@ public:
     void peindre(QPainter& p) const override;
 
     QAccessible::Role role_accessible() const override { return QAccessible::PageTabList; }
-    QString nom_accessible() const override;
     QString valeur_accessible() const override;
+    int parties_accessibles() const override { return static_cast<int>(sections_.size()); }
+    Partie partie_accessible(int i) const override;
+    void activer_partie(int i) override;
+    int partie_focalisee() const override { return index_actif(); }
 
 protected:
+    // Left and right choose the tab beside the active one.
+    bool touche(QKeyEvent* e) override;
+    QPainterPath contour_focus() const override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent*) override;
@@ -59,6 +65,9 @@ private:
     QFont police_;
 
     double pas() const;
+    int index_actif() const;
+    // Where tab i's pad lies.
+    QRectF pave(int i) const;
     void survoler(std::optional<std::string> cle);
 };
 

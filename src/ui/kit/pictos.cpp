@@ -150,43 +150,113 @@ void dessiner_icone_stat(QPainter& p, std::string_view nom, const QColor& couleu
     p.restore();
 }
 
+// A zone icon is an outline drawing a person names at a glance; the tile paints
+// it in its ink, so one drawing serves both themes and the chosen tile.
 void dessiner_icone_etat(QPainter& p, std::string_view nom, QPointF c, const QColor& couleur) {
     constexpr double r = 11;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    vide(p, couleur, 1.7);
-    auto ligne = [&](double x0, double y0, double x1, double y1) {
-        p.drawLine(c + QPointF(x0, y0), c + QPointF(x1, y1));
-    };
+    vide(p, couleur, 1.7, Qt::RoundCap);
+    auto pt = [&](double x, double y) { return c + QPointF(x, y); };
     if (nom == "yeux") {
-        const QRectF oeil = boite(c, -r, -0.8 * r, r, 0.8 * r);
-        arc(p, oeil, 0, 180);
-        arc(p, oeil, 180, 180);
-        p.drawEllipse(c, 3.0, 3.0);
-    } else if (nom == "nuque") {
-        p.drawEllipse(boite(c, -5, -r, 5, -r + 10));
-        ligne(0, -r + 10, 0, 2);
-        ligne(-r, 6, r, 6);
-    } else if (nom == "dos") {
-        ligne(0, -r, 0, r);
-        for (double dy : {-6, 0, 6}) ligne(-5, dy, 5, dy);
-    } else if (nom == "poignets") {
-        ligne(-r, 5, 2, 5);
-        for (double dx : {-4, 0, 4, 8}) ligne(dx, 5, dx + 1, -r + 3);
-    } else if (nom == "tete") {
-        p.drawEllipse(boite(c, -0.75 * r, -0.9 * r, 0.55 * r, 0.7 * r));
-        const struct { double i, dy; } rayons[] = {{0, -6}, {1, 0}, {2, 6}};
-        for (const auto& k : rayons) ligne(0.7 * r, k.dy, r + 2 + k.i, k.dy);
-    } else if (nom == "energie") {
-        p.drawPolyline(points(c, {{3, -r}, {-5, 1}, {1, 1}, {-3, r}}));
-    } else if (nom == "moral") {
-        p.drawEllipse(c, r, r);
-        arc(p, boite(c, -6, -4, 6, 7), 200, 140);
+        // An almond eye, its iris and the pupil.
+        QPainterPath oeil;
+        oeil.moveTo(pt(-10, 0));
+        oeil.quadTo(pt(0, -10), pt(10, 0));
+        oeil.quadTo(pt(0, 10), pt(-10, 0));
+        p.drawPath(oeil);
+        p.drawEllipse(c, 3.4, 3.4);
         p.setBrush(couleur);
-        for (double x : {-4.0, 4.0}) p.drawEllipse(boite(c, x - 1, -5, x + 1, -3));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(c, 1.5, 1.5);
+    } else if (nom == "nuque") {
+        // Head and shoulders, with the ache where the neck meets them.
+        p.drawEllipse(pt(0, -6.6), 4.2, 4.2);
+        QPainterPath buste;
+        for (int s : {-1, 1}) {
+            buste.moveTo(pt(s * 2.1, -2.8));
+            buste.lineTo(pt(s * 2.3, 1.8));
+            buste.cubicTo(pt(s * 4.6, 3.6), pt(s * 10, 5), pt(s * 10, 7.6));
+            buste.lineTo(pt(s * 10, 10.6));
+        }
+        p.drawPath(buste);
+        p.setPen(trait(couleur, 1.4, Qt::RoundCap));
+        for (int s : {-1, 1}) {
+            p.drawLine(pt(s * 4.4, -0.4), pt(s * 6.6, -2.4));
+            p.drawLine(pt(s * 6.4, 2.0), pt(s * 9.6, 1.0));
+        }
+    } else if (nom == "dos") {
+        // A back seen from behind: shoulders, waist, and the spine down the middle.
+        QPainterPath dos;
+        for (int s : {-1, 1}) {
+            dos.moveTo(pt(s * 2.4, -11));
+            dos.lineTo(pt(s * 2.4, -8.6));
+            dos.cubicTo(pt(s * 7, -8.2), pt(s * 9.6, -7), pt(s * 9.6, -4));
+            dos.cubicTo(pt(s * 9.6, 0), pt(s * 6.6, 2), pt(s * 6.6, 5));
+            dos.lineTo(pt(s * 7.4, 10.6));
+        }
+        p.drawPath(dos);
+        p.setBrush(couleur);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 5; ++i) p.drawRoundedRect(QRectF(pt(-1.4, -6.6 + i * 3.5), QSizeF(2.8, 2.2)), 0.9, 0.9);
+    } else if (nom == "poignets") {
+        // An open hand, palm out: four fingers side by side and the thumb apart.
+        constexpr double d = 3.4;                             // a finger's width
+        constexpr double g = -5.2;                            // left edge of the index
+        constexpr double bouts[] = {-6.6, -9.2, -8.0, -5.0};  // fingertips
+        constexpr double jointures = -0.6;
+        QPainterPath main;
+        main.moveTo(pt(-3.2, 10.6));
+        main.cubicTo(pt(-4.4, 8.2), pt(-6.2, 6.4), pt(-9.2, 1.6));
+        main.arcTo(QRectF(pt(-10.6, -1.4), QSizeF(d, d)), 200, -180);
+        main.lineTo(pt(g, 2.4));
+        for (int i = 0; i < 4; ++i) {
+            const double x = g + i * d;
+            main.lineTo(pt(x, bouts[i] + d / 2));
+            main.arcTo(QRectF(pt(x, bouts[i]), QSizeF(d, d)), 180, -180);
+            if (i < 3) main.lineTo(pt(x + d, jointures));
+        }
+        main.lineTo(pt(g + 4 * d, 3.6));
+        main.cubicTo(pt(g + 4 * d, 7), pt(6.6, 8.6), pt(5.8, 10.6));
+        p.drawPath(main);
+    } else if (nom == "tete") {
+        // A head in profile, a whirl of thoughts inside.
+        QPainterPath profil;
+        profil.moveTo(pt(-4.6, 10.6));
+        profil.cubicTo(pt(-4.6, 7), pt(-9.6, 4), pt(-9.6, -2.4));
+        profil.cubicTo(pt(-9.6, -8.4), pt(-4.6, -10.8), pt(0, -10.8));
+        profil.cubicTo(pt(5.6, -10.8), pt(8.6, -7), pt(8.6, -2.6));
+        profil.lineTo(pt(10.4, 1.6));
+        profil.lineTo(pt(8.6, 2.2));
+        profil.lineTo(pt(8.6, 5.4));
+        profil.cubicTo(pt(8.6, 6.8), pt(7.6, 7.4), pt(5, 7.2));
+        profil.lineTo(pt(4.4, 10.6));
+        p.drawPath(profil);
+        QPainterPath spirale;
+        const QPointF o = pt(-0.4, -2.4);
+        for (int i = 0; i <= 40; ++i) {
+            const double a = i / 40.0 * 1.75 * 2 * std::numbers::pi;
+            const double rayon = 0.8 + 3.4 * i / 40.0;
+            const QPointF q = o + QPointF(rayon * std::cos(a), rayon * std::sin(a));
+            if (i == 0)
+                spirale.moveTo(q);
+            else
+                spirale.lineTo(q);
+        }
+        p.setPen(trait(couleur, 1.3, Qt::RoundCap));
+        p.drawPath(spirale);
+    } else if (nom == "energie") {
+        // A lightning bolt.
+        p.drawPolygon(points(c, {{2.6, -r}, {-7, 1.8}, {-0.6, 1.8}, {-2.6, r}, {7, -2.2}, {0.6, -2.2}}));
+    } else if (nom == "moral") {
+        p.drawEllipse(c, r - 0.5, r - 0.5);
+        arc(p, boite(c, -5.6, -3.4, 5.6, 6.4), 200, 140);
+        p.setBrush(couleur);
+        p.setPen(Qt::NoPen);
+        for (double x : {-3.8, 3.8}) p.drawEllipse(pt(x, -3.4), 1.3, 1.3);
     } else if (nom == "bien") {
-        p.drawEllipse(c, r, r);
-        p.drawPolyline(points(c, {{-5, 0}, {-1, 4}, {6, -5}}));
+        p.drawEllipse(c, r - 0.5, r - 0.5);
+        p.drawPolyline(points(c, {{-5, 0.4}, {-1.4, 4}, {5.4, -3.8}}));
     }
     p.restore();
 }

@@ -22,6 +22,7 @@ Pilule::Pilule(QWidget* master, std::string texte, std::function<void()> command
       hauteur_(hauteur),
       police_(korvel::police(FAMILLES_TEXTE, taille)) {
     setCursor(Qt::ArrowCursor);
+    rayon_focus_ = hauteur_ / 2.0;
     mesurer();
 }
 
@@ -68,6 +69,8 @@ void Pilule::set_police(const QFont& police) {
 }
 
 std::pair<std::string, std::string> Pilule::teintes() const {
+    // Unavailable: barely apart from what it stands on, its text faded.
+    if (!isEnabled()) return {melange_hex(fond_parent_, theme_.text, 0.025), melange_hex(theme_.muted, fond_parent_, 0.35)};
     if (ton_ == "accent") return {accent_, encre_sur(accent_)};
     std::string fond = ton_ == "discret" ? theme_.card : theme_.elevated;
     const std::string& encre = ton_ == "discret" ? theme_.muted : theme_.text;

@@ -13,7 +13,8 @@ namespace korvel {
 
 // Pill-shaped text button, as wide as its text plus two margins. Tones:
 // "accent" (filled with the accent), "discret" (card colour, muted ink),
-// anything else neutral. Calls back on press.
+// anything else neutral. Calls back on press. A disabled pill looks muted
+// whatever its tone and is not pressed.
 class Pilule : public BoutonKit {
 public:
     static constexpr int HAUTEUR = 30;
@@ -41,7 +42,7 @@ public:
 
     QAccessible::Role role_accessible() const override { return QAccessible::Button; }
     QString nom_accessible() const override;
-    bool activable() const override { return static_cast<bool>(command_); }
+    bool activable() const override { return command_ && isEnabled(); }
     void activer_accessible() override;
 
 protected:

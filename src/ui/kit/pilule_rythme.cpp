@@ -24,6 +24,7 @@ PiluleRythme::PiluleRythme(QWidget* master, std::string nom, int minutes_travail
       pause_(minutes_pause),
       police_nom_(korvel::police(FAMILLES_TEXTE, 11, "bold")),
       police_chiffres_(korvel::police(FAMILLES_CHIFFRES, 12, "bold")) {
+    rayon_focus_ = 14;
     mesurer();
 }
 

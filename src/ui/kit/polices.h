@@ -22,14 +22,14 @@ inline constexpr std::string_view FAMILLE_DE_REPLI = "Helvetica Neue";
 // A typeface of the floating timer's digits.
 struct StylePolice {
     std::string_view cle;
-    std::string_view libelle;  // the same in both languages
+    std::string_view libelle;  // string key of the name on its pill
     std::array<std::string_view, 5> familles;
 };
 
 inline constexpr std::array<StylePolice, 3> POLICES_OVERLAY = {{
-    {"rounded", "San Francisco", {"SF Pro Rounded", "SF Pro Display", "Helvetica Neue", "Segoe UI", "Quicksand"}},
-    {"mono", "Digitale", {"SF Mono", "Menlo", "Consolas", "Courier New", "JetBrains Mono"}},
-    {"condensed", "Condensee", {"DIN Condensed", "DIN Alternate", "Haettenschweiler", "Impact", "Bebas Neue"}},
+    {"rounded", "police_rounded", {"SF Pro Rounded", "SF Pro Display", "Helvetica Neue", "Segoe UI", "Quicksand"}},
+    {"mono", "police_mono", {"SF Mono", "Menlo", "Consolas", "Courier New", "JetBrains Mono"}},
+    {"condensed", "police_condensed", {"DIN Condensed", "DIN Alternate", "Haettenschweiler", "Impact", "Bebas Neue"}},
 }};
 
 // The style of `cle`; an unknown key reads as "rounded".

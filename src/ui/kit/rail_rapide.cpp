@@ -1,6 +1,8 @@
 #include "ui/kit/rail_rapide.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPainter>
 
 #include <cstdlib>
@@ -28,6 +30,7 @@ RailRapide::RailRapide(QWidget* master, std::vector<int> pas, std::function<void
       police_pas_(police(FAMILLES_TEXTE, 11, "bold")),
       police_valeur_(police(FAMILLES_CHIFFRES, corps, "bold")) {
     installer_accessibilite();
+    rendre_focalisable();
     if (hauteur) {
         hauteur_ = *hauteur;
         hauteur_pas_ = *hauteur - 8;
@@ -121,5 +124,47 @@ void RailRapide::peindre(QPainter& p) const {
 }
 
 QString RailRapide::valeur_accessible() const { return qs(valeur_); }
+
+// Parts in the order of the steps as given, which reads left to right.
+ControleAccessible::Partie RailRapide::partie_accessible(int i) const {
+    Partie p;
+    const int pas = pas_[static_cast<std::size_t>(i)];
+    p.nom = libelle(pas);
+    const double haut = (hauteur_ - hauteur_pas_) / 2.0;
+    for (const Boite& b : boites())
+        if (b.pas == pas) p.zone = QRectF(b.x0, haut, b.x1 - b.x0, hauteur_pas_).toRect();
+    return p;
+}
+
+void RailRapide::activer_partie(int i) {
+    if (ajuster_) ajuster_(pas_[static_cast<std::size_t>(i)]);
+}
+
+QPainterPath RailRapide::contour_focus() const {
+    QPainterPath chemin;
+    chemin.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), rayon_ - 1, rayon_ - 1);
+    return chemin;
+}
+
+bool RailRapide::touche(QKeyEvent* e) {
+    std::optional<int> choisi;
+    const auto garder = [&](bool monte, bool grand) {
+        for (int pas : pas_) {
+            if ((pas > 0) != monte) continue;
+            if (!choisi || (grand ? std::abs(pas) > std::abs(*choisi) : std::abs(pas) < std::abs(*choisi))) choisi = pas;
+        }
+    };
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: garder(false, false); break;
+    case Qt::Key_Right:
+    case Qt::Key_Up: garder(true, false); break;
+    case Qt::Key_PageDown: garder(false, true); break;
+    case Qt::Key_PageUp: garder(true, true); break;
+    default: return false;
+    }
+    if (choisi && ajuster_) ajuster_(*choisi);
+    return true;
+}
 
 }  // namespace korvel

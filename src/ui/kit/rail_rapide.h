@@ -53,8 +53,15 @@ public:
 
     QAccessible::Role role_accessible() const override { return QAccessible::SpinBox; }
     QString valeur_accessible() const override;
+    int parties_accessibles() const override { return static_cast<int>(pas_.size()); }
+    Partie partie_accessible(int i) const override;
+    void activer_partie(int i) override;
 
 protected:
+    // Left or down: the smallest step down, right or up the smallest step
+    // up; Page Down and Page Up the largest.
+    bool touche(QKeyEvent* e) override;
+    QPainterPath contour_focus() const override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent*) override;

@@ -17,6 +17,7 @@ Switch::Switch(QWidget* master, bool initial, std::function<void(bool)> command,
                std::optional<std::string> accent)
     : BoutonKit(master), command_(std::move(command)), theme_(theme), etat_(initial), position_(initial ? 1 : 0) {
     if (accent) accent_ = *accent;
+    rayon_focus_ = H / 2.0;
     setFixedSize(L, H);
     setCursor(Qt::ArrowCursor);
 }

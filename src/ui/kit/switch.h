@@ -29,6 +29,7 @@ public:
     bool reduce_motion = false;
 
     bool etat() const { return etat_; }
+    const std::string& accent() const { return accent_; }
     double position() const { return position_; }
     bool anim() const { return transition_.en_cours(); }
 

@@ -1,6 +1,5 @@
 #include "ui/pause/panneau_pause.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -13,22 +12,21 @@
 #include <cmath>
 
 #include "core/arrondi.h"
-#include "core/moteur.h"
 #include "i18n/strings.h"
-#include "storage/journal.h"
 #include "storage/reglages.h"
 #include "ui/kit/card.h"
 #include "ui/kit/case_etat.h"
+#include "ui/kit/etiquettes.h"
 #include "ui/kit/image_arrondie.h"
 #include "ui/kit/jauge.h"
 #include "ui/kit/peinture.h"
-#include "ui/kit/pictos.h"
 #include "ui/kit/pilule.h"
-#include "ui/kit/polices.h"
 
 namespace korvel {
 
 namespace {
+
+using Ecran = SeancePause::Ecran;
 
 // The window's left and right margins together: the card spans the rest.
 constexpr int MARGES_FENETRE = 48;
@@ -37,29 +35,11 @@ constexpr int SECOND_PASSAGE_MS = 60;
 constexpr int LARGEUR_CASE = 311;
 constexpr int ECART_CASES = 10;
 
-QFont texte(int taille, std::string_view style = "normal") { return police(FAMILLES_TEXTE, taille, style); }
-
-// A label for content text: never read as markup, wrapped at the width it is given.
-QLabel* etiquette(QWidget* parent, const QFont& f, Qt::Alignment align, bool enveloppe = true) {
-    auto* l = new QLabel(parent);
-    l->setFont(f);
-    l->setAlignment(align);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(enveloppe);
-    return l;
-}
-
-// `w` inside a frame with the given margins, so that hiding the frame hides its gaps too.
-QWidget* encadrer(QWidget* parent, QWidget* w, int gauche, int haut, int droite, int bas,
-                  Qt::Alignment align = Qt::AlignHCenter) {
-    auto* cadre = new QWidget(parent);
-    auto* l = new QVBoxLayout(cadre);
-    l->setContentsMargins(gauche, haut, droite, bas);
-    l->setSpacing(0);
-    w->setParent(cadre);
-    l->addWidget(w, 0, align);
-    cadre->hide();
-    return cadre;
+// A frame hidden until its content is shown.
+QWidget* cadre(QWidget* parent, QWidget* w, QMargins marges, Qt::Alignment align = Qt::AlignHCenter) {
+    QWidget* c = encadrer(parent, w, marges, align);
+    c->hide();
+    return c;
 }
 
 QBoxLayout* rangee_centree(QWidget* w, int ecart) {
@@ -70,22 +50,21 @@ QBoxLayout* rangee_centree(QWidget* w, int ecart) {
     return l;
 }
 
-void encrer(QWidget* w, const std::string& encre) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, qcouleur(encre));
-    w->setPalette(pal);
+// A button named after the string key of its text, which retexter reads back.
+Pilule* pilule(QWidget* parent, const std::string& cle, std::function<void()> action, const Palette& pal,
+               const char* ton = "neutre") {
+    auto* p = new Pilule(parent, t(cle), std::move(action), pal, ton);
+    p->setObjectName(qs(cle));
+    return p;
 }
 
-// A wrapped label as wide as `largeur` and as high as its lines at that width:
-// the label's own height-for-width may count a line more than it paints.
-void caler(QLabel* l, int largeur) {
-    l->setFixedWidth(largeur);
-    const QRect boite = QFontMetrics(l->font()).boundingRect(
-        QRect(0, 0, largeur, 100000), static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text());
-    l->setFixedHeight(boite.height());
+// Keeps a hidden widget's place in its layout, or gives it up.
+void garder_place(QWidget* w, bool garder) {
+    QSizePolicy politique = w->sizePolicy();
+    if (politique.retainSizeWhenHidden() == garder) return;
+    politique.setRetainSizeWhenHidden(garder);
+    w->setSizePolicy(politique);
 }
-
-bool est_phase_pause(const std::string& phase) { return phase == "short" || phase == "long" || phase == "dej"; }
 
 }  // namespace
 
@@ -94,21 +73,19 @@ PanneauPause::PanneauPause(QWidget* parent, Reglages& reglages, const Moteur& mo
                            Aleatoire alea)
     : QWidget(parent),
       reglages_(reglages),
-      moteur_(moteur),
-      journal_(journal),
-      catalogue_(catalogue),
+      seance_(reglages.cfg(), moteur, catalogue, journal, planificateur, std::move(alea)),
       planificateur_(planificateur),
       contenus_(std::move(contenus)),
-      alea_(std::move(alea)),
       pal_(palette_du_theme("light")),
-      accent_(pal_.text),
-      encre_securite_(pal_.muted) {
+      accent_(pal_.text) {
     setObjectName("panneau_pause");
     construire();
     hide();
+    seance_.changement = [this] { montrer(); };
 }
 
 PanneauPause::~PanneauPause() {
+    seance_.changement = nullptr;
     if (second_passage_) planificateur_.annuler(*second_passage_);
 }
 
@@ -116,19 +93,24 @@ void PanneauPause::construire() {
     auto* pile = new QVBoxLayout(this);
     pile->setContentsMargins(0, 0, 0, 0);
     pile->setSpacing(0);
+    construire_carte();
+    construire_question();
+    construire_dessous();
+    retexter();
+    for (QLabel* l : textes_a_largeur()) caler_etiquette(l, largeur_texte_pause());
+}
 
-    // The card: the exercise.
+// The card: the exercise, then the feeling.
+void PanneauPause::construire_carte() {
     pause_card_ = new Card(this, pal_);
     pause_card_->setObjectName("pause_card");
     QWidget* c = pause_card_->contenu;
-    QVBoxLayout* lignes = pause_card_->lignes();
 
     illustration_ = new ImageArrondie(c, pal_.card);
-    cadre_illustration_ = encadrer(c, illustration_, 14, 14, 14, 0);
-    titre_ = etiquette(c, texte(15, "bold"), Qt::AlignHCenter);
-    cadre_titre_ = encadrer(c, titre_, 20, 14, 20, 0);
-    sous_titre_ = etiquette(c, texte(10), Qt::AlignHCenter, false);
-    cadre_sous_titre_ = encadrer(c, sous_titre_, 20, 4, 20, 0);
+    illustration_->setObjectName("illustration");
+    cadre_illustration_ = cadre(c, illustration_, {14, 14, 14, 0});
+    titre_ = etiquette_contenu(c, texte(15, "bold"), Qt::AlignHCenter);
+    sous_titre_ = etiquette_contenu(c, texte(10), Qt::AlignHCenter, false);
 
     etapes_zone_ = new QWidget(c);
     auto* etapes = new QVBoxLayout(etapes_zone_);
@@ -136,69 +118,86 @@ void PanneauPause::construire() {
     etapes->setSpacing(10);
     auto* rangee = new QWidget(etapes_zone_);
     QBoxLayout* r = rangee_centree(rangee, 0);
-    position_ = etiquette(rangee, texte(10, "bold"), Qt::AlignLeft | Qt::AlignVCenter, false);
+    position_ = etiquette_contenu(rangee, texte(10, "bold"), Qt::AlignLeft | Qt::AlignVCenter, false);
     jauge_ = new Jauge(rangee);
+    jauge_->setObjectName("jauge");
     r->addWidget(position_, 0, Qt::AlignVCenter);
     r->addSpacing(9);
     r->addWidget(jauge_, 0, Qt::AlignVCenter);
     r->addStretch(1);
-    etape_texte_ = etiquette(etapes_zone_, texte(16), Qt::AlignHCenter);
+    etape_texte_ = etiquette_contenu(etapes_zone_, texte(16), Qt::AlignHCenter);
     etapes->addWidget(rangee);
     etapes->addWidget(etape_texte_, 0, Qt::AlignHCenter);
     etapes_zone_->hide();
 
-    securite_ = etiquette(c, texte(10), Qt::AlignLeft);
-    cadre_securite_ = encadrer(c, securite_, 20, 8, 20, 0);
-    autrement_ = etiquette(c, texte(10), Qt::AlignLeft);
-    cadre_autrement_ = encadrer(c, autrement_, 20, 8, 20, 0);
-    citation_ = etiquette(c, texte(11, "italic"), Qt::AlignHCenter);
-    cadre_citation_ = encadrer(c, citation_, 20, 10, 20, 0);
+    securite_ = etiquette_contenu(c, texte(10), Qt::AlignLeft);
+    autrement_ = etiquette_contenu(c, texte(10), Qt::AlignLeft);
+    citation_ = etiquette_contenu(c, texte(11, "italic"), Qt::AlignHCenter);
 
     navigation_ = new QWidget(c);
     navigation_->setContentsMargins(20, 14, 20, 20);
     QBoxLayout* nav = rangee_centree(navigation_, 4);
-    precedent_ = new Pilule(
-        navigation_, t("etape_precedente"), [this] { etape_precedente(); }, pal_, "discret");
-    suivant_ = new Pilule(
-        navigation_, t("bouton_suivant"), [this] { etape_suivante(); }, pal_, "accent");
+    precedent_ = pilule(
+        navigation_, "etape_precedente", [this] { seance_.etape_precedente(); }, pal_, "discret");
+    suivant_ = pilule(
+        navigation_, "bouton_suivant", [this] { seance_.etape_suivante(); }, pal_, "accent");
     nav->addWidget(precedent_);
     nav->addWidget(suivant_);
     nav->addStretch(1);
     navigation_->hide();
 
     zone_ressenti_ = new QWidget(c);
+    zone_ressenti_->setObjectName("zone_ressenti");
     auto* ressenti = new QVBoxLayout(zone_ressenti_);
     ressenti->setContentsMargins(14, 12, 14, 12);
     ressenti->setSpacing(6);
-    question_ressenti_ = etiquette(zone_ressenti_, texte(11, "bold"), Qt::AlignHCenter, false);
+    question_ressenti_ = etiquette_contenu(zone_ressenti_, texte(11, "bold"), Qt::AlignHCenter, false);
     ressenti->addWidget(question_ressenti_, 0, Qt::AlignHCenter);
-    auto* trois = new QWidget(zone_ressenti_);
-    QBoxLayout* rt = rangee_centree(trois, 4);
-    for (const char* cle : {"mieux", "pareil", "moins_bien"}) {
-        auto* p = new Pilule(
-            trois, t(std::string("ressenti_") + cle), [this, cle] { noter_ressenti(cle); }, pal_);
-        p->setObjectName(QString("ressenti_%1").arg(cle));
+    boutons_ressenti_ = new QWidget(zone_ressenti_);
+    QBoxLayout* rt = rangee_centree(boutons_ressenti_, 4);
+    for (const char* ressenti : {"mieux", "pareil", "moins_bien"}) {
+        Pilule* p = pilule(
+            boutons_ressenti_, std::string("ressenti_") + ressenti,
+            [this, ressenti] { seance_.noter_ressenti(ressenti); }, pal_);
         rt->addWidget(p);
         ressentis_.push_back(p);
     }
     rt->addStretch(1);
-    ressenti->addWidget(trois);
+    ressenti->addWidget(boutons_ressenti_);
     zone_ressenti_->hide();
 
-    for (QWidget* w : {cadre_illustration_, cadre_titre_, cadre_sous_titre_, etapes_zone_, cadre_securite_,
-                       cadre_autrement_, cadre_citation_, navigation_, zone_ressenti_})
-        lignes->addWidget(w);
-    cadre_card_ = encadrer(this, pause_card_, 0, 14, 0, 0, {});
-    pile->addWidget(cadre_card_);
+    const struct {
+        QLabel* label;
+        const char* nom;
+        QMargins marges;
+    } textes[] = {{titre_, "titre", {20, 14, 20, 0}},
+                  {sous_titre_, "sous_titre", {20, 4, 20, 0}},
+                  {securite_, "securite", {20, 8, 20, 0}},
+                  {autrement_, "autrement", {20, 8, 20, 0}},
+                  {citation_, "citation", {20, 10, 20, 0}}};
+    for (const auto& e : textes) {
+        e.label->setObjectName(e.nom);
+        cadre(c, e.label, e.marges);
+    }
+    position_->setObjectName("position");
+    etape_texte_->setObjectName("etape_texte");
+    question_ressenti_->setObjectName("question_ressenti");
+    for (QWidget* w : {cadre_illustration_, cadre_de(titre_), cadre_de(sous_titre_), etapes_zone_, cadre_de(securite_),
+                       cadre_de(autrement_), cadre_de(citation_), navigation_, zone_ressenti_})
+        pause_card_->lignes()->addWidget(w);
+    cadre_card_ = cadre(this, pause_card_, {0, 14, 0, 0}, {});
+    layout()->addWidget(cadre_card_);
+}
 
-    // The question, in the card's place.
+// The question, in the card's place.
+void PanneauPause::construire_question() {
     etat_zone_ = new QWidget(this);
     etat_zone_->setObjectName("etat_zone");
     auto* question = new QVBoxLayout(etat_zone_);
     question->setContentsMargins(0, 2, 0, ECART_CASES);
     question->setSpacing(0);
-    que_fatigue_ = etiquette(etat_zone_, texte(22, "bold"), Qt::AlignHCenter, false);
-    un_choix_ = etiquette(etat_zone_, texte(13), Qt::AlignHCenter);
+    que_fatigue_ = etiquette_contenu(etat_zone_, texte(22, "bold"), Qt::AlignHCenter, false);
+    un_choix_ = etiquette_contenu(etat_zone_, texte(13), Qt::AlignHCenter);
     question->addSpacing(2);
     question->addWidget(que_fatigue_, 0, Qt::AlignHCenter);
     question->addSpacing(4);
@@ -212,7 +211,7 @@ void PanneauPause::construire() {
     for (const Etat& e : ETATS) {
         auto* tuile = new CaseEtat(
             etat_zone_, std::string(e.zone), t(e.libelle), std::string(e.icone),
-            [this](const std::string& zone) { choisir_etat(zone); }, pal_, LARGEUR_CASE);
+            [this](const std::string& zone) { seance_.choisir_etat(zone); }, pal_, LARGEUR_CASE);
         tuile->setObjectName(QString("case_%1").arg(qs(e.zone.empty() ? "bien" : e.zone)));
         grille->addWidget(tuile, i / 2, i % 2);
         cases_.push_back(tuile);
@@ -220,52 +219,62 @@ void PanneauPause::construire() {
     }
     question->addLayout(grille);
     etat_zone_->hide();
-    pile->addWidget(etat_zone_);
+    layout()->addWidget(etat_zone_);
+}
 
-    // Below the card: where the exercise comes from, a tip, the actions.
-    source_ = etiquette(this, texte(11), Qt::AlignLeft);
-    cadre_source_ = encadrer(this, source_, 0, 14, 0, 0, Qt::AlignLeft);
-    pile->addWidget(cadre_source_);
+// Below the card: where the exercise comes from, a tip, the actions.
+void PanneauPause::construire_dessous() {
+    source_ = etiquette_contenu(this, texte(11), Qt::AlignLeft);
+    source_->setObjectName("source");
+    layout()->addWidget(cadre(this, source_, {0, 14, 0, 0}, Qt::AlignLeft));
 
     conseil_zone_ = new QWidget(this);
     conseil_zone_->setObjectName("conseil_zone");
     auto* conseil = new QVBoxLayout(conseil_zone_);
     conseil->setContentsMargins(0, 10, 0, 0);
     conseil->setSpacing(0);
-    conseil_titre_ = etiquette(conseil_zone_, texte(11, "bold"), Qt::AlignLeft);
-    conseil_texte_ = etiquette(conseil_zone_, texte(10), Qt::AlignLeft);
-    conseil_geste_ = etiquette(conseil_zone_, texte(10, "italic"), Qt::AlignLeft);
+    conseil_titre_ = etiquette_contenu(conseil_zone_, texte(11, "bold"), Qt::AlignLeft);
+    conseil_texte_ = etiquette_contenu(conseil_zone_, texte(10), Qt::AlignLeft);
+    conseil_geste_ = etiquette_contenu(conseil_zone_, texte(10, "italic"), Qt::AlignLeft);
     conseil->addWidget(conseil_titre_, 0, Qt::AlignLeft);
-    conseil->addWidget(encadrer(conseil_zone_, conseil_texte_, 0, 2, 0, 0, Qt::AlignLeft));
-    conseil->addWidget(encadrer(conseil_zone_, conseil_geste_, 0, 2, 0, 0, Qt::AlignLeft));
+    conseil->addWidget(encadrer(conseil_zone_, conseil_texte_, {0, 2, 0, 0}, Qt::AlignLeft));
+    conseil->addWidget(encadrer(conseil_zone_, conseil_geste_, {0, 2, 0, 0}, Qt::AlignLeft));
     conseil_zone_->hide();
-    pile->addWidget(conseil_zone_);
+    layout()->addWidget(conseil_zone_);
+
+    // Empty: the height the row keeps above it.
+    garde_actions_ = new QWidget(this);
+    garde_actions_->setFixedHeight(0);
+    layout()->addWidget(garde_actions_);
 
     ligne_actions_ = new QWidget(this);
     ligne_actions_->setObjectName("pause_ligne_actions");
     ligne_actions_->setContentsMargins(0, 16, 0, 0);
     QBoxLayout* actions = rangee_centree(ligne_actions_, 4);
-    terminer_ = new Pilule(
-        ligne_actions_, t("terminer"), [this] { pause_terminee(); }, pal_, "accent");
-    plus_tard_ = new Pilule(
-        ligne_actions_, t("plus_tard"), [this] { reporter_pause(); }, pal_);
-    bouton_passer_ = new Pilule(
-        ligne_actions_, t("bouton_passer"), [this] { pause_passee(); }, pal_);
-    une_autre_ = new Pilule(
-        ligne_actions_, t("une_autre"), [this] { pause_suivante(); }, pal_);
-    terminer_->setObjectName("terminer");
-    plus_tard_->setObjectName("plus_tard");
-    bouton_passer_->setObjectName("bouton_passer");
-    une_autre_->setObjectName("une_autre");
+    terminer_ = pilule(
+        ligne_actions_, "terminer", [this] { seance_.pause_terminee(); }, pal_, "accent");
+    plus_tard_ = pilule(
+        ligne_actions_, "plus_tard",
+        [this] {
+            if (const auto due = seance_.reporter_pause()) emit report_demande(*due);
+        },
+        pal_);
+    bouton_passer_ = pilule(
+        ligne_actions_, "bouton_passer", [this] { seance_.pause_passee(); }, pal_);
+    une_autre_ = pilule(
+        ligne_actions_, "une_autre",
+        [this] {
+            // Pressed again and again: the row stays under the pointer.
+            const int reserve = reserve_actions_;
+            seance_.pause_suivante();
+            reserve_actions_ = std::max(reserve_actions_, reserve);
+            garder_actions();
+        },
+        pal_);
     for (Pilule* p : {terminer_, plus_tard_, bouton_passer_, une_autre_}) actions->addWidget(p);
     actions->addStretch(1);
     ligne_actions_->hide();
-    pile->addWidget(ligne_actions_);
-
-    precedent_->setObjectName("etape_precedente");
-    suivant_->setObjectName("bouton_suivant");
-    retexter();
-    for (QLabel* l : textes_a_largeur()) caler(l, largeur_texte_pause());
+    layout()->addWidget(ligne_actions_);
 }
 
 std::vector<QLabel*> PanneauPause::textes_a_largeur() const {
@@ -278,175 +287,85 @@ void PanneauPause::retexter() {
     que_fatigue_->setText(qs(t("que_fatigue")));
     poser_texte(un_choix_, t("un_choix_pause_adapte"));
     for (std::size_t i = 0; i < cases_.size(); ++i) cases_[i]->set_libelle(t(ETATS[i].libelle));
-    precedent_->set_texte(t("etape_precedente"));
-    const bool derniere = pause_courante_ && pause_index_ + 1 >= static_cast<int>(pause_courante_->steps.size());
-    suivant_->set_texte(t(derniere ? "cest_fait" : "bouton_suivant"));
-    terminer_->set_texte(t("terminer"));
-    plus_tard_->set_texte(t("plus_tard"));
-    une_autre_->set_texte(t("une_autre"));
-    question_ressenti_->setText(qs(t("comment_te_sens_tu")));
-    const char* cles[] = {"ressenti_mieux", "ressenti_pareil", "ressenti_moins_bien"};
-    for (std::size_t i = 0; i < ressentis_.size(); ++i) ressentis_[i]->set_texte(t(cles[i]));
+    for (Pilule* p : {precedent_, terminer_, plus_tard_, une_autre_}) p->set_texte(t(p->objectName().toStdString()));
+    suivant_->set_texte(t(seance_.derniere_etape() ? "cest_fait" : "bouton_suivant"));
+    question_ressenti_->setText(qs(t(seance_.ecran() == Ecran::Merci ? "ressenti_note" : "comment_te_sens_tu")));
+    for (Pilule* p : ressentis_) p->set_texte(t(p->objectName().toStdString()));
     maj_bouton_passer();
 }
 
 void PanneauPause::actualiser_langue() {
     // The break shown, and its tip, take their texts in the new language; the
     // step, the answers and the strict count stay as they were.
-    if (pause_courante_ && pause_courante_->id) {
-        for (const Pause& p : catalogue_.pauses) {
-            if (p.id == pause_courante_->id && p.steps.size() == pause_courante_->steps.size()) {
-                pause_courante_ = p;
-                break;
-            }
-        }
-    }
-    if (conseil_index_ && *conseil_index_ < catalogue_.conseils.size())
-        conseil_courant_ = catalogue_.conseils[*conseil_index_];
-    if (pause_courante_) ecrire_fiche();
+    seance_.relire();
+    if (seance_.pause_courante()) ecrire_fiche();
     retexter();
-    if (ecran_ == Ecran::Exercice || ecran_ == Ecran::Ressenti) peindre_etape();
+    if (seance_.pause_courante() && seance_.ecran() != Ecran::Aucun) peindre_etape();
     emit hauteur_changee();
 }
 
 void PanneauPause::poser_texte(QLabel* label, const std::string& valeur) {
     label->setText(qs(valeur));
-    caler(label, label->minimumWidth() > 0 ? label->minimumWidth() : largeur_texte_pause());
+    caler_etiquette(label, label->minimumWidth() > 0 ? label->minimumWidth() : largeur_texte_pause());
 }
 
-const Pause* PanneauPause::choisir() const {
-    const ContexteChoix ctx{.pauses = catalogue_.pauses,
-                            .programmes = catalogue_.programmes,
-                            .historique = journal_.historique(),
-                            .cfg = reglages_.cfg(),
-                            .etat_choisi = etat_choisi_,
-                            .pause_courante = pause_courante_ ? &*pause_courante_ : nullptr,
-                            .maintenant = moteur_.horloge().maintenant(),
-                            .alea = alea_};
-    return choisir_pause(ctx);
+void PanneauPause::choisir_categorie(const std::string& cle) {
+    reglages_.changer(cles::pause_categorie, cle);
+    emit theme_demande();
+    seance_.pause_suivante();
 }
 
-bool PanneauPause::question_due() const {
-    return demander_etat(reglages_.cfg(), moteur_.total(), catalogue_.pauses.size());
-}
+void PanneauPause::montrer() {
+    const SeancePause& s = seance_;
+    const Ecran ecran = s.ecran();
+    const bool ouvert = s.ouverte();
+    const bool nouvelle = s.pause_courante() && s.affichages() != affichage_dessine_;
+    if (nouvelle) montrer_fiche();
 
-void PanneauPause::montrer_choix() {
-    if (const Pause* p = choisir()) afficher_pause(*p);
-}
+    const Pause* p = s.pause_courante() ? &*s.pause_courante() : nullptr;
+    const bool exercice = ouvert && p && ecran == Ecran::Exercice;
+    const bool apres = ouvert && p && (ecran == Ecran::Ressenti || ecran == Ecran::Merci);
+    const bool carte = exercice || apres;
+    const bool etapes = p && !p->steps.empty();
+    cadre_card_->setVisible(carte);
+    etat_zone_->setVisible(ouvert && ecran == Ecran::Question);
+    etapes_zone_->setVisible(exercice && etapes);
+    navigation_->setVisible(exercice && etapes);
+    cadre_de(securite_)->setVisible(exercice && !p->securite.empty());
+    cadre_de(autrement_)->setVisible(carte && !p->autrement.empty());
+    zone_ressenti_->setVisible(apres);
+    boutons_ressenti_->setVisible(ecran == Ecran::Ressenti);
+    question_ressenti_->setText(qs(t(ecran == Ecran::Merci ? "ressenti_note" : "comment_te_sens_tu")));
+    cadre_de(source_)->setVisible(carte && !p->source.empty());
+    const bool conseil = carte && s.conseil_courant();
+    // After the exercise the tip stands in from the sides, under the feeling.
+    conseil_zone_->setContentsMargins(apres ? 14 : 0, 10, apres ? 14 : 0, 0);
+    conseil_zone_->setVisible(conseil);
+    ligne_actions_->setVisible(exercice);
+    plus_tard_->setVisible(s.report_possible());
+    for (CaseEtat* c : cases_) c->marquer(ecran != Ecran::Question && s.etat_choisi() == c->cle(), accent_);
+    if (carte) peindre_etape();
 
-void PanneauPause::suite() {
-    if (question_due())
-        montrer_etats();
-    else
-        montrer_choix();
-}
-
-void PanneauPause::maj_panneau_pause() {
-    const bool a_l_ecran =
-        moteur_.running() && !moteur_.finished() && est_phase_pause(moteur_.phase()) && !catalogue_.pauses.empty();
-    // The record and the answers belong to one break: a pause of the timer in
-    // its middle, and the resume, keep them for the journal entry written at
-    // its end.
-    const bool meme_pause = numero_fiche_ == moteur_.numero_phase();
-    if (!a_l_ecran) {
-        fermer_panneau_pause();
-        if (meme_pause && !moteur_.finished() && est_phase_pause(moteur_.phase())) return;
-        pause_courante_.reset();
-        pause_faite_.reset();
-        pause_ressenti_.clear();
-        numero_fiche_.reset();
-        return;
+    if (ouvert != ouvert_) {
+        ouvert_ = ouvert;
+        reserve_actions_ = 0;
+        setVisible(ouvert);
+        emit ouverture_changee(ouvert);
+        if (ouvert) emit premier_plan_demande();
     }
-    // The user is answering how the break felt: a new phase does not take that away.
-    if (ecran_ == Ecran::Ressenti) return;
-    // Done or skipped in this very break: the panel stays closed.
-    if (meme_pause && pause_faite_) return;
-    if (!pause_courante_ || pause_faite_ || !meme_pause) {
-        pause_faite_.reset();
-        pause_ressenti_.clear();
-        etat_choisi_.reset();
-        numero_fiche_ = moteur_.numero_phase();
-        suite();
-    }
-    if (!pause_visible_) ouvrir();
+    if (nouvelle) reserve_actions_ = 0;
+    garder_actions();
+    maj_bouton_passer();
+    emit hauteur_changee();
 }
 
-void PanneauPause::ouvrir() {
-    if (ecran_ != Ecran::Question) cadre_card_->show();
-    pause_visible_ = true;
-    show();
-    emit ouverture_changee(true);
-    emit premier_plan_demande();
-}
-
-void PanneauPause::fermer_panneau_pause() {
-    if (!pause_visible_) return;
-    for (QWidget* w : {cadre_card_, etat_zone_, cadre_source_, conseil_zone_, ligne_actions_, zone_ressenti_})
-        w->hide();
-    hide();
-    pause_visible_ = false;
-    ecran_ = Ecran::Aucun;
-    emit ouverture_changee(false);
-}
-
-void PanneauPause::ecrire_fiche() {
-    const Pause& p = *pause_courante_;
-    poser_texte(titre_, p.title);
-    const long long minutes = std::max<long long>(1, arrondi_pair(p.duration / 60.0));
-    sous_titre_->setText(
-        qs(t("categorie_environ_min", {{"categorie", t("cat_" + p.category.value_or(""))}, {"minutes", minutes}})));
-    if (!p.securite.empty()) poser_texte(securite_, t("a_savoir", {{"texte", p.securite}}));
-    if (!p.autrement.empty()) poser_texte(autrement_, t("autrement", {{"texte", p.autrement}}));
-    if (!p.source.empty()) poser_texte(source_, t("exercice_issu_de", {{"texte", p.source}}));
-    if (conseil_courant_) {
-        poser_texte(conseil_titre_, t("au_passage", {{"texte", conseil_courant_->title}}));
-        poser_texte(conseil_texte_, conseil_courant_->texte);
-        poser_texte(conseil_geste_, conseil_courant_->geste);
-    }
-}
-
-void PanneauPause::afficher_pause(const Pause& pause) {
-    for (QLabel* l : textes_a_largeur()) caler(l, largeur_texte_pause());
-    pause_courante_ = pause;
-    numero_fiche_ = moteur_.numero_phase();
-    const Pause& p = *pause_courante_;
-    conseil_courant_ = choisir_conseil(catalogue_.conseils, p, reglages_.cfg(), etat_choisi_, alea_);
-
-    conseil_index_.reset();
-    if (conseil_courant_) {
-        const auto c = std::find(catalogue_.conseils.begin(), catalogue_.conseils.end(), *conseil_courant_);
-        if (c != catalogue_.conseils.end()) conseil_index_ = static_cast<std::size_t>(c - catalogue_.conseils.begin());
-    }
+void PanneauPause::montrer_fiche() {
+    affichage_dessine_ = seance_.affichages();
+    for (QLabel* l : textes_a_largeur()) caler_etiquette(l, largeur_texte_pause());
     ecrire_fiche();
-
-    for (QWidget* w :
-         {cadre_illustration_, cadre_titre_, cadre_sous_titre_, etapes_zone_, cadre_securite_, cadre_autrement_,
-          cadre_citation_, navigation_, zone_ressenti_, etat_zone_, cadre_source_, conseil_zone_, ligne_actions_})
-        w->hide();
-    montrer_illustration(p);
-    cadre_titre_->show();
-    cadre_sous_titre_->show();
-    etapes_zone_->show();
-    cadre_securite_->setVisible(!p.securite.empty());
-    cadre_autrement_->setVisible(!p.autrement.empty());
-    navigation_->show();
-    cadre_source_->setVisible(!p.source.empty());
-    if (conseil_courant_) {
-        conseil_zone_->setContentsMargins(0, 10, 0, 0);
-        conseil_texte_->parentWidget()->setVisible(!conseil_courant_->texte.empty());
-        conseil_geste_->parentWidget()->setVisible(!conseil_courant_->geste.empty());
-        conseil_zone_->show();
-    }
-    // Putting a break off is the classic timer's: the office day's plan keeps its hours.
-    plus_tard_->setVisible(!moteur_.bureau_actif());
-    ligne_actions_->show();
-    // Whatever showed before (the question, a tile's answer), the card is what shows now.
-    cadre_card_->show();
-    ecran_ = Ecran::Exercice;
-
-    pause_index_ = 0;
-    peindre_etape();
-
+    montrer_illustration(*seance_.pause_courante());
+    cadre_de(titre_)->show();
+    cadre_de(sous_titre_)->show();
     // The card may not have had its real size yet.
     if (second_passage_) planificateur_.annuler(*second_passage_);
     second_passage_ = planificateur_.apres(SECOND_PASSAGE_MS, [this] {
@@ -454,152 +373,67 @@ void PanneauPause::afficher_pause(const Pause& pause) {
         ajuster_largeur_texte_pause();
         emit hauteur_changee();
     });
-    emit hauteur_changee();
+}
 
-    pause_affichee_a_ = moteur_.horloge().monotone();
-    maj_bouton_passer();
+void PanneauPause::ecrire_fiche() {
+    const Pause& p = *seance_.pause_courante();
+    poser_texte(titre_, p.title);
+    const long long minutes = std::max<long long>(1, arrondi_pair(p.duration / 60.0));
+    sous_titre_->setText(
+        qs(t("categorie_environ_min", {{"categorie", t("cat_" + p.category.value_or(""))}, {"minutes", minutes}})));
+    if (!p.securite.empty()) poser_texte(securite_, t("a_savoir", {{"texte", p.securite}}));
+    if (!p.autrement.empty()) poser_texte(autrement_, t("autrement", {{"texte", p.autrement}}));
+    if (!p.source.empty()) poser_texte(source_, t("exercice_issu_de", {{"texte", p.source}}));
+    if (const auto& c = seance_.conseil_courant()) {
+        poser_texte(conseil_titre_, t("au_passage", {{"texte", c->title}}));
+        poser_texte(conseil_texte_, c->texte);
+        poser_texte(conseil_geste_, c->geste);
+        cadre_de(conseil_texte_)->setVisible(!c->texte.empty());
+        cadre_de(conseil_geste_)->setVisible(!c->geste.empty());
+    }
 }
 
 void PanneauPause::peindre_etape() {
-    if (!pause_courante_) return;
-    const auto& steps = pause_courante_->steps;
-    if (steps.empty()) {
-        etapes_zone_->hide();
-        navigation_->hide();
-        cadre_citation_->hide();
-        return;
-    }
-    const int n = static_cast<int>(std::min<std::size_t>(steps.size(), 1'000'000));
-    pause_index_ = std::clamp(pause_index_, 0, n - 1);
-    position_->setText(qs(t("etape_n_sur_total", {{"n", pause_index_ + 1}, {"total", n}})));
-    poser_texte(etape_texte_, steps[static_cast<std::size_t>(pause_index_)]);
-    dessiner_jauge(n);
-    const bool derniere = pause_index_ == n - 1;
-    precedent_->set_ton(pause_index_ == 0 ? "discret" : "neutre");
+    const Pause& p = *seance_.pause_courante();
+    QWidget* cadre_citation = cadre_de(citation_);
+    cadre_citation->hide();
+    garder_place(cadre_citation, false);
+    if (p.steps.empty()) return;
+    const int n = static_cast<int>(std::min<std::size_t>(p.steps.size(), 1'000'000));
+    const int i = std::clamp(seance_.pause_index(), 0, n - 1);
+    position_->setText(qs(t("etape_n_sur_total", {{"n", i + 1}, {"total", n}})));
+    etape_texte_->setText(qs(p.steps[static_cast<std::size_t>(i)]));
+    // As high as the longest step, so that the buttons below stay where they are.
+    const int largeur = etape_texte_->minimumWidth() > 0 ? etape_texte_->minimumWidth() : largeur_texte_pause();
+    int hauteur = 0;
+    for (const std::string& etape : p.steps)
+        hauteur = std::max(hauteur, hauteur_lignes(etape_texte_, qs(etape), largeur));
+    etape_texte_->setFixedSize(largeur, hauteur);
+    jauge_->montrer(n, i);
+    const bool derniere = i == n - 1;
+    precedent_->set_ton(i == 0 ? "discret" : "neutre");
     suivant_->set_texte(t(derniere ? "cest_fait" : "bouton_suivant"));
-    emit hauteur_changee();
-    cadre_citation_->hide();
-    if (derniere && !pause_courante_->quote.empty()) {
-        poser_texte(citation_, pause_courante_->quote);
-        cadre_citation_->show();
-    }
+    if (p.quote.empty()) return;
+    // The quote of the last step keeps its place on the steps before, for
+    // the same reason.
+    poser_texte(citation_, p.quote);
+    garder_place(cadre_citation, seance_.ecran() == Ecran::Exercice);
+    cadre_citation->setVisible(derniere);
 }
 
-void PanneauPause::dessiner_jauge(int n) { jauge_->montrer(n, pause_index_); }
-
-void PanneauPause::etape_suivante() {
-    if (!pause_courante_) return;
-    if (pause_index_ + 1 < static_cast<int>(pause_courante_->steps.size())) {
-        ++pause_index_;
-        peindre_etape();
+void PanneauPause::garder_actions() {
+    if (ligne_actions_->isHidden()) {
+        garde_actions_->setFixedHeight(0);
         return;
     }
-    // "C'est fait" leads to another exercise; it does not end the break.
-    suite();
-}
-
-void PanneauPause::etape_precedente() {
-    if (!pause_courante_) return;
-    if (pause_index_ > 0) {
-        --pause_index_;
-        peindre_etape();
-    } else if (question_due()) {
-        montrer_etats();
-    }
-}
-
-void PanneauPause::montrer_etats() {
-    etat_choisi_.reset();
-    for (QWidget* w : {cadre_card_, cadre_source_, conseil_zone_, ligne_actions_}) w->hide();
-    etat_zone_->show();
-    for (CaseEtat* c : cases_) c->marquer(false);
-    ecran_ = Ecran::Question;
-    emit hauteur_changee();
-}
-
-void PanneauPause::choisir_etat(const std::string& zone) {
-    etat_choisi_ = zone;
-    for (CaseEtat* c : cases_) c->marquer(c->cle() == zone, accent_);
-    etat_zone_->hide();
-    cadre_card_->show();
-    montrer_choix();
-}
-
-void PanneauPause::pause_terminee() {
-    pause_faite_ = true;
-    for (QWidget* w : {navigation_, ligne_actions_, etapes_zone_, cadre_securite_}) w->hide();
-    if (conseil_courant_) {
-        conseil_zone_->setContentsMargins(14, 10, 14, 0);
-        conseil_zone_->show();
-    }
-    zone_ressenti_->show();
-    ecran_ = Ecran::Ressenti;
-    emit hauteur_changee();
-}
-
-void PanneauPause::noter_ressenti(const std::string& ressenti) {
-    pause_ressenti_ = ressenti;
-    majorer_entree_pause();
-    fermer_panneau_pause();
-}
-
-void PanneauPause::pause_passee() {
-    if (strict_restant() > 0) return;
-    pause_faite_ = false;
-    pause_ressenti_.clear();
-    majorer_entree_pause();
-    fermer_panneau_pause();
-}
-
-void PanneauPause::pause_suivante() {
-    if (pause_visible_) montrer_choix();
-}
-
-void PanneauPause::reporter_pause() {
-    if (moteur_.bureau_actif()) return;
-    const std::string& phase = moteur_.phase();
-    const std::string due = phase == "short" || phase == "long" ? phase : "short";
-    pause_faite_.reset();
-    pause_ressenti_.clear();
-    fermer_panneau_pause();
-    emit report_demande(due);
-}
-
-void PanneauPause::choisir_categorie(const std::string& cle) {
-    reglages_.changer(cles::pause_categorie, cle);
-    emit theme_demande();
-    if (pause_visible_) montrer_choix();
-}
-
-void PanneauPause::majorer_entree_pause() {
-    // Only the entry of the break closed last, until the next phase opens;
-    // otherwise the answers reach the entry when the break closes.
-    journal_.majorer_entree_pause(pause_faite_, pause_ressenti_, moteur_.horloge().maintenant());
-}
-
-void PanneauPause::completer_contexte(ContexteEntree& ctx) const {
-    if (!pause_courante_) return;
-    ctx.pause_id = pause_courante_->id.value_or("");
-    ctx.etat = etat_choisi_.value_or("");
-    ctx.pause_faite = pause_faite_;
-    ctx.ressenti = pause_ressenti_;
-}
-
-int PanneauPause::strict_restant() const {
-    if (!reglages_.cfg().booleen(cles::strict) || !pause_affichee_a_) return 0;
-    const double reste = STRICT_DELAI - (moteur_.horloge().monotone() - *pause_affichee_a_);
-    return static_cast<int>(std::clamp<std::int64_t>(arrondi_pair(reste), 0, STRICT_DELAI));
-}
-
-void PanneauPause::maj_bouton_passer() {
-    const int n = strict_restant();
-    if (n > 0) {
-        bouton_passer_->set_texte(t("passer_dans_n_s", {{"n", n}}));
-        bouton_passer_->set_ton("discret");
-    } else {
-        bouton_passer_->set_texte(t("bouton_passer"));
-        bouton_passer_->set_ton("neutre");
-    }
+    // What stands above the row, measured afresh: the labels' heights have
+    // just changed, and the frames around them do not know it yet.
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    int dessus = 0;
+    for (QWidget* w : {cadre_card_, etat_zone_, cadre_de(source_), conseil_zone_})
+        if (!w->isHidden()) dessus += w->sizeHint().height();
+    reserve_actions_ = std::max(reserve_actions_, dessus);
+    garde_actions_->setFixedHeight(reserve_actions_ - dessus);
 }
 
 int PanneauPause::largeur_illustration() const {
@@ -645,13 +479,21 @@ int PanneauPause::largeur_texte_pause() const {
 void PanneauPause::ajuster_largeur_texte_pause() {
     const int l = largeur_texte_pause();
     for (QLabel* label : textes_a_largeur())
-        if (label->minimumWidth() != l) caler(label, l);
+        if (label->minimumWidth() != l) caler_etiquette(label, l);
+    if (seance_.pause_courante() && seance_.ecran() != Ecran::Aucun) peindre_etape();
+}
+
+void PanneauPause::maj_bouton_passer() {
+    const int n = seance_.strict_restant();
+    // Waiting: greyed and deaf to presses, and said so to assistive technology.
+    bouton_passer_->set_texte(n > 0 ? t("passer_dans_n_s", {{"n", n}}) : t("bouton_passer"));
+    bouton_passer_->set_ton(n > 0 ? "discret" : "neutre");
+    bouton_passer_->setEnabled(n == 0);
 }
 
 void PanneauPause::apply_theme(const Palette& pal, const std::string& accent, const std::string& encre_securite) {
     pal_ = pal;
     accent_ = accent;
-    encre_securite_ = encre_securite;
     pause_card_->apply_theme(pal);
     illustration_->apply_fond(pal.card);
     const std::pair<QWidget*, std::string> encres[] = {
@@ -667,7 +509,7 @@ void PanneauPause::apply_theme(const Palette& pal, const std::string& accent, co
     for (Pilule* p : {terminer_, plus_tard_, bouton_passer_, une_autre_}) p->apply_theme(pal, accent, pal.bg);
     for (CaseEtat* c : cases_) {
         c->apply_theme(pal, accent);
-        c->marquer(ecran_ != Ecran::Question && etat_choisi_ && *etat_choisi_ == c->cle(), accent);
+        c->marquer(seance_.ecran() != Ecran::Question && seance_.etat_choisi() == c->cle(), accent);
     }
     maj_bouton_passer();
 }

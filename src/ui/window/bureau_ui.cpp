@@ -37,7 +37,7 @@ BureauUi::BureauUi(QWidget* colonne, Reglages& reglages, const Moteur& moteur, c
     bureau_nom_->setObjectName("bureau_nom");
     bureau_nom_->move(72, 11);
     bureau_switch_ = new Switch(
-        bureau_row_, actif(), [this](bool etat) { on_switch_bureau(etat); }, h.pal);
+        bureau_row_, actif(), [this](bool etat) { on_switch_bureau(etat); }, h.pal, accent_ou_defaut(h));
     bureau_switch_->setObjectName("bureau_switch");
     bureau_switch_->move(LARGEUR_COLONNE_D - 53, 7);
     switches_.push_back(bureau_switch_);
@@ -146,7 +146,7 @@ void BureauUi::apply_theme(const Habillage& h) {
     h_ = h;
     bureau_row_->set_couleurs(h.pal.bg, h.pal.card);
     encrer(bureau_nom_, h.pal.text);
-    bureau_switch_->apply_theme(h.pal);
+    bureau_switch_->apply_theme(h.pal, accent_ou_defaut(h));
     bureau_bandeau_->apply_theme(h.pal);
     encrer(bandeau_titre_, h.couleur("dej"));
     encrer(bandeau_texte_, h.pal.muted);

@@ -15,7 +15,7 @@ namespace korvel {
 
 namespace {
 
-constexpr int MARGE = 14;
+constexpr int MARGE = MARGE_CARTE;
 
 }  // namespace
 
@@ -35,15 +35,15 @@ CarteAide::CarteAide(QWidget* parent, std::string courriel, std::string site, co
     auto* pile = new QVBoxLayout(corps);
     pile->setContentsMargins(MARGE, 12, MARGE, 12);
     pile->setSpacing(0);
-    titre_ = etiquette(corps, texte(13, "bold"), Qt::AlignLeft);
+    titre_ = titre_carte(corps, "aide_titre");
     lier_texte(textes_, titre_, "assistance");
     note_ = etiquette(corps, texte(10), Qt::AlignLeft);
     note_->setWordWrap(true);
     lier_texte(textes_, note_, "aide_note", 380);
+    note_->setObjectName("aide_note");
     pile->addWidget(titre_);
     pile->addSpacing(2);
     pile->addWidget(note_);
-    pile->addSpacing(8);
     auto* rangee = new QHBoxLayout;
     rangee->setSpacing(8);
     if (!courriel_.empty()) {
@@ -56,10 +56,17 @@ CarteAide::CarteAide(QWidget* parent, std::string courriel, std::string site, co
                                   10, 28);
         rangee->addWidget(site_pilule_);
     }
-    rangee->addStretch(1);
-    pile->addLayout(rangee);
+    // A build without the maker's addresses keeps the note and the version.
+    if (courriel_pilule_ || site_pilule_) {
+        rangee->addStretch(1);
+        pile->addSpacing(8);
+        pile->addLayout(rangee);
+    } else {
+        delete rangee;
+    }
     pile->addSpacing(12);
     version_ = etiquette(corps, texte(10), Qt::AlignLeft);
+    version_->setObjectName("aide_version");
     version_->setText(qs(std::string(APP_NAME) + " " + VERSION));
     pile->addWidget(version_);
     aide_card_->lignes()->addWidget(corps);

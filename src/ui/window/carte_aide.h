@@ -25,7 +25,6 @@ public:
 
     Card* carte() const { return aide_card_; }
     // Nothing to open: the card is left out.
-    bool vide() const { return courriel_.empty() && site_.empty(); }
     void actualiser_langue() { textes_.relire(); }
     void apply_theme(const Habillage& h);
 

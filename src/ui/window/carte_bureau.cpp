@@ -73,7 +73,7 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     textes->setSpacing(4);
     auto* ligne_titre = new QHBoxLayout;
     ligne_titre->setSpacing(8);
-    titre_ = etiquette(bloc, texte(15, "bold"), Qt::AlignLeft | Qt::AlignVCenter);
+    titre_ = titre_carte(bloc, "bureau_titre");
     mention_ = new FondArrondi(bloc, 58, 20, 10, h.pal);
     mention_->setObjectName("bureau_mention");
     mention_texte_ = etiquette(mention_, texte(10, "bold"), Qt::AlignCenter);
@@ -88,7 +88,7 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     textes->addWidget(description_);
     rangee->addWidget(bloc, 1);
     switch_ = new Switch(entete, reglages_.cfg().booleen(cles::bureau), [&bureau](bool etat) { bureau.on_switch_bureau(etat); },
-                         h.pal);
+                         h.pal, accent_ou_defaut(h));
     switch_->setObjectName("bureau_card_switch");
     lier_legende(textes_, titre_, "journee_bureau", switch_);
     rangee->addWidget(switch_, 0, Qt::AlignVCenter);
@@ -128,7 +128,7 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
         champ->setTextMargins(0, 6, 0, 6);
         champ->setFixedWidth(QFontMetrics(chiffres).averageCharWidth() * c.largeur + 12);
         champ->setAttribute(Qt::WA_MacShowFocusRect, false);
-        champ->setFocusPolicy(Qt::ClickFocus);
+        champ->setFocusPolicy(Qt::StrongFocus);
         champ->setAutoFillBackground(true);
         lier_legende(textes_, legende, c.legende, champ);
         champ->installEventFilter(this);
@@ -205,7 +205,7 @@ void CarteBureau::apply_theme(const Habillage& h) {
     mention_->set_couleurs(h.pal.card, h.pal.elevated);
     encrer(mention_texte_, h.pal.muted);
     encrer(description_, h.pal.muted);
-    switch_->apply_theme(h.pal);
+    switch_->apply_theme(h.pal, accent_ou_defaut(h));
     encrer(bureau_card_->findChild<QWidget*>("bureau_sep"), h.pal.text, h.pal.separator);
     for (QLabel* l : legendes_) encrer(l, h.pal.muted);
     encrer_champs();

@@ -72,7 +72,7 @@ CarteCollection::CarteCollection(QWidget* parent, std::string site, const Habill
     badge_ = new BadgeCollection(corps, h);
     badge_->setObjectName("collection_badge");
     textes_.lier("menu_collection", [this](const std::string& s) { badge_->set_mot(s); });
-    titre_ = etiquette(corps, texte(15, "bold"), Qt::AlignLeft | Qt::AlignVCenter);
+    titre_ = titre_carte(corps, "collection_titre");
     lier_texte(textes_, titre_, "brisola");
     entete->addWidget(badge_, 0, Qt::AlignVCenter);
     entete->addWidget(titre_, 0, Qt::AlignVCenter);

@@ -37,7 +37,7 @@ CarteCouleurs::CarteCouleurs(QWidget* parent, Reglages& reglages, const Habillag
     pile->setSpacing(0);
 
     auto* entete = new QHBoxLayout;
-    titre_ = etiquette(corps, texte(15, "bold"), Qt::AlignLeft | Qt::AlignVCenter);
+    titre_ = titre_carte(corps, "couleurs_titre");
     lier_texte(textes_, titre_, "code_couleur");
     detail_ = etiquette(corps, texte(11), Qt::AlignRight | Qt::AlignVCenter);
     lier_texte(textes_, detail_, "chaque_phase_independante");
@@ -83,8 +83,15 @@ CarteCouleurs::CarteCouleurs(QWidget* parent, Reglages& reglages, const Habillag
     nuancier_note_ = etiquette(nuancier_zone_, texte(11), Qt::AlignLeft);
     nuancier_note_->setWordWrap(true);
     lier_texte(textes_, nuancier_note_, "encre_choisie_seule", 520);
-    auto* cadre_titre = avec_ecart(nuancier_zone_, nuancier_titre_, 8);
-    cadre_titre->layout()->setContentsMargins(MARGE_EDITEUR, 8, MARGE_EDITEUR, 4);
+    origine_ = new Pilule(nuancier_zone_, "", [this] { reprendre_couleur_origine(); }, h.pal, "neutre", 10, 24);
+    origine_->setObjectName("couleur_origine");
+    textes_.lier("couleur_origine", [this](const std::string& s) { origine_->set_texte(s); });
+    auto* cadre_titre = new QWidget(nuancier_zone_);
+    auto* ligne_titre = new QHBoxLayout(cadre_titre);
+    ligne_titre->setContentsMargins(MARGE_EDITEUR, 8, MARGE_EDITEUR, 4);
+    ligne_titre->addWidget(nuancier_titre_, 0, Qt::AlignVCenter);
+    ligne_titre->addStretch(1);
+    ligne_titre->addWidget(origine_, 0, Qt::AlignVCenter);
     editeur->addWidget(cadre_titre);
     auto* cadre_nuancier = avec_ecart(nuancier_zone_, nuancier_, 0);
     cadre_nuancier->layout()->setContentsMargins(MARGE_EDITEUR, 0, MARGE_EDITEUR, 0);
@@ -113,6 +120,7 @@ void CarteCouleurs::refresh_code_couleur() {
         r.modifier->set_ton(nuancier_phase_ == PHASES[i] ? "accent" : "neutre");
         r.modifier->apply_theme(h_.pal, h_.accent, h_.pal.card);
     }
+    origine_->apply_theme(h_.pal, h_.accent, h_.pal.card);
     encrer(titre_, h_.pal.text);
     encrer(detail_, h_.pal.muted);
     encrer(nuancier_titre_, h_.pal.muted);
@@ -145,6 +153,16 @@ void CarteCouleurs::choisir_couleur_phase(const std::string& couleur) {
         couleurs.set(*nuancier_phase_, Json(couleur));
     reglages_.changer(cles::couleurs_phases, std::move(couleurs));
     nuancier_->marquer(couleur);
+    emit couleurs_changees();
+}
+
+void CarteCouleurs::reprendre_couleur_origine() {
+    if (!nuancier_phase_) return;
+    Json couleurs(reglages_.cfg().objet(cles::couleurs_phases));
+    if (!couleurs.find(*nuancier_phase_)) return;
+    couleurs.erase(*nuancier_phase_);
+    reglages_.changer(cles::couleurs_phases, std::move(couleurs));
+    nuancier_->marquer(h_.couleur(*nuancier_phase_));
     emit couleurs_changees();
 }
 

@@ -38,6 +38,8 @@ public:
     void ouvrir_nuancier(const std::string& phase);
     // The edited phase takes the colour; its built-in one removes the user's.
     void choisir_couleur_phase(const std::string& couleur);
+    // Gives the phase being edited back the theme's own colour.
+    void reprendre_couleur_origine();
     void actualiser_langue();
     void apply_theme(const Habillage& h);
 
@@ -65,6 +67,7 @@ private:
     QLabel* nuancier_titre_ = nullptr;
     Nuancier* nuancier_ = nullptr;
     QLabel* nuancier_note_ = nullptr;
+    Pilule* origine_ = nullptr;
 };
 
 }  // namespace korvel

@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "i18n/strings.h"
 #include "storage/reglages.h"
 #include "ui/kit/card.h"
@@ -19,7 +22,7 @@ namespace korvel {
 
 namespace {
 
-constexpr int MARGE = 14;
+constexpr int MARGE = MARGE_CARTE;
 constexpr int MARGE_COULEUR = 20;
 constexpr int HAUTEUR_PILULE = 28;
 constexpr int LARGEUR_CURSEUR = LARGEUR_CONTENU - 2 - 2 * MARGE;
@@ -46,8 +49,7 @@ CarteOverlay::CarteOverlay(QWidget* parent, Reglages& reglages, const Habillage&
     pile->setSpacing(0);
 
     // Where to find it.
-    titre_ = etiquette(corps, texte(13), Qt::AlignLeft);
-    titre_->setObjectName("overlay_titre");
+    titre_ = titre_carte(corps, "overlay_titre");
     lier_texte(textes_, titre_, "minuteur_pose_ecran");
     QHBoxLayout* r = rangee(pile, 12);
     r->addWidget(titre_);
@@ -110,7 +112,7 @@ CarteOverlay::CarteOverlay(QWidget* parent, Reglages& reglages, const Habillage&
         g.valeur->setObjectName(qs(nom_cle(g.cle)) + QStringLiteral("_valeur"));
         r->addWidget(g.valeur);
         const Cle<TypeCle::Entier> cle = c.cle;
-        const int valeur = static_cast<int>(reglages_.cfg().entier(cle));
+        const int valeur = valeur_bornee(g);
         const Plage p = plage(cle);
         g.curseur = new Curseur(
             corps, static_cast<int>(p.min), static_cast<int>(p.max), valeur,
@@ -145,10 +147,10 @@ CarteOverlay::CarteOverlay(QWidget* parent, Reglages& reglages, const Habillage&
     r->addStretch(1);
     for (const StylePolice& style : POLICES_OVERLAY) {
         const std::string choix(style.cle);
-        // Each in its own face, under a name that is the same in both languages.
-        auto* p = new Pilule(
-            corps, std::string(style.libelle), [this, choix] { reglages_.changer(cles::overlay_police, choix); },
-            h.pal, "discret", 12, HAUTEUR_PILULE);
+        // Each in its own face.
+        auto* p = new Pilule(corps, t(style.libelle), [this, choix] { reglages_.changer(cles::overlay_police, choix); }, h.pal,
+                             "discret", 12, HAUTEUR_PILULE);
+        textes_.lier(std::string(style.libelle), [p](const std::string& s) { p->set_texte(s); });
         p->set_police(police(style.familles, 12));
         p->setObjectName(QString::fromStdString("police_" + choix));
         r->addSpacing(3);
@@ -185,12 +187,16 @@ CarteOverlay::CarteOverlay(QWidget* parent, Reglages& reglages, const Habillage&
 }
 
 void CarteOverlay::ecrire_valeur(const Glissiere& g, int valeur) {
-    g.valeur->setText(QString::number(valeur) + QStringLiteral(" %"));
+    g.valeur->setText(qs(t("pourcentage", {{"n", valeur}})));
+}
+
+int CarteOverlay::valeur_bornee(const Glissiere& g) const {
+    return static_cast<int>(plage(g.cle).borner(reglages_.cfg().entier(g.cle)));
 }
 
 void CarteOverlay::refresh_curseurs() {
     for (const Glissiere& g : glissieres_) {
-        const int valeur = static_cast<int>(reglages_.cfg().entier(g.cle));
+        const int valeur = valeur_bornee(g);
         g.curseur->set(valeur);
         ecrire_valeur(g, valeur);
     }
@@ -210,6 +216,7 @@ void CarteOverlay::ecrire_theme() {
 
 void CarteOverlay::actualiser_langue() {
     textes_.relire();
+    for (const Glissiere& g : glissieres_) ecrire_valeur(g, static_cast<int>(reglages_.cfg().entier(g.cle)));
     ecrire_theme();
     peindre_langues();
 }

@@ -70,6 +70,8 @@ private:
     void peindre_langues();
     void ecrire_theme();
     void ecrire_valeur(const Glissiere& g, int valeur);
+    // The setting of a slider within its range (the file may hold any number).
+    int valeur_bornee(const Glissiere& g) const;
 };
 
 }  // namespace korvel

@@ -36,7 +36,7 @@ CarteProgrammeUi::CarteProgrammeUi(QWidget* parent, Reglages& reglages, const st
     auto* pile = new QVBoxLayout(corps);
     pile->setContentsMargins(MARGE, 20, MARGE, 20);
     pile->setSpacing(0);
-    titre_ = etiquette(corps, texte(15, "bold"), Qt::AlignLeft);
+    titre_ = titre_carte(corps, "programme_titre");
     lier_texte(textes_, titre_, "sept_jours_mieux_pauses");
     detail_ = etiquette(corps, texte(13), Qt::AlignLeft);
     detail_->setWordWrap(true);

@@ -15,7 +15,7 @@ namespace korvel {
 
 namespace {
 
-constexpr int MARGE = 14;
+constexpr int MARGE = MARGE_CARTE;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ CarteRaccourcis::CarteRaccourcis(QWidget* parent, const Habillage& h) : QObject(
     auto* pile = new QVBoxLayout(corps);
     pile->setContentsMargins(MARGE, 12, MARGE, 12);
     pile->setSpacing(0);
-    titre_ = etiquette(corps, texte(13, "bold"), Qt::AlignLeft);
+    titre_ = titre_carte(corps, "raccourcis_titre");
     lier_texte(textes_, titre_, "raccourcis_clavier");
     note_ = etiquette(corps, texte(10), Qt::AlignLeft);
     note_->setWordWrap(true);

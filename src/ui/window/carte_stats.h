@@ -32,7 +32,7 @@ class OngletTexte;
 class CarteStats : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int MARGE = 14;
+    static constexpr int MARGE = 20;
     static constexpr int LARGEUR_LIGNE = 300;
 
     CarteStats(QWidget* parent, const Journal& journal, const std::vector<Pause>& pauses, const Horloge& horloge,

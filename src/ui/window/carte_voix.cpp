@@ -14,7 +14,7 @@ namespace korvel {
 
 namespace {
 
-constexpr int MARGE = 14;
+constexpr int MARGE = MARGE_CARTE;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ CarteVoixReglages::CarteVoixReglages(QWidget* parent, const Habillage& h) : QObj
     pile->setSpacing(12);
     auto* ligne = new QHBoxLayout;
     ligne->setSpacing(0);
-    titre_ = etiquette(corps, texte(13), Qt::AlignLeft | Qt::AlignVCenter);
+    titre_ = titre_carte(corps, "voix_titre");
     lier_texte(textes_, titre_, "voix");
     voix_nom_ = new Pilule(corps, "", [this] { emit voix_suivante_demandee(); }, h.pal, "neutre", 11, 28);
     voix_nom_->setObjectName("voix_nom");

@@ -51,6 +51,7 @@ const std::vector<CartesOptions::Groupe>& CartesOptions::GROUPES() {
           {cles::discret_barre, "opt_discret_barre_titre", "opt_discret_barre_detail"}}},
         {"grp_discretion",
          {{cles::silence_appel, "opt_silence_appel_titre", "opt_silence_appel_detail"},
+          {cles::discret_plein_ecran, "opt_discret_plein_ecran_titre", "opt_discret_plein_ecran_detail"},
           {cles::raccourci_global, "opt_raccourci_global_titre", "opt_raccourci_global_detail"}}},
     };
     return groupes;
@@ -91,7 +92,7 @@ CartesOptions::CartesOptions(QWidget* parent, Reglages& reglages, const Habillag
             textes->addWidget(detail);
             rangee->addWidget(bloc, 1);
             sw = new Switch(ligne, reglages_.cfg().booleen(cle), [this, cle](bool etat) { reglages_.changer(cle, etat); },
-                            h.pal);
+                            h.pal, accent_ou_defaut(h));
             sw->setObjectName(QStringLiteral("switch_") + qs(nom_cle(cle)));
             lier_legende(textes_, titre, option.titre, sw);
             rangee->addWidget(sw, 0, Qt::AlignVCenter);
@@ -135,7 +136,7 @@ void CartesOptions::apply_theme(const Habillage& h) {
     for (QLabel* l : titres_) encrer(l, h.pal.text);
     for (QLabel* l : details_) encrer(l, h.pal.muted);
     for (auto& [cle, sw] : switches_)
-        if (sw) sw->apply_theme(h.pal);
+        if (sw) sw->apply_theme(h.pal, accent_ou_defaut(h));
 }
 
 }  // namespace korvel

@@ -18,9 +18,12 @@ std::optional<FichierChoisi> dialogue_enregistrement(QWidget* parent, const QStr
     return FichierChoisi{fs::path(chemin.toStdU16String()), type};
 }
 
+QString type_csv() { return QString::fromStdString(t("export_type_csv")) + QStringLiteral(" (*.csv)"); }
+QString type_json() { return QString::fromStdString(t("export_type_json")) + QStringLiteral(" (*.json)"); }
+
 fs::path chemin_export(const FichierChoisi& choix) {
     fs::path chemin = choix.chemin;
-    if (!chemin.has_extension()) chemin += choix.type == QLatin1String(TYPE_JSON) ? ".json" : ".csv";
+    if (!chemin.has_extension()) chemin += choix.type.endsWith(QLatin1String("(*.json)")) ? ".json" : ".csv";
     return chemin;
 }
 
@@ -44,7 +47,7 @@ void ExportJournal::sur_export() {
     const fs::path depart = home_ / nom_export_defaut(date_locale(horloge_.maintenant()));
     const auto choix = choisir_(fenetre_, QString::fromStdString(t("export_dialog_titre")),
                                 QString::fromStdU16String(depart.u16string()),
-                                QStringLiteral("%1;;%2").arg(QLatin1String(TYPE_CSV), QLatin1String(TYPE_JSON)));
+                                type_csv() + QStringLiteral(";;") + type_json());
     if (!choix || choix->chemin.empty()) return;
     const auto ecrit = exporter_journal(journal_.historique(), chemin_export(*choix));
     if (!ecrit) {

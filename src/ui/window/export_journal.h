@@ -16,9 +16,10 @@ namespace korvel {
 
 class Journal;
 
-// The two file types offered, in this order; the same in both languages.
-inline constexpr const char* TYPE_CSV = "Tableur (CSV) (*.csv)";
-inline constexpr const char* TYPE_JSON = "Donnees completes (JSON) (*.json)";
+// The two file types offered, in this order, named in the current language:
+// "Tableur (CSV) (*.csv)".
+QString type_csv();
+QString type_json();
 
 // What the save dialog answers: the file chosen and the type selected.
 struct FichierChoisi {
@@ -35,7 +36,7 @@ std::optional<FichierChoisi> dialogue_enregistrement(QWidget* parent, const QStr
                                                      const QString& types);
 
 // The path the journal goes to: a name typed without an extension takes
-// that of the type selected.
+// that of the type selected (known by its pattern, whatever its language).
 std::filesystem::path chemin_export(const FichierChoisi& choix);
 
 // Exporting the journal from the link of the statistics card: asks where,

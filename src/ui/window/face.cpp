@@ -133,13 +133,16 @@ void Face::update_display() {
     // The title is written while something shows it: the window, or the task
     // bar of a minimised window. A withdrawn window gets it back in on_shown.
     if (!moteur_.finished() && (a_l_ecran || fenetre->isMinimized() || !natif))
-        draw("title", f.title, [this](const std::string& v) { titre_natif().poser(qs(v)); });
+        draw("title", f.title, [this](const std::string& v) { poser_titre(v); });
     // Nothing else is drawn for a window that is not on screen: on_shown
     // catches up when it comes back.
     if (!a_l_ecran) return;
     draw("clock", f.clock, [this](const std::string& v) { dessine_horloge(v); });
     if (!moteur_.finished()) {
-        draw("phase", f.phase, [this](const std::string& v) { phase_label_->setText(qs(v)); });
+        draw("phase", f.phase, [this](const std::string& v) {
+            phase_label_->setText(qs(v));
+            canvas_->set_phase(v);
+        });
         draw("cycle", f.cycle, [this](const std::string& v) { canvas_->set_cycle(v); });
         char arc[32];
         std::snprintf(arc, sizeof arc, "%.1f", f.arc);
@@ -164,11 +167,18 @@ void Face::afficher_fin(bool bureau) {
     canvas_->set_cycle(t(bureau ? "a_demain" : "toutes_sessions_faites"));
     canvas_->set_arc(0);
     phase_label_->setText(qs(t(bureau ? "phase_journee_terminee" : "phase_terminee")));
+    canvas_->set_phase(t(bureau ? "phase_journee_terminee" : "phase_terminee"));
 }
 
 void Face::set_titre(const std::string& titre) {
     cache_.insert_or_assign("title", titre);
+    poser_titre(titre);
+}
+
+void Face::poser_titre(const std::string& titre) {
     titre_natif().poser(qs(titre));
+    // The native title may bypass Qt's: a screen reader hears the window by this name.
+    canvas_->window()->setAccessibleName(qs(titre));
 }
 
 QString Face::titre() const { return titre_natif_ ? titre_natif_->titre() : QString(); }

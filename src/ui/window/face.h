@@ -91,6 +91,7 @@ private:
     TextesLies textes_;
 
     TitreNatif& titre_natif();
+    void poser_titre(const std::string& titre);
     void draw(std::string_view slot, const std::string& valeur, const std::function<void(const std::string&)>& ecrire);
 };
 

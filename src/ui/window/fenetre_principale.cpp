@@ -5,6 +5,10 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -13,7 +17,9 @@
 #include "core/identite.h"
 #include "i18n/libelles.h"
 #include "storage/reglages.h"
+#include "ui/kit/peinture.h"
 #include "ui/kit/switch.h"
+#include "ui/kit/widget_kit.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
 #include "ui/window/carte_bureau.h"
@@ -43,20 +49,54 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
     setAutoFillBackground(true);
     const Habillage h = habillage();
     auto* pile = new QVBoxLayout(this);
-    pile->setContentsMargins(MARGE_FENETRE, 20, MARGE_FENETRE, 20);
+    // The side margins are the header's, the view's and the actions' own:
+    // the view's scroll bar, when there is one, lies in the right margin.
+    pile->setContentsMargins(0, 20, 0, 20);
     pile->setSpacing(0);
     // The window's height follows its content; the width never changes.
     pile->setSizeConstraint(QLayout::SetNoConstraint);
 
-    entete_ = new Entete(this, h);
-    pile->addWidget(entete_);
+    auto* haut = new QWidget(this);
+    auto* lh = new QVBoxLayout(haut);
+    lh->setContentsMargins(MARGE_FENETRE, 0, MARGE_FENETRE, 0);
+    entete_ = new Entete(haut, h);
+    lh->addWidget(entete_);
+    pile->addWidget(haut);
+
+    defilement_ = new QScrollArea(this);
+    defilement_->setObjectName("defilement");
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setWidgetResizable(true);
+    defilement_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    defilement_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The wheel and the keys move the view; the frame itself is no stop for Tab.
+    defilement_->setFocusPolicy(Qt::NoFocus);
+    corps_ = new QWidget(defilement_);
+    corps_->setObjectName("corps");
+    auto* lc = new QVBoxLayout(corps_);
+    lc->setContentsMargins(MARGE_FENETRE, 0, MARGE_FENETRE, 0);
+    lc->setSpacing(0);
     // The settings' rhythm cards are built with the rhythms, then placed in the settings view.
-    vue_accueil_ = new VueAccueil(this, this, reglages, moteur, h);
-    pile->addWidget(vue_accueil_);
-    reglages_vue_ = new VueReglages(this, reglages, vue_accueil_->bureau(), vue_accueil_->rythmes(), contexte, h);
-    pile->addWidget(avec_ecart(this, reglages_vue_, 14));
+    vue_accueil_ = new VueAccueil(corps_, this, reglages, moteur, h);
+    lc->addWidget(vue_accueil_);
+    reglages_vue_ = new VueReglages(corps_, reglages, vue_accueil_->bureau(), vue_accueil_->rythmes(), contexte, h);
+    lc->addWidget(avec_ecart(corps_, reglages_vue_, 14));
     cadre_de(reglages_vue_)->hide();
+    lc->addStretch(1);
+    defilement_->setWidget(corps_);
+    pile->addWidget(defilement_);
+
+    pied_ = new QWidget(this);
+    pied_->setObjectName("pied");
+    auto* lp = new QVBoxLayout(pied_);
+    lp->setContentsMargins(MARGE_FENETRE, 0, MARGE_FENETRE, 0);
+    lp->setSpacing(0);
+    pile->addWidget(pied_);
     pile->addStretch(1);
+    // Whatever takes the keyboard stays in sight, arrows included.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* w) {
+        if (w && corps_->isAncestorOf(w)) defilement_->ensureWidgetVisible(w, 0, 12);
+    });
 
     ZoneRythmes& rythmes = vue_accueil_->rythmes();
     Face& face = vue_accueil_->face();
@@ -94,6 +134,9 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
     rythmes.refresh_rapide();
     setFixedWidth(LARGEUR_FENETRE);
     setFocusPolicy(Qt::StrongFocus);
+    // The window holds the keys until Tab gives them to a control: when it
+    // comes forward, Qt hands the focus back to whoever had it last.
+    setFocus(Qt::OtherFocusReason);
     // A click outside the intention field hands the keys back to the window.
     qApp->installEventFilter(this);
 }
@@ -115,6 +158,16 @@ Habillage FenetrePrincipale::habillage() const {
 void FenetrePrincipale::apply_theme() {
     const Habillage h = habillage();
     encrer(this, h.pal.text, h.pal.bg);
+    encrer(defilement_->viewport(), h.pal.text, h.pal.bg);
+    encrer(corps_, h.pal.text, h.pal.bg);
+    // The scroll bar, when there is one, in the theme's colours rather than the style's.
+    QPalette barre = defilement_->verticalScrollBar()->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Light, QPalette::Midlight})
+        barre.setColor(role, qcouleur(h.pal.bg));
+    for (auto role : {QPalette::Button, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        barre.setColor(role, qcouleur(h.pal.elevated));
+    defilement_->verticalScrollBar()->setPalette(barre);
+    WidgetKit::poser_couleurs_focus(this, h.accent, h.pal.bg);
     entete_->apply_theme(h);
     vue_accueil_->apply_theme(h, reduce_motion);
     reglages_vue_->apply_theme(h);
@@ -159,10 +212,58 @@ void FenetrePrincipale::_ajuster_maintenant() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (requetes_mise_en_page_ == avant) break;
     }
+    QLayout* lc = corps_->layout();
+    lc->activate();
+    const int vue = lc->hasHeightForWidth() ? lc->totalHeightForWidth(LARGEUR_FENETRE) : lc->totalSizeHint().height();
+    // Everything but the view: the margins, the header, the break's actions.
+    const int autour = l->contentsMargins().top() + l->contentsMargins().bottom() +
+                       entete_->parentWidget()->sizeHint().height() +
+                       (pied_->isVisibleTo(this) ? pied_->sizeHint().height() : 0);
+    const int place = std::max(0, hauteur_disponible() - autour);
+    const bool defile = vue > place;
+    defilement_->setVerticalScrollBarPolicy(defile ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // The scroll bar takes its width from the right margin, not from the content.
+    const int barre = defile ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, defilement_) : 0;
+    lc->setContentsMargins(MARGE_FENETRE, 0, std::max(0, MARGE_FENETRE - barre), 0);
+    defilement_->setFixedHeight(defile ? place : vue);
     l->activate();
     const int hauteur = l->hasHeightForWidth() ? l->totalHeightForWidth(LARGEUR_FENETRE) : l->totalSizeHint().height();
     ++ajustements_;
     setFixedSize(LARGEUR_FENETRE, hauteur);
+}
+
+int FenetrePrincipale::hauteur_disponible() const {
+    if (hauteur_disponible_) return *hauteur_disponible_;
+    const QScreen* ecran = screen();
+    if (!ecran) return QWIDGETSIZE_MAX;
+    // The frame the window manager adds, once the window has one.
+    const int cadre = isVisible() ? std::max(0, frameGeometry().height() - geometry().height()) : 0;
+    return ecran->availableGeometry().height() - cadre;
+}
+
+void FenetrePrincipale::set_hauteur_disponible(std::optional<int> hauteur) {
+    hauteur_disponible_ = hauteur;
+    ajuster_hauteur();
+}
+
+bool FenetrePrincipale::defile() const { return defilement_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn; }
+
+void FenetrePrincipale::poser_panneau(QWidget* panneau, QWidget* actions) {
+    vue_accueil_->poser_panneau(panneau);
+    if (!actions) return;
+    actions->setParent(pied_);
+    pied_->layout()->addWidget(actions);
+}
+
+void FenetrePrincipale::suivre_ecran(QScreen* ecran) {
+    if (ecran == ecran_suivi_) return;
+    if (ecran_suivi_) disconnect(ecran_suivi_, nullptr, this, nullptr);
+    ecran_suivi_ = ecran;
+    if (ecran) {
+        connect(ecran, &QScreen::availableGeometryChanged, this, &FenetrePrincipale::ajuster_hauteur);
+        connect(ecran, &QScreen::logicalDotsPerInchChanged, this, &FenetrePrincipale::ajuster_hauteur);
+    }
+    ajuster_hauteur();
 }
 
 void FenetrePrincipale::update_display() {
@@ -200,6 +301,7 @@ bool FenetrePrincipale::reglages_ouverts() const { return !cadre_de(reglages_vue
 void FenetrePrincipale::montrer_reglages() {
     if (reglages_ouverts()) return;
     vue_accueil_->hide();
+    pied_->hide();
     cadre_de(reglages_vue_)->show();
     entete_->set_reglages_ouverts(true);
     forcer_repeinture();
@@ -209,6 +311,7 @@ void FenetrePrincipale::cacher_reglages() {
     if (!reglages_ouverts()) return;
     cadre_de(reglages_vue_)->hide();
     vue_accueil_->show();
+    pied_->show();
     entete_->set_reglages_ouverts(false);
     forcer_repeinture();
 }
@@ -233,14 +336,14 @@ void FenetrePrincipale::ouvrir_horaires_bureau() {
 }
 
 void FenetrePrincipale::first_paint() {
-    if (isVisible()) {
-        hide();
-        QCoreApplication::processEvents();
-        show();
-        raise();
-    }
     vider_cache_affichage();
     update_display();
+    // Painted in place: hidden and shown again, the window would blink, a
+    // window manager might place it anew and a key typed meanwhile be lost.
+    if (isVisible()) {
+        repaint();
+        raise();
+    }
 }
 
 void FenetrePrincipale::on_shown() {
@@ -254,6 +357,8 @@ void FenetrePrincipale::showEvent(QShowEvent* event) {
     if (QWindow* natif = windowHandle(); natif && !expose_suivie_) {
         natif->installEventFilter(this);
         expose_suivie_ = true;
+        connect(natif, &QWindow::screenChanged, this, &FenetrePrincipale::suivre_ecran);
+        suivre_ecran(natif->screen());
     }
     on_shown();
 }
@@ -276,6 +381,56 @@ void FenetrePrincipale::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+std::vector<QWidget*> FenetrePrincipale::ordre_de_lecture() const {
+    struct Place {
+        QWidget* w;
+        QRect r;
+    };
+    std::vector<Place> places;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled() || w->window() != this)
+            continue;
+        places.push_back({w, QRect(w->mapTo(this, QPoint(0, 0)), w->size())});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.r.top() < b.r.top(); });
+    // A line gathers what stands beside its first element: a middle within
+    // its height. The round buttons, aligned on their bottoms, make one line.
+    std::vector<QWidget*> ordre;
+    for (std::size_t debut = 0; debut < places.size();) {
+        const QRect tete = places[debut].r;
+        std::size_t fin = debut + 1;
+        while (fin < places.size() && places[fin].r.center().y() <= tete.bottom()) ++fin;
+        std::stable_sort(places.begin() + static_cast<std::ptrdiff_t>(debut),
+                         places.begin() + static_cast<std::ptrdiff_t>(fin),
+                         [](const Place& a, const Place& b) { return a.r.left() < b.r.left(); });
+        for (std::size_t i = debut; i < fin; ++i) ordre.push_back(places[i].w);
+        debut = fin;
+    }
+    return ordre;
+}
+
+bool FenetrePrincipale::focusNextPrevChild(bool next) {
+    const std::vector<QWidget*> ordre = ordre_de_lecture();
+    if (ordre.empty()) return false;
+    QWidget* courant = focusWidget();
+    if (courant && courant != this && !courant->isVisible()) {
+        // The control went away with what it stood in: the keys go back to
+        // the window, whose single letters then act again.
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    const auto ici = std::find(ordre.begin(), ordre.end(), courant);
+    QWidget* cible = nullptr;
+    if (ici == ordre.end())
+        cible = next ? ordre.front() : ordre.back();
+    else if (next)
+        cible = std::next(ici) == ordre.end() ? ordre.front() : *std::next(ici);
+    else
+        cible = ici == ordre.begin() ? ordre.back() : *std::prev(ici);
+    cible->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void FenetrePrincipale::agir(ActionClavier action) {
     switch (action) {
     case ActionClavier::Toggle: emit toggle_demande(); break;
@@ -291,6 +446,24 @@ void FenetrePrincipale::agir(ActionClavier action) {
 bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* event) {
     if (event->type() == QEvent::LayoutRequest) {
         ++requetes_mise_en_page_;
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        auto* w = qobject_cast<QWidget*>(objet);
+        if (!w || w->window() != this) return false;
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+            clavier_ = w == this ? nullptr : w;
+        } else if (w != this && w != clavier_) {
+            // Coming forward, Qt hands the focus to the first control when it
+            // cannot tell who had it: the keys go back to the window, once
+            // Qt is done.
+            QMetaObject::invokeMethod(
+                this,
+                [this, w = QPointer<QWidget>(w)] {
+                    if (w && w->hasFocus() && w != clavier_) setFocus(Qt::ActiveWindowFocusReason);
+                },
+                Qt::QueuedConnection);
+        }
         return false;
     }
     if (event->type() == QEvent::Expose && objet == windowHandle()) {

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/horloge.h"
 #include "core/moteur.h"
 #include "ui/window/habillage.h"
 #include "ui/window/raccourcis.h"
 #include "ui/window/vue_reglages.h"
+
+class QScreen;
+class QScrollArea;
 
 namespace korvel {
 
@@ -23,8 +28,10 @@ class VueReglages;
 
 // The main window: the header and, below it, the home view or the settings
 // view. It is 680 pixels wide and as tall as what it shows, fitted once per
-// turn of the event loop however many elements appeared or went. It shows
-// the engine's state and hands the user's commands out as signals.
+// turn of the event loop however many elements appeared or went, but never
+// taller than its screen's work area: beyond it, the view scrolls under the
+// header, and the break's actions stay below it in sight. It shows the
+// engine's state and hands the user's commands out as signals.
 class FenetrePrincipale : public QWidget {
     Q_OBJECT
 public:
@@ -61,6 +68,15 @@ public:
     void ajuster_hauteur();
     void _ajuster_maintenant();
     int ajustements() const { return ajustements_; }
+    // The height the window may take: its screen's work area, less the
+    // window manager's frame; a test may give its own.
+    int hauteur_disponible() const;
+    void set_hauteur_disponible(std::optional<int> hauteur);
+    // The view scrolls: it is taller than the window leaves it.
+    bool defile() const;
+    QScrollArea* defilement() const { return defilement_; }
+    // The break panel in the home view, its action row below the scrolled view.
+    void poser_panneau(QWidget* panneau, QWidget* actions);
 
     // What the engine shows.
     void update_display();
@@ -91,6 +107,8 @@ public:
     // phase and its countdown) or closed.
     void set_panneau_ouvert(bool ouvert);
     bool panneau_ouvert() const { return panneau_ouvert_; }
+    // The controls Tab reaches now, in the order it reaches them.
+    std::vector<QWidget*> ordre_de_lecture() const;
 
 signals:
     void toggle_demande();
@@ -115,6 +133,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab walk the controls in reading order: line by line from
+    // the top, left to right within a line, as they lie now.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objet, QEvent* event) override;
@@ -126,6 +147,14 @@ private:
     Entete* entete_ = nullptr;
     VueAccueil* vue_accueil_ = nullptr;
     VueReglages* reglages_vue_ = nullptr;
+    QScrollArea* defilement_ = nullptr;
+    QWidget* corps_ = nullptr;
+    QWidget* pied_ = nullptr;
+    std::optional<int> hauteur_disponible_;
+    QScreen* ecran_suivi_ = nullptr;
+    // The control the user gave the keys to, by Tab, arrows or a click; none
+    // while the window holds them.
+    QPointer<QWidget> clavier_;
     std::optional<Planificateur::Id> _ajust_en_attente;
     int ajustements_ = 0;
     // Layout requests handled, anywhere in the program.
@@ -135,6 +164,8 @@ private:
     bool panneau_ouvert_ = false;
 
     void agir(ActionClavier action);
+    // A move to another screen, or a change of its work area or scale, fits the height again.
+    void suivre_ecran(QScreen* ecran);
     // The header's face: the break's phase and clock while the panel is open.
     void maj_entete();
 };

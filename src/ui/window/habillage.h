@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,11 @@ struct Habillage {
 
     std::string couleur(std::string_view phase) const { return couleur_phase(theme, phase, cfg); }
 };
+
+// The accent for a widget that keeps its own until the window knows the phase.
+inline std::optional<std::string> accent_ou_defaut(const Habillage& h) {
+    if (h.accent.empty()) return std::nullopt;
+    return h.accent;
+}
 
 }  // namespace korvel

@@ -36,9 +36,10 @@ Intention::Intention(QWidget* colonne_champ, QWidget* colonne_rappel, const Habi
     intention_entry_->setAlignment(Qt::AlignCenter);
     intention_entry_->setFont(texte(13));
     intention_entry_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    // Taken by a click only: when the window comes forward, its keys must
+    // Taken by a click or by Tab: when the window comes forward, the focus
+    // goes back where it was, the window itself at first, so that its keys
     // still drive the timer rather than type into the field.
-    intention_entry_->setFocusPolicy(Qt::ClickFocus);
+    intention_entry_->setFocusPolicy(Qt::StrongFocus);
     textes_.lier("objectif_session", [this](const std::string& s) {
         intention_caption_->setText(qs(s));
         intention_entry_->setAccessibleName(qs(s));
@@ -74,8 +75,13 @@ bool Intention::eventFilter(QObject* objet, QEvent* event) {
 
 void Intention::montrer_invite_intention() {
     intention_vide_ = true;
-    intention_entry_->setText(INVITE_INTENTION);
+    intention_entry_->setText(qs(t(INVITE_INTENTION)));
     encrer_intention();
+}
+
+void Intention::actualiser_langue() {
+    textes_.relire();
+    if (intention_vide_) intention_entry_->setText(qs(t(INVITE_INTENTION)));
 }
 
 void Intention::intention_focus() {

@@ -15,8 +15,8 @@ namespace korvel {
 
 class FondArrondi;
 
-// The intention field's placeholder, the same in both languages.
-inline constexpr const char* INVITE_INTENTION = "Facultatif : écris-le, ou laisse vide";
+// String key of the text the intention field shows while it is empty.
+inline constexpr const char* INVITE_INTENTION = "invite_intention";
 
 // The session's intention: a field in the right column and, once something
 // is written in it, a reminder under the clock. What the user types goes to
@@ -42,7 +42,7 @@ public:
     void intention_defocus();
     void refresh_rappel_intention();
     void apply_theme(const Habillage& h);
-    void actualiser_langue() { textes_.relire(); }
+    void actualiser_langue();
     // The intention, trimmed; empty while the placeholder shows.
     std::string intention_texte() const;
 

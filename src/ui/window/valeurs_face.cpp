@@ -29,7 +29,7 @@ ValeursFace valeurs_face(const Moteur& m, const Config& cfg, bool bureau) {
     const bool en_pause = !m.running() && m.remaining() < m.total() && (!bureau || m.plan_suspendu());
     f.title = f.clock + " " + APP_NAME + " - " + f.phase + (en_pause ? t("en_pause_suffixe") : "");
     if (bureau)
-        f.cycle = m.bureau_info();
+        f.cycle = texte_ligne_bureau(m.bureau_info());
     else if (m.phase() == "work")
         f.cycle = t("session_n_sur_total", {{"n", m.session()}, {"total", m.sessions_total()}});
     else
@@ -52,8 +52,14 @@ EtatBarre etat_barre(const Moteur& m, const Config& cfg) {
     e.secondes = f.secondes;
     e.couleur = couleur_phase(cfg.booleen(cles::dark) ? "dark" : "light", m.phase(), &cfg);
     e.encre = encre_sur(e.couleur);
-    // A finished series keeps the title the end gave the window.
-    e.infobulle = m.finished() ? std::string(APP_NAME) + " - " + minuscules(t("phase_terminee")) : f.title;
+    // A finished series keeps the title the end gave the window. Otherwise
+    // the minutes, as the icon: a tray host reads the tooltip back at each
+    // change, and a clock there would wake it, and us, every second.
+    const bool bureau = m.bureau_actif();
+    const bool en_pause = !m.running() && m.remaining() < m.total() && (!bureau || m.plan_suspendu());
+    e.infobulle = m.finished() ? std::string(APP_NAME) + " - " + minuscules(t("phase_terminee"))
+                               : t("infobulle_minutes", {{"phase", f.phase}, {"n", static_cast<long long>(std::ceil(f.secondes / 60))}}) +
+                                     (en_pause ? t("en_pause_suffixe") : "");
     return e;
 }
 

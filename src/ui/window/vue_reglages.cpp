@@ -6,6 +6,7 @@
 #include "storage/reglages.h"
 #include "ui/kit/card.h"
 #include "ui/kit/onglets_reglages.h"
+#include "ui/kit/peinture.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_aide.h"
 #include "ui/window/carte_bureau.h"
@@ -53,6 +54,7 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     onglets_reglages_ = new OngletsReglages(
         this, sections(), [this](const std::string& cle) { montrer_groupe(cle); }, h.pal, LARGEUR_CONTENU);
     onglets_reglages_->setObjectName("onglets_reglages");
+    onglets_reglages_->setAccessibleName(qs(t("sections_reglages")));
     pile->addWidget(onglets_reglages_);
     zone_reglages_ = new QWidget(this);
     zone_reglages_->setObjectName("zone_reglages");
@@ -98,10 +100,7 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     raccourcis_ = new CarteRaccourcis(zone_reglages_, h);
     ajouter_carte("raccourcis", raccourcis_->carte());
     aide_ = new CarteAide(zone_reglages_, contexte.courriel, contexte.site, h);
-    if (aide_->vide())
-        aide_->carte()->hide();
-    else
-        ajouter_carte("raccourcis", aide_->carte());
+    ajouter_carte("raccourcis", aide_->carte());
     connect(aide_, &CarteAide::lien_demande, this, &VueReglages::lien_demande);
 
     montrer_groupe(groupe_actif_);
@@ -140,6 +139,7 @@ std::vector<QWidget*> VueReglages::cartes(const std::string& groupe) const {
 
 void VueReglages::actualiser_langue() {
     for (const auto& [cle, libelle] : GROUPES()) onglets_reglages_->renommer(cle, t(libelle));
+    onglets_reglages_->setAccessibleName(qs(t("sections_reglages")));
     montrer_groupe(groupe_actif_);
     overlay_->actualiser_langue();
     options_->actualiser_langue();

@@ -58,7 +58,7 @@ void ZoneRythmes::construire_cartes(QWidget* reglages) {
         auto* cb = new QVBoxLayout(corps);
         cb->setContentsMargins(20, 20, 20, 0);
         cb->setSpacing(0);
-        settings_titre_ = etiquette(corps, texte(15, "bold"), Qt::AlignLeft);
+        settings_titre_ = titre_carte(corps, "settings_titre");
         lier_texte(textes_, settings_titre_, "durees");
         cb->addWidget(settings_titre_);
         cb->addSpacing(4);
@@ -95,9 +95,9 @@ void ZoneRythmes::construire_cartes(QWidget* reglages) {
         QVBoxLayout* lignes = favoris_card_->lignes();
         auto* corps = new QWidget(favoris_card_->contenu);
         auto* cb = new QVBoxLayout(corps);
-        cb->setContentsMargins(14, 12, 14, 14);
+        cb->setContentsMargins(MARGE_CARTE, 16, MARGE_CARTE, 14);
         cb->setSpacing(0);
-        favoris_titre_ = etiquette(corps, texte(13), Qt::AlignLeft);
+        favoris_titre_ = titre_carte(corps, "favoris_titre");
         lier_texte(textes_, favoris_titre_, "mes_rythmes");
         favoris_detail_ = etiquette(corps, texte(10), Qt::AlignLeft);
         favoris_detail_->setWordWrap(true);
@@ -129,7 +129,7 @@ void ZoneRythmes::appliquer_rythme(std::size_t index) {
 }
 
 void ZoneRythmes::enregistrer_favori() {
-    if (!korvel::enregistrer_favori(reglages_.modifier())) return;
+    if (!korvel::enregistrer_favori(reglages_.modifier(), nom_rythme_enregistre)) return;
     reglages_.sauver_bientot();
     refresh_rythmes();
 }
@@ -284,6 +284,7 @@ void ZoneRythmes::refresh_durees() {
 
 void ZoneRythmes::actualiser_langue() {
     refresh_rapide();
+    refresh_durees();
     textes_.relire();
     refresh_rythmes();
     refresh_favoris();

@@ -434,7 +434,7 @@ std::vector<Planche> planches(QWidget* hote, const std::string& theme_name) {
             auto* w = new GraphiqueSemaine(hote, pal, accent);
             w->resize(602, GraphiqueSemaine::HAUTEUR);
             std::array<JourTravail, 7> jours;
-            for (std::size_t i = 0; i < 7; ++i) jours[i] = {JOURS_COURTS[(i + 3) % 7], s.minutes[i], i == 6};
+            for (std::size_t i = 0; i < 7; ++i) jours[i] = {t(JOURS_COURTS[(i + 3) % 7]), s.minutes[i], i == 6};
             w->montrer(jours);
             pl.vignettes.push_back(vue(QString("graphique_semaine, %1").arg(s.legende), w));
         }

@@ -269,11 +269,11 @@ TEST(Polices, SizeAndStyle) {
 TEST(Polices, OverlayTypefaces) {
     const struct {
         std::string_view cle, libelle;
-    } cas[] = {{"rounded", "San Francisco"},
-               {"mono", "Digitale"},
-               {"condensed", "Condensee"},
-               {"serif", "San Francisco"},
-               {"", "San Francisco"}};
+    } cas[] = {{"rounded", "police_rounded"},
+               {"mono", "police_mono"},
+               {"condensed", "police_condensed"},
+               {"serif", "police_rounded"},
+               {"", "police_rounded"}};
     for (const auto& c : cas) EXPECT_EQ(police_overlay(c.cle).libelle, c.libelle) << c.cle;
     // With the faces shipped beside the program, the three choices look
     // different on any machine: none falls back to the same face as another.

@@ -79,13 +79,18 @@ TEST(OngletsReglages, HoverRepaintsOnlyWhenTheTabChanges) {
     EXPECT_EQ(peintures.apres_evenements(), 5);
 }
 
+// The bar lies on the settings view's surface: its rounded corners show that
+// surface, in both themes.
 TEST(OngletsReglages, TheActiveTabIsAPadOnTheRail) {
-    OngletsReglages o(nullptr, SIX, {}, CLAIR, 632);
-    const QImage img = rendu(o);
-    EXPECT_EQ(img.pixelColor(0, 0), QColor(CLAIR.card.c_str()));
-    EXPECT_EQ(img.pixelColor(10, 18), QColor(CLAIR.card.c_str())) << "pad of the active tab";
-    EXPECT_EQ(img.pixelColor(120, 18), QColor(CLAIR.elevated.c_str())) << "rail under the others";
-    EXPECT_EQ(img.pixelColor(20, 1), QColor(CLAIR.elevated.c_str()));
+    for (const Palette* pal : {&CLAIR, &SOMBRE}) {
+        OngletsReglages o(nullptr, SIX, {}, *pal, 632);
+        const QImage img = rendu(o);
+        for (QPoint coin : {QPoint(0, 0), QPoint(631, 0), QPoint(0, 35), QPoint(631, 35)})
+            EXPECT_EQ(img.pixelColor(coin), QColor(pal->bg.c_str())) << "corner " << coin.x() << "," << coin.y();
+        EXPECT_EQ(img.pixelColor(10, 18), QColor(pal->card.c_str())) << "pad of the active tab";
+        EXPECT_EQ(img.pixelColor(120, 18), QColor(pal->elevated.c_str())) << "rail under the others";
+        EXPECT_EQ(img.pixelColor(20, 1), QColor(pal->elevated.c_str()));
+    }
 }
 
 TEST(RailRapide, BoxesFromBothEdges) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 #include "storage/reglages.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_ecouteurs.h"
+#include "support/catalogue_de_test.h"
 #include "support/faux_temps.h"
 #include "ui/kit/card.h"
 #include "ui/kit/case_etat.h"
@@ -33,34 +35,7 @@
 namespace korvel {
 namespace {
 
-// Three breaks and one tip, each made to show one thing: a record with
-// everything (steps, quote, notes, source, a picture), one for the zone
-// "tete", one without steps.
-Contenus catalogue_de_test() {
-    Contenus c;
-    c.pauses.push_back({.id = "trois",
-                        .title = "Trois temps",
-                        .category = "corps",
-                        .duration = 90,
-                        .zones = {"nuque"},
-                        .steps = {"Un", "Deux", "Trois"},
-                        .quote = "Et voilà.",
-                        .securite = "Sans forcer.",
-                        .autrement = "Assis.",
-                        .source = "Une pratique connue"});
-    c.pauses.push_back({.id = "deux",
-                        .title = "Deux temps",
-                        .category = "mental",
-                        .duration = 150,
-                        .zones = {"tete"},
-                        .steps = {"A", "B"}});
-    c.pauses.push_back({.id = "muette", .title = "Sans étapes", .category = "yeux", .zones = {"yeux"}});
-    c.conseils.push_back({.signal = "nuque",
-                          .title = "Écran à hauteur",
-                          .texte = "Le haut de l'écran à hauteur des yeux.",
-                          .geste = "Recule l'écran d'une main."});
-    return c;
-}
+using test::catalogue_de_test;
 
 constexpr QRgb ROUGE = qRgb(0xd0, 0x31, 0x2a);
 
@@ -105,7 +80,7 @@ public:
 
     // The panel in a window of the program's width, heard by the engine as
     // the application wires it, with these settings (short phases in seconds).
-    void demarrer(const std::string& reglages_json = R"({"short": 60})") {
+    void demarrer(const std::string& reglages_json = R"({"short": 90})") {
         fenetre.reset();
         moteur.reset();
         pont.reset();
@@ -172,8 +147,26 @@ public:
         mise_en_page();
     }
 
+    // A part of the panel, by its name.
+    template <class T = QWidget>
+    T* enfant(const char* nom) const {
+        T* w = panneau->findChild<T*>(nom);
+        EXPECT_TRUE(w) << nom;
+        return w;
+    }
+    Pilule* bouton(const char* nom) const { return enfant<Pilule>(nom); }
+    QLabel* label(const char* nom) const { return enfant<QLabel>(nom); }
+    // The kit's widgets have no meta-object of their own: found by name, not by type.
+    std::vector<CaseEtat*> cases() const {
+        std::vector<CaseEtat*> v;
+        for (QWidget* w : panneau->findChildren<QWidget*>(QRegularExpression("^case_")))
+            v.push_back(static_cast<CaseEtat*>(w));
+        return v;
+    }
+    void appuyer(const char* nom) { appuyer(bouton(nom)); }
+
     void choisir_case(const std::string& zone) {
-        for (CaseEtat* c : panneau->cases())
+        for (CaseEtat* c : cases())
             if (c->cle() == zone) {
                 ASSERT_TRUE(visible(c));
                 QTest::mouseClick(c, Qt::LeftButton);
@@ -181,8 +174,9 @@ public:
         mise_en_page();
     }
 
+    const SeancePause& seance() const { return panneau->seance(); }
     std::string id_courant() const {
-        return panneau->pause_courante() ? panneau->pause_courante()->id.value_or("?") : std::string("none");
+        return seance().pause_courante() ? seance().pause_courante()->id.value_or("?") : std::string("none");
     }
 
     // Top of a widget in the panel's coordinates.
@@ -192,51 +186,50 @@ public:
     const EntreeJournal& derniere_entree() const { return journal->historique().back(); }
 };
 
-TEST_F(PanneauTest, ABreakOfOneMinuteShowsItsExerciseInTheOrderOfTheCard) {
+TEST_F(PanneauTest, AShortBreakShowsItsExerciseInTheOrderOfTheCard) {
     demarrer();
     vers_la_pause();
     ASSERT_TRUE(panneau->pause_visible());
-    EXPECT_FALSE(panneau->question_visible()) << "60 s is too short for the question";
+    EXPECT_EQ(seance().ecran(), SeancePause::Ecran::Exercice) << "90 s is too short for the question";
     EXPECT_EQ(ouvertures, std::vector<bool>{true});
     EXPECT_EQ(premiers_plans, 1);
     EXPECT_EQ(id_courant(), "trois");
-    ASSERT_TRUE(panneau->conseil_courant());
+    ASSERT_TRUE(seance().conseil_courant());
 
-    EXPECT_EQ(panneau->titre()->text(), "Trois temps");
-    EXPECT_EQ(panneau->sous_titre()->text(), "Corps - environ 2 min") << "90 s: 1.5 min rounds to even";
-    EXPECT_EQ(panneau->pause_source()->text(), "Exercice issu de : Une pratique connue");
+    EXPECT_EQ(label("titre")->text(), "Trois temps");
+    EXPECT_EQ(label("sous_titre")->text(), "Corps – environ 2 min") << "90 s: 1.5 min rounds to even";
+    EXPECT_EQ(label("source")->text(), "Exercice issu de\u00a0: Une pratique connue");
 
     // Top to bottom in the card, then below it.
-    const QWidget* suite_carte[] = {panneau->illustration(), panneau->titre(),         panneau->sous_titre(),
-                                    panneau->position(),     panneau->etape_texte(),   panneau->securite(),
-                                    panneau->autrement(),    panneau->bouton_suivant()};
+    const char* suite_carte[] = {"illustration", "titre",    "sous_titre", "position",
+                                 "etape_texte",  "securite", "autrement",  "bouton_suivant"};
     for (std::size_t i = 1; i < std::size(suite_carte); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(visible(suite_carte[i]));
-        EXPECT_LT(bas(suite_carte[i - 1]), haut(suite_carte[i]) + 1);
+        SCOPED_TRACE(suite_carte[i]);
+        ASSERT_TRUE(visible(enfant(suite_carte[i])));
+        EXPECT_LT(bas(enfant(suite_carte[i - 1])), haut(enfant(suite_carte[i])) + 1);
     }
-    const QWidget* dessous[] = {panneau->pause_card(), panneau->pause_source(), panneau->conseil_zone(),
-                                panneau->pause_ligne_actions()};
+    const char* dessous[] = {"pause_card", "source", "conseil_zone", "pause_ligne_actions"};
     for (std::size_t i = 1; i < std::size(dessous); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(visible(dessous[i]));
-        EXPECT_LE(bas(dessous[i - 1]), haut(dessous[i]));
+        SCOPED_TRACE(dessous[i]);
+        ASSERT_TRUE(visible(enfant(dessous[i])));
+        EXPECT_LE(bas(enfant(dessous[i - 1])), haut(enfant(dessous[i])));
     }
-    for (const QLabel* l : panneau->textes_a_largeur()) EXPECT_EQ(l->width(), 588) << "the card's 632 less 44";
-    EXPECT_EQ(panneau->pause_card()->width(), 632);
-    EXPECT_FALSE(visible(panneau->zone_ressenti()));
-    EXPECT_FALSE(visible(panneau->etat_zone()));
+    for (const char* nom : {"titre", "etape_texte", "securite", "autrement", "citation", "source"})
+        EXPECT_EQ(label(nom)->width(), 588) << nom << ": the card's 632 less 44";
+    EXPECT_EQ(enfant("pause_card")->width(), 632);
+    EXPECT_FALSE(visible(enfant("zone_ressenti")));
+    EXPECT_FALSE(visible(enfant("etat_zone")));
 }
 
 TEST_F(PanneauTest, AWaterReminderTakesTheTipsPlaceWithoutAGestureLine) {
-    demarrer(R"({"short": 60, "hydratation": true})");
+    demarrer(R"({"short": 90, "hydratation": true})");
     tirages = {0.0, 0.1, 0.0};  // the break, then below the reminder's chance, then the first reminder
     vers_la_pause();
-    ASSERT_TRUE(panneau->conseil_courant());
-    EXPECT_EQ(panneau->conseil_courant()->signal, "eau");
-    const auto labels = panneau->conseil_zone()->findChildren<QLabel*>();
+    ASSERT_TRUE(seance().conseil_courant());
+    EXPECT_EQ(seance().conseil_courant()->signal, "eau");
+    const auto labels = enfant("conseil_zone")->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 3);
-    EXPECT_EQ(labels[0]->text(), "Au passage : Un verre d'eau");
+    EXPECT_EQ(labels[0]->text(), "Au passage\u00a0: Un verre d'eau");
     EXPECT_TRUE(visible(labels[1]));
     EXPECT_FALSE(visible(labels[2])) << "a reminder has no gesture";
 }
@@ -253,47 +246,51 @@ TEST_F(PanneauTest, ACategoryChosenByHandDrivesTheNextChoiceAtOnce) {
 TEST_F(PanneauTest, InksFollowTheirRoles) {
     demarrer();
     vers_la_pause();
-    panneau->etape_suivante();
-    panneau->etape_suivante();
+    appuyer("bouton_suivant");
+    appuyer("bouton_suivant");
     const Palette pal = palette_du_theme("dark");
     const std::string accent = couleur_phase("dark", "short");
     const std::string dej = couleur_phase("dark", "dej");
     panneau->apply_theme(pal, accent, dej);
     const struct {
         const char* nom;
-        const QLabel* label;
         std::string encre;
     } cas[] = {
-        {"title", panneau->titre(), pal.text},     {"subtitle", panneau->sous_titre(), pal.muted},
-        {"position", panneau->position(), accent}, {"step", panneau->etape_texte(), pal.text},
-        {"quote", panneau->citation(), accent},    {"source", panneau->pause_source(), pal.muted},
-        {"safety note", panneau->securite(), dej}, {"other way", panneau->autrement(), pal.text},
+        {"titre", pal.text},  {"sous_titre", pal.muted}, {"position", accent}, {"etape_texte", pal.text},
+        {"citation", accent}, {"source", pal.muted},     {"securite", dej},    {"autrement", pal.text},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        ASSERT_TRUE(c.label);
-        EXPECT_EQ(c.label->palette().color(QPalette::WindowText), qcouleur(c.encre));
+        EXPECT_EQ(label(c.nom)->palette().color(QPalette::WindowText), qcouleur(c.encre));
     }
     // The picture keeps no background of its own: its corners and edges show the card.
-    QImage image(panneau->illustration()->size(), QImage::Format_RGB32);
+    auto* illustration = enfant<ImageArrondie>("illustration");
+    QImage image(illustration->size(), QImage::Format_RGB32);
     image.fill(Qt::black);
     {
         QPainter p(&image);
-        panneau->illustration()->peindre(p);
+        illustration->peindre(p);
     }
     EXPECT_EQ(image.pixel(image.width() / 2, 3), qcouleur(pal.card).rgb()) << "transparent, not black";
     EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2), ROUGE);
 }
 
+// Step after step the gauge lights up, the last step shows its quote, and
+// the buttons stay under the pointer.
 TEST_F(PanneauTest, TheGaugeLightsEveryStepUpToTheCurrentOne) {
+    catalogue.pauses[0].steps[1] =
+        "Deux, et une phrase assez longue pour tenir sur deux lignes au moins, voire trois "
+        "selon la police que le système prête à ce test.";
     demarrer();
     vers_la_pause();
     const Palette pal = palette_du_theme("light");
     const std::string accent = "#117a4b";
     panneau->apply_theme(pal, accent, couleur_phase("light", "dej"));
-    Jauge* jauge = panneau->jauge();
+    auto* jauge = enfant<Jauge>("jauge");
     EXPECT_EQ(jauge->width(), 62) << "3 bars of 18, 4 apart";
     EXPECT_EQ(jauge->height(), 3);
+    const int suivant_y = haut(bouton("bouton_suivant"));
+    const int actions_y = haut(enfant("pause_ligne_actions"));
     const struct {
         int etape;
         const char* position;
@@ -307,12 +304,13 @@ TEST_F(PanneauTest, TheGaugeLightsEveryStepUpToTheCurrentOne) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.etape);
-        while (panneau->pause_index() + 1 < c.etape) panneau->etape_suivante();
-        mise_en_page();
-        EXPECT_EQ(panneau->position()->text(), QString::fromUtf8(c.position));
-        EXPECT_EQ(panneau->bouton_precedent()->ton(), c.precedent_ton);
-        EXPECT_EQ(panneau->bouton_suivant()->texte(), c.suivant);
-        EXPECT_EQ(visible(panneau->citation()), c.citation);
+        while (seance().pause_index() + 1 < c.etape) appuyer("bouton_suivant");
+        EXPECT_EQ(label("position")->text(), QString::fromUtf8(c.position));
+        EXPECT_EQ(bouton("etape_precedente")->ton(), c.precedent_ton);
+        EXPECT_EQ(bouton("bouton_suivant")->texte(), c.suivant);
+        EXPECT_EQ(visible(label("citation")), c.citation);
+        EXPECT_EQ(haut(bouton("bouton_suivant")), suivant_y) << "the navigation stays where it is";
+        EXPECT_EQ(haut(enfant("pause_ligne_actions")), actions_y) << "and so do the actions";
         QImage image(jauge->size(), QImage::Format_RGB32);
         {
             QPainter p(&image);
@@ -322,21 +320,48 @@ TEST_F(PanneauTest, TheGaugeLightsEveryStepUpToTheCurrentOne) {
             EXPECT_EQ(image.pixel(barre * 22 + 9, 1), qcouleur(barre < c.etape ? accent : pal.separator).rgb())
                 << "bar " << barre;
     }
-    panneau->etape_precedente();
-    panneau->etape_precedente();
-    EXPECT_EQ(panneau->pause_index(), 0);
-    panneau->etape_precedente();
-    EXPECT_EQ(panneau->pause_index(), 0) << "no question on a short break: the first step stays";
-    EXPECT_FALSE(panneau->question_visible());
+    appuyer("etape_precedente");
+    appuyer("etape_precedente");
+    EXPECT_EQ(seance().pause_index(), 0);
+    appuyer("etape_precedente");
+    EXPECT_EQ(seance().pause_index(), 0) << "no question on a short break: the first step stays";
 }
 
-TEST_F(PanneauTest, DoneOnTheLastStepChainsToAnotherExercise) {
+// "Une autre" pressed again and again: the actions never move up under the
+// pointer when a shorter break comes.
+TEST_F(PanneauTest, TheActionRowStaysUnderThePointerThroughAnotherOne) {
+    catalogue.pauses[1].duration = 60;  // every break fits
     demarrer();
     vers_la_pause();
-    for (int i = 0; i < 3; ++i) panneau->etape_suivante();
-    EXPECT_EQ(id_courant(), "deux") << "the one on screen is avoided";
-    EXPECT_FALSE(panneau->pause_faite()) << "\"C'est fait\" does not finish the break";
-    EXPECT_EQ(panneau->pause_index(), 0);
+    ASSERT_EQ(id_courant(), "trois") << "the tallest card: a picture, notes, a source";
+    const int y = haut(enfant("pause_ligne_actions"));
+    for (const char* suivante : {"deux", "trois", "deux"}) {
+        appuyer("une_autre");
+        ASSERT_EQ(id_courant(), suivante);
+        EXPECT_EQ(haut(enfant("pause_ligne_actions")), y) << suivante;
+    }
+}
+
+// The last step's button finishes the exercise: the feeling, then thanks,
+// then the panel goes.
+TEST_F(PanneauTest, TheLastStepLeadsToTheFeelingAndAFeelingIsThanked) {
+    demarrer();
+    vers_la_pause();
+    for (int i = 0; i < 3; ++i) appuyer("bouton_suivant");
+    EXPECT_EQ(seance().pause_faite(), true);
+    EXPECT_TRUE(visible(enfant("zone_ressenti")));
+    EXPECT_EQ(label("question_ressenti")->text(), "Comment te sens-tu\u00a0?");
+    for (const char* cache : {"pause_ligne_actions", "bouton_suivant", "etape_texte", "securite"})
+        EXPECT_FALSE(visible(enfant(cache))) << cache;
+    EXPECT_TRUE(visible(label("citation"))) << "the last step's quote stays";
+    EXPECT_EQ(enfant("conseil_zone")->contentsMargins(), QMargins(14, 10, 14, 0));
+    appuyer("ressenti_mieux");
+    EXPECT_EQ(label("question_ressenti")->text(), "Noté, merci.");
+    EXPECT_FALSE(visible(bouton("ressenti_pareil")));
+    EXPECT_TRUE(panneau->pause_visible());
+    temps.avancer(SeancePause::MERCI_MS / 1000.0);
+    EXPECT_FALSE(panneau->pause_visible());
+    EXPECT_EQ(ouvertures, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PanneauTest, ARecordWithoutStepsShowsNoStepsNorNavigation) {
@@ -344,47 +369,37 @@ TEST_F(PanneauTest, ARecordWithoutStepsShowsNoStepsNorNavigation) {
     demarrer();
     vers_la_pause();
     ASSERT_EQ(id_courant(), "muette");
-    EXPECT_FALSE(visible(panneau->etape_texte()));
-    EXPECT_FALSE(visible(panneau->bouton_suivant()));
-    EXPECT_FALSE(visible(panneau->citation()));
-    EXPECT_FALSE(visible(panneau->illustration())) << "no picture for this break";
-    appuyer(panneau->bouton_terminer());
-    EXPECT_TRUE(visible(panneau->zone_ressenti()));
+    for (const char* cache : {"etape_texte", "bouton_suivant", "citation", "illustration"})
+        EXPECT_FALSE(visible(enfant(cache))) << cache;
+    appuyer("terminer");
+    EXPECT_TRUE(visible(enfant("zone_ressenti")));
 }
 
-TEST_F(PanneauTest, TheQuestionComesFirstOnALongBreakAndItsAnswerDrivesTheChoice) {
+TEST_F(PanneauTest, TheQuestionComesFirstOnALongBreakAndItsTilesLeadToTheExercise) {
     demarrer(R"({"short": 300})");
     vers_la_pause();
-    ASSERT_TRUE(panneau->question_visible());
-    EXPECT_FALSE(visible(panneau->pause_card()));
-    EXPECT_FALSE(visible(panneau->pause_ligne_actions()));
+    ASSERT_EQ(seance().ecran(), SeancePause::Ecran::Question);
+    EXPECT_TRUE(visible(enfant("etat_zone")));
+    EXPECT_FALSE(visible(enfant("pause_card")));
+    EXPECT_FALSE(visible(enfant("pause_ligne_actions")));
     // Two per row, 311 wide, 10 apart.
-    ASSERT_EQ(panneau->cases().size(), 8u);
+    ASSERT_EQ(cases().size(), 8u);
     for (std::size_t i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        const CaseEtat* c = panneau->cases()[i];
+        const CaseEtat* c = cases()[i];
         EXPECT_EQ(c->width(), 311);
         EXPECT_EQ(c->mapTo(panneau, QPoint(0, 0)).x(), i % 2 == 0 ? 0 : 321);
-        EXPECT_EQ(haut(c), haut(panneau->cases()[i % 2]) + static_cast<int>(i / 2) * 72);
+        EXPECT_EQ(haut(c), haut(cases()[i % 2]) + static_cast<int>(i / 2) * 72);
     }
     choisir_case("tete");
-    EXPECT_EQ(panneau->etat_choisi(), "tete");
     EXPECT_EQ(id_courant(), "deux") << "the one break for the head";
-    EXPECT_TRUE(visible(panneau->pause_card()));
-    EXPECT_FALSE(visible(panneau->etat_zone()));
-
-    // Past the last step, the question again, unmarked; a new answer, a new choice.
-    panneau->etape_suivante();
-    panneau->etape_suivante();
-    ASSERT_TRUE(panneau->question_visible());
-    EXPECT_FALSE(panneau->etat_choisi());
-    for (const CaseEtat* c : panneau->cases()) EXPECT_FALSE(c->choisie());
-    choisir_case("nuque");
-    ASSERT_EQ(id_courant(), "trois");
-    EXPECT_TRUE(panneau->cases()[1]->choisie());
-    // Back from the first step: the question again.
-    panneau->etape_precedente();
-    ASSERT_TRUE(panneau->question_visible());
+    EXPECT_TRUE(visible(enfant("pause_card")));
+    EXPECT_FALSE(visible(enfant("etat_zone")));
+    EXPECT_TRUE(cases()[4]->choisie());
+    // Back from the first step: the question again, unmarked.
+    appuyer("etape_precedente");
+    ASSERT_TRUE(visible(enfant("etat_zone")));
+    for (const CaseEtat* c : cases()) EXPECT_FALSE(c->choisie());
     choisir_case("yeux");
     EXPECT_EQ(id_courant(), "muette");
 }
@@ -396,41 +411,41 @@ TEST_F(PanneauTest, OpensKeepsAndClosesWithTheEngine) {
     EXPECT_FALSE(panneau->pause_visible()) << "a break not running yet";
     moteur->toggle();
     ASSERT_TRUE(panneau->pause_visible()) << "the break starts being timed";
+    EXPECT_EQ(premiers_plans, 1);
     moteur->toggle();
     EXPECT_TRUE(panneau->pause_visible()) << "paused: the exercise stays";
     moteur->toggle();
-
-    // The feeling question is not taken away by a refresh.
-    appuyer(panneau->bouton_terminer());
-    panneau->maj_panneau_pause();
-    EXPECT_TRUE(panneau->ressenti_visible());
-
-    // After the answer the panel closes; a refresh within the same break (the
-    // timer paused and started again) keeps it closed and keeps the answers.
-    appuyer(panneau->boutons_ressenti()[0]);
+    appuyer("bouton_passer");
     EXPECT_FALSE(panneau->pause_visible());
-    EXPECT_EQ(ouvertures, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(moteur->running());
-    EXPECT_EQ(moteur->phase(), "short");
-    const std::string faite = id_courant();
-    moteur->toggle();
-    moteur->toggle();
-    panneau->maj_panneau_pause();
-    EXPECT_FALSE(panneau->pause_visible());
-    EXPECT_EQ(panneau->pause_faite(), std::optional<bool>(true));
-    EXPECT_EQ(panneau->pause_ressenti(), "mieux");
-    EXPECT_EQ(id_courant(), faite);
-
-    // The break ends: its entry takes the answers; closed, and nothing kept
-    // for the next one to avoid.
-    temps.avancer(61.0);
+    EXPECT_TRUE(moteur->running()) << "the break goes on";
+    temps.avancer(91.0);
     EXPECT_EQ(moteur->phase(), "work");
-    ASSERT_FALSE(journal->historique().empty());
-    EXPECT_EQ(journal->historique().back().ressenti, "mieux");
-    EXPECT_EQ(journal->historique().back().pause_id, std::optional<std::string>(faite));
-    EXPECT_FALSE(panneau->pause_visible());
-    EXPECT_FALSE(panneau->pause_courante());
+    EXPECT_EQ(ouvertures, (std::vector<bool>{true, false}));
     EXPECT_TRUE(panneau->isHidden());
+}
+
+// An office-day reset in the middle of a break, then Play: the panel comes
+// back whole, with every action, the tip, or the question if it was asked.
+TEST_F(PanneauTest, AnOfficeDayResetThenPlayShowsThePanelWhole) {
+    plan.bureau = true;
+    plan.plan = {test::bloc(2, "short", 600)};
+    for (const bool question : {false, true}) {
+        SCOPED_TRACE(question ? "the question" : "an exercise");
+        demarrer();
+        moteur->toggle();
+        mise_en_page();
+        ASSERT_TRUE(panneau->pause_visible());
+        if (!question) choisir_case("nuque");  // the office break of 3000 s asks first
+        moteur->reset();
+        mise_en_page();
+        EXPECT_FALSE(panneau->pause_visible());
+        moteur->toggle();
+        mise_en_page();
+        ASSERT_TRUE(panneau->pause_visible());
+        EXPECT_EQ(visible(enfant("etat_zone")), question);
+        for (const char* nom : {"pause_card", "terminer", "bouton_passer", "une_autre", "conseil_zone"})
+            EXPECT_EQ(visible(enfant(nom)), !question) << nom;
+    }
 }
 
 TEST_F(PanneauTest, AnEmptyCatalogueNeverOpensThePanel) {
@@ -442,135 +457,67 @@ TEST_F(PanneauTest, AnEmptyCatalogueNeverOpensThePanel) {
     EXPECT_TRUE(moteur->running());
 }
 
+// In strict mode the waiting "Passer" counts down, looks unavailable and is
+// not pressed; the other actions never wait.
 TEST_F(PanneauTest, StrictModeHoldsOnlySkipForFortyFiveSeconds) {
     demarrer(R"({"short": 300, "demander_etat": false, "strict": true})");
     vers_la_pause();
-    Pilule* passer = panneau->bouton_passer();
+    Pilule* passer = bouton("bouton_passer");
     EXPECT_EQ(passer->texte(), "Passer dans 45 s");
-    EXPECT_EQ(passer->ton(), "discret");
-    appuyer(passer);
+    EXPECT_FALSE(passer->isEnabled());
+    // Muted: its text fainter than the neighbouring pill's, its fill nearer the background.
+    const auto peinture = [](const Pilule* p) {
+        QImage image(p->size(), QImage::Format_RGB32);
+        QPainter peintre(&image);
+        p->peindre(peintre);
+        return image;
+    };
+    const Palette pal = palette_du_theme("light");
+    const QImage attente = peinture(passer);
+    const QImage voisine = peinture(bouton("plus_tard"));
+    const auto ecart = [](QRgb a, const std::string& b) {
+        const QColor c = qcouleur(b);
+        return std::abs(qRed(a) - c.red()) + std::abs(qGreen(a) - c.green()) + std::abs(qBlue(a) - c.blue());
+    };
+    EXPECT_LT(ecart(attente.pixel(8, 15), pal.bg), ecart(voisine.pixel(8, 15), pal.bg));
+    QTest::mouseClick(passer, Qt::LeftButton);
     EXPECT_TRUE(panneau->pause_visible()) << "a press does nothing";
     temps.avancer(20.0);
     panneau->maj_bouton_passer();
     EXPECT_EQ(passer->texte(), "Passer dans 25 s");
-    appuyer(panneau->bouton_une_autre());
+    appuyer("une_autre");
     EXPECT_EQ(passer->texte(), "Passer dans 45 s") << "a new record, a new count";
     temps.avancer(45.0);
     panneau->maj_bouton_passer();
     EXPECT_EQ(passer->texte(), "Passer");
     EXPECT_EQ(passer->ton(), "neutre");
+    EXPECT_TRUE(passer->isEnabled());
     appuyer(passer);
     EXPECT_FALSE(panneau->pause_visible());
-    EXPECT_EQ(panneau->pause_faite(), false);
 
     // "Terminer" never waits.
     moteur->skip();
     temps.avancer(10.0);
     ASSERT_EQ(moteur->phase(), "short");
     EXPECT_EQ(passer->texte(), "Passer dans 45 s");
-    appuyer(panneau->bouton_terminer());
-    EXPECT_TRUE(panneau->ressenti_visible());
+    appuyer("terminer");
+    EXPECT_TRUE(visible(enfant("zone_ressenti")));
 }
 
-// What each way out of the exercise leaves in the break's entry, written
-// when the break phase closes.
-TEST_F(PanneauTest, TheBreaksEntryTakesWhatTheUserSaid) {
-    struct Cas {
-        const char* nom;
-        const char* reglages;
-        std::function<void(PanneauTest&)> agir;
-        std::string etat;
-        std::optional<bool> faite;
-        std::string ressenti;
-        bool sautee;
-    };
-    const Cas cas[] = {
-        {"finished, better", R"({"short": 120, "demander_etat": false})",
-         [](PanneauTest& t) {
-             t.appuyer(t.panneau->bouton_terminer());
-             t.appuyer(t.panneau->boutons_ressenti()[0]);
-         },
-         "", true, "mieux", false},
-        {"finished, worse", R"({"short": 120, "demander_etat": false})",
-         [](PanneauTest& t) {
-             t.appuyer(t.panneau->bouton_terminer());
-             t.appuyer(t.panneau->boutons_ressenti()[2]);
-         },
-         "", true, "moins_bien", false},
-        {"skipped on the panel", R"({"short": 120, "demander_etat": false})",
-         [](PanneauTest& t) { t.appuyer(t.panneau->bouton_passer()); }, "", false, "", false},
-        {"eyes, then the timer's skip", R"({"short": 120})",
-         [](PanneauTest& t) {
-             t.choisir_case("yeux");
-             t.temps.avancer(5.0);
-             t.moteur->skip();
-         },
-         "yeux", std::nullopt, "", true},
-        {"all is well: no zone written", R"({"short": 120})", [](PanneauTest& t) { t.choisir_case(""); }, "",
-         std::nullopt, "", false},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        demarrer(c.reglages);
-        vers_la_pause();
-        const std::size_t avant = journal->historique().size();
-        c.agir(*this);
-        if (moteur->phase() == "short") {
-            EXPECT_EQ(journal->historique().size(), avant) << "nothing written while the break runs";
-            EXPECT_TRUE(moteur->running()) << "the countdown goes on";
-            temps.avancer(121.0);
-        }
-        ASSERT_EQ(journal->historique().size(), avant + 1);
-        const EntreeJournal& e = derniere_entree();
-        EXPECT_EQ(e.type, "short");
-        EXPECT_FALSE(e.pause_id.empty());
-        EXPECT_EQ(e.etat, c.etat);
-        EXPECT_EQ(e.pause_faite, c.faite);
-        EXPECT_EQ(e.ressenti, c.ressenti);
-        EXPECT_EQ(e.sautee, c.sautee);
-        EXPECT_EQ(e.brut.find("\"etat\"") != std::string::npos, !c.etat.empty());
-    }
-}
-
-TEST_F(PanneauTest, AnAnswerNeverReachesAnEarlierBreak) {
-    demarrer();
+// The presses reach the break's entry, written when the phase closes.
+TEST_F(PanneauTest, ThePressesReachTheBreaksEntry) {
+    demarrer(R"({"short": 300})");
     vers_la_pause();
-    appuyer(panneau->bouton_passer());
-    temps.avancer(61.0 + 10.0);  // the break, then the second work session
-    ASSERT_EQ(moteur->phase(), "short");
-    mise_en_page();
-    const EntreeJournal premiere = journal->historique()[1];
-    ASSERT_EQ(premiere.pause_faite, false);
-    ASSERT_EQ(journal->historique().size(), 3u);
-    appuyer(panneau->bouton_terminer());
-    appuyer(panneau->boutons_ressenti()[1]);
-    EXPECT_EQ(journal->historique()[1], premiere);
-    EXPECT_EQ(journal->historique().size(), 3u);
-    temps.avancer(61.0);
-    EXPECT_EQ(journal->historique()[1], premiere);
-    EXPECT_EQ(derniere_entree().ressenti, "pareil");
-    EXPECT_EQ(derniere_entree().pause_faite, true);
-}
-
-// An answer given once its break's entry is written completes that entry,
-// as long as no other phase has opened since.
-TEST_F(PanneauTest, AnAnswerAfterItsBreakClosedCompletesThatEntry) {
-    demarrer(R"({"short": 120, "demander_etat": false})");
-    vers_la_pause();
-    appuyer(panneau->bouton_terminer());
-    temps.avancer(5.0);
-    moteur->toggle();  // paused: the feeling question stays
-    ASSERT_TRUE(panneau->ressenti_visible());
+    choisir_case("nuque");
+    appuyer("terminer");
+    appuyer("ressenti_moins_bien");
     const std::size_t avant = journal->historique().size();
-    moteur->skip();  // closes the break; the next work is at rest
+    temps.avancer(301.0);
     ASSERT_EQ(journal->historique().size(), avant + 1);
-    ASSERT_TRUE(journal->entree_pause());
+    EXPECT_EQ(derniere_entree().pause_id, "trois");
+    EXPECT_EQ(derniere_entree().etat, "nuque");
     EXPECT_EQ(derniere_entree().pause_faite, true);
-    EXPECT_TRUE(derniere_entree().ressenti.empty());
-    EXPECT_FALSE(panneau->pause_visible()) << "the break is over";
-    panneau->noter_ressenti("mieux");
-    EXPECT_EQ(derniere_entree().ressenti, "mieux");
-    EXPECT_NE(home.lire(".korvel_historique.json").find(R"("ressenti": "mieux")"), std::string::npos);
+    EXPECT_EQ(derniere_entree().ressenti, "moins_bien");
 }
 
 TEST_F(PanneauTest, LaterPutsTheSameBreakOffForFiveMinutesOfWork) {
@@ -578,7 +525,7 @@ TEST_F(PanneauTest, LaterPutsTheSameBreakOffForFiveMinutesOfWork) {
     vers_la_pause();
     temps.avancer(4.0);
     const std::size_t avant = journal->historique().size();
-    appuyer(panneau->bouton_plus_tard());
+    appuyer("plus_tard");
     EXPECT_FALSE(panneau->pause_visible());
     ASSERT_EQ(journal->historique().size(), avant + 1);
     const EntreeJournal& e = derniere_entree();
@@ -606,10 +553,9 @@ TEST_F(PanneauTest, LaterIsNotOfferedOnAnOfficeDay) {
     moteur->toggle();
     mise_en_page();
     ASSERT_TRUE(panneau->pause_visible());
-    EXPECT_FALSE(visible(panneau->bouton_plus_tard()));
-    panneau->reporter_pause();
-    EXPECT_TRUE(panneau->pause_visible()) << "nothing happens";
-    EXPECT_EQ(moteur->phase(), "short");
+    choisir_case("nuque");
+    EXPECT_FALSE(visible(bouton("plus_tard")));
+    EXPECT_TRUE(visible(bouton("une_autre")));
 }
 
 TEST_F(PanneauTest, TheIllustrationFollowsTheScreensHeight) {
@@ -620,8 +566,8 @@ TEST_F(PanneauTest, TheIllustrationFollowsTheScreensHeight) {
     for (const auto& c : cas) EXPECT_EQ(PanneauPause::largeur_pour_ecran(c.hauteur), c.cote) << c.hauteur.value_or(-1);
     demarrer();
     vers_la_pause();
-    EXPECT_EQ(panneau->illustration()->width(), panneau->largeur_illustration());
-    EXPECT_EQ(panneau->illustration()->height(), panneau->largeur_illustration());
+    EXPECT_EQ(enfant("illustration")->width(), panneau->largeur_illustration());
+    EXPECT_EQ(enfant("illustration")->height(), panneau->largeur_illustration());
 }
 
 TEST_F(PanneauTest, ALanguageSwitchRetextsTheControlsAndTheBreakShown) {
@@ -629,18 +575,21 @@ TEST_F(PanneauTest, ALanguageSwitchRetextsTheControlsAndTheBreakShown) {
     vers_la_pause();
     set_langue("en");
     panneau->actualiser_langue();
-    EXPECT_EQ(panneau->position()->text(), "Step 1 of 3");
-    EXPECT_EQ(panneau->bouton_suivant()->texte(), "Next");
-    EXPECT_EQ(panneau->bouton_precedent()->texte(), "Previous step");
-    EXPECT_EQ(panneau->bouton_terminer()->texte(), "Finish");
-    EXPECT_EQ(panneau->bouton_plus_tard()->texte(), "Later");
-    EXPECT_EQ(panneau->bouton_passer()->texte(), "Skip");
-    EXPECT_EQ(panneau->bouton_une_autre()->texte(), "Another one");
-    EXPECT_EQ(panneau->boutons_ressenti()[2]->texte(), "Worse");
-    EXPECT_EQ(panneau->cases()[7]->libelle(), "I'm doing fine");
-    EXPECT_EQ(panneau->sous_titre()->text(), "Body - about 2 min");
-    appuyer(panneau->bouton_une_autre());
-    EXPECT_EQ(panneau->sous_titre()->text(), "Mind - about 2 min");
+    const std::pair<const char*, const char*> boutons[] = {
+        {"bouton_suivant", "Next"},       {"etape_precedente", "Previous step"},
+        {"terminer", "Finish"},           {"plus_tard", "Later"},
+        {"bouton_passer", "Skip"},        {"une_autre", "Another one"},
+        {"ressenti_moins_bien", "Worse"},
+    };
+    for (const auto& [nom, texte] : boutons) EXPECT_EQ(bouton(nom)->texte(), texte) << nom;
+    EXPECT_EQ(label("position")->text(), "Step 1 of 3");
+    EXPECT_EQ(cases()[7]->libelle(), "I'm doing fine");
+    EXPECT_EQ(label("sous_titre")->text(), "Body – about 2 min");
+    appuyer("une_autre");
+    EXPECT_EQ(label("sous_titre")->text(), "Eyes – about 1 min");
+    appuyer("terminer");
+    appuyer("ressenti_pareil");
+    EXPECT_EQ(label("question_ressenti")->text(), "Noted, thanks.");
 }
 
 }  // namespace

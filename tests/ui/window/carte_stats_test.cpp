@@ -82,13 +82,13 @@ TEST_F(CarteStatsTest, FiguresOfThePeriodChosen) {
     });
     EXPECT_EQ(carte->stats_periode_active(), "jour");
     EXPECT_EQ(carte->valeurs(), (std::array<std::string, 4>{"1", "22 min", "1", "1"}));
-    EXPECT_EQ(carte->stat_utile()->text(), "Ce qui te fait le plus de bien : Regarder au loin");
+    EXPECT_EQ(carte->stat_utile()->text(), "Ce qui te fait le plus de bien\u00a0: Regarder au loin");
 
     QTest::mouseClick(carte->onglet("semaine"), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(carte->stats_periode_active(), "semaine");
     EXPECT_EQ(carte->valeurs(), (std::array<std::string, 4>{"2", "1h12", "2", "1"}));
     EXPECT_EQ(carte->stat_utile()->text(),
-              "2 jours travailles, 0h36 par jour en moyenne - Ce qui te fait le plus de bien : Regarder au loin");
+              "2 jours travaillés, 0h36 par jour en moyenne – Ce qui te fait le plus de bien\u00a0: Regarder au loin");
     const Habillage h = habillage();
     EXPECT_EQ(carte->onglet("semaine")->fond(), h.accent);
     EXPECT_EQ(carte->onglet("semaine")->encre(), encre_sur(h.accent));
@@ -105,14 +105,20 @@ TEST_F(CarteStatsTest, FiguresOfThePeriodChosen) {
 TEST_F(CarteStatsTest, AnEmptyJournal) {
     ouvrir({});
     EXPECT_EQ(carte->valeurs(), (std::array<std::string, 4>{"0", "0 min", "0", "0"}));
-    EXPECT_TRUE(carte->stat_utile()->parentWidget()->isHidden());
+    // Zeros and flat bars are not left to speak for themselves.
+    EXPECT_FALSE(carte->stat_utile()->parentWidget()->isHidden());
+    EXPECT_EQ(carte->stat_utile()->text(), "Pas encore de session aujourd'hui.");
     for (const JourTravail& j : carte->semaine_canvas()->jours()) EXPECT_EQ(j.minutes, 0);
+    set_langue("en");
+    carte->actualiser_langue();
+    EXPECT_EQ(carte->stat_utile()->text(), "No session yet today.");
+    EXPECT_EQ(carte->semaine_canvas()->jours()[6].libelle, "Tue");
 }
 
 TEST_F(CarteStatsTest, TheLineShowsOnlyWithSomethingToSay) {
     ouvrir({entree("2026-06-09", "work", 1500, true)});
     QWidget* ligne = carte->stat_utile()->parentWidget();
-    EXPECT_TRUE(ligne->isHidden());
+    EXPECT_TRUE(ligne->isHidden()) << "a session today and no break rated: nothing to say";
     QSignalSpy hauteur(carte.get(), &CarteStats::hauteur_changee);
 
     // A break rated "Mieux" is written, and the card refreshed as after every entry.

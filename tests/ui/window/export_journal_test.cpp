@@ -54,16 +54,16 @@ TEST_F(ExportTest, AsksWhereUnderTheDefaultName) {
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0].titre, "Exporter le journal");
     EXPECT_EQ(fs::path(questions[0].depart.toStdString()), home / "korvel-journal-2026-06-09.csv");
-    EXPECT_EQ(questions[0].types, "Tableur (CSV) (*.csv);;Donnees completes (JSON) (*.json)");
+    EXPECT_EQ(questions[0].types, "Tableur (CSV) (*.csv);;Données complètes (JSON) (*.json)");
     EXPECT_TRUE(liens.empty()) << "a cancel says nothing";
     EXPECT_EQ(home.fichiers(), std::vector<std::string>{std::string(HISTO_PATH)});
 }
 
 TEST_F(ExportTest, SavedThenTheLinkReadsAsBefore) {
-    reponse = FichierChoisi{home / "journal.csv", TYPE_CSV};
+    reponse = FichierChoisi{home / "journal.csv", type_csv()};
     exp->sur_export();
     EXPECT_EQ(home.lire("journal.csv"), texte_csv(journal->historique()));
-    EXPECT_EQ(liens, std::vector<std::string>{"Enregistré : journal.csv"});
+    EXPECT_EQ(liens, std::vector<std::string>{"Enregistré\u00a0: journal.csv"});
     temps.avancer(5.9);
     EXPECT_EQ(liens.size(), 1u);
     temps.avancer(0.2);
@@ -73,35 +73,37 @@ TEST_F(ExportTest, SavedThenTheLinkReadsAsBefore) {
     set_langue("en");
     exp->sur_export();
     EXPECT_EQ(liens.back(), "Saved: journal.csv");
+    EXPECT_EQ(questions.back().types, "Spreadsheet (CSV) (*.csv);;Full data (JSON) (*.json)");
 }
 
 TEST_F(ExportTest, AFailureStaysUntilTheNextExport) {
-    reponse = FichierChoisi{home / "journal.csv", TYPE_CSV};
+    reponse = FichierChoisi{home / "journal.csv", type_csv()};
     exp->sur_export();
-    reponse = FichierChoisi{home / "absent" / "journal.csv", TYPE_CSV};
+    reponse = FichierChoisi{home / "absent" / "journal.csv", type_csv()};
     exp->sur_export();
     EXPECT_EQ(liens.back(), "L'export a échoué");
     temps.avancer(60);
     EXPECT_EQ(liens.back(), "L'export a échoué") << "the earlier success does not come back over it";
-    reponse = FichierChoisi{home / "encore.csv", TYPE_CSV};
+    reponse = FichierChoisi{home / "encore.csv", type_csv()};
     exp->sur_export();
-    EXPECT_EQ(liens.back(), "Enregistré : encore.csv");
+    EXPECT_EQ(liens.back(), "Enregistré\u00a0: encore.csv");
 }
 
 TEST_F(ExportTest, TheTypeChosenCompletesABareName) {
     const struct {
         const char* nom;
-        const char* type;
+        QString type;
         const char* fichier;
     } cas[] = {
-        {"a", TYPE_CSV, "a.csv"},      {"b", TYPE_JSON, "b.json"},     {"c", "", "c.csv"},
-        {"d.txt", TYPE_JSON, "d.txt"}, {"e.JSON", TYPE_CSV, "e.JSON"},
+        {"a", type_csv(), "a.csv"},      {"b", type_json(), "b.json"},     {"c", "", "c.csv"},
+        {"d.txt", type_json(), "d.txt"}, {"e.JSON", type_csv(), "e.JSON"},
+        {"f", "Full data (JSON) (*.json)", "f.json"},  // chosen in English
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         EXPECT_EQ(chemin_export({home / c.nom, c.type}), home / c.fichier);
     }
-    reponse = FichierChoisi{home / "complet", TYPE_JSON};
+    reponse = FichierChoisi{home / "complet", type_json()};
     exp->sur_export();
     EXPECT_EQ(home.lire("complet.json"), texte_json_export(journal->historique()));
 }

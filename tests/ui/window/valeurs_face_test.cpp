@@ -56,10 +56,10 @@ TEST(Face, TitleLinesAndNote) {
     EXPECT_EQ(valeurs_face(m, cfg, false).title, "02:00 Korvel - Long break (paused)");
     test::FauxEcouteurs plan;
     plan.bureau = true;
-    plan.plan = {test::bloc(2, "work", 600, "Bloc 2")};
+    plan.plan = {test::bloc(2, "work", 600, {LigneBureau::Genre::Bloc, 2, 6, "11:35"})};
     Moteur bureau(cfg, temps, temps, {.bureau = &plan});
     bureau.reset();
-    EXPECT_EQ(valeurs_face(bureau, cfg, true).cycle, "Bloc 2");
+    EXPECT_EQ(valeurs_face(bureau, cfg, true).cycle, "Block 2 / 6 – ends at 11:35");
     EXPECT_EQ(valeurs_face(bureau, cfg, true).title, "10:00 Korvel - Focus") << "at rest the day follows the clock";
     bureau.toggle();
     bureau.toggle();
