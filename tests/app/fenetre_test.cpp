@@ -19,7 +19,7 @@
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "support/textes_coupes.h"
@@ -52,18 +52,8 @@
 namespace korvel {
 namespace {
 
-class FenetreTest : public ::testing::Test {
+class FenetreTest : public test::Demarrage {
 protected:
-    FenetreTest() { set_langue("fr"); }
-    ~FenetreTest() override { set_langue("fr"); }
-
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    std::unique_ptr<Korvel> k;
-
-    void demarrer() {
-        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::make_unique<test::FauxServices>());
-    }
     // The window on screen, as the user sees it.
     void montrer() {
         fenetre().show();
