@@ -143,7 +143,7 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
 
 FenetrePrincipale::~FenetrePrincipale() {
     qApp->removeEventFilter(this);
-    if (_ajust_en_attente) planificateur_.annuler(*_ajust_en_attente);
+    if (ajustement_en_attente_) planificateur_.annuler(*ajustement_en_attente_);
 }
 
 Habillage FenetrePrincipale::habillage() const {
@@ -196,12 +196,12 @@ void FenetrePrincipale::toggle_theme() {
 }
 
 void FenetrePrincipale::ajuster_hauteur() {
-    if (_ajust_en_attente) return;
-    _ajust_en_attente = planificateur_.apres(0, [this] { _ajuster_maintenant(); });
+    if (ajustement_en_attente_) return;
+    ajustement_en_attente_ = planificateur_.apres(0, [this] { ajuster_maintenant(); });
 }
 
-void FenetrePrincipale::_ajuster_maintenant() {
-    _ajust_en_attente.reset();
+void FenetrePrincipale::ajuster_maintenant() {
+    ajustement_en_attente_.reset();
     QLayout* l = layout();
     // Shown and hidden elements, and text grown deep in a card, reach the top
     // layout through posted layout requests, one level of nesting per round:
@@ -325,7 +325,7 @@ void FenetrePrincipale::basculer_reglages() {
 
 void FenetrePrincipale::forcer_repeinture() {
     // Qt repaints what was laid out again; the window takes its new height at once.
-    _ajuster_maintenant();
+    ajuster_maintenant();
     update();
 }
 

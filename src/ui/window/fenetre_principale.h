@@ -66,7 +66,7 @@ public:
 
     // The height fit: any number of requests in a turn give one fit.
     void ajuster_hauteur();
-    void _ajuster_maintenant();
+    void ajuster_maintenant();
     int ajustements() const { return ajustements_; }
     // The height the window may take: its screen's work area, less the
     // window manager's frame; a test may give its own.
@@ -155,7 +155,7 @@ private:
     // The control the user gave the keys to, by Tab, arrows or a click; none
     // while the window holds them.
     QPointer<QWidget> clavier_;
-    std::optional<Planificateur::Id> _ajust_en_attente;
+    std::optional<Planificateur::Id> ajustement_en_attente_;
     int ajustements_ = 0;
     // Layout requests handled, anywhere in the program.
     int requetes_mise_en_page_ = 0;
