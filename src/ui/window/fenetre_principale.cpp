@@ -37,6 +37,9 @@ namespace {
 
 // Deeper than any nesting of the window's elements.
 constexpr int TOURS_MISE_EN_PAGE = 32;
+// Sooner than any system's delay before a held key repeats (100 ms at the
+// quickest a desktop offers, 250 ms on Windows).
+constexpr quint64 REPETITION_AU_PLUS_TOT_MS = 80;
 
 }  // namespace
 
@@ -358,11 +361,27 @@ void FenetrePrincipale::closeEvent(QCloseEvent* event) {
     emit fermeture_demandee();
 }
 
+bool FenetrePrincipale::repetition(const QKeyEvent& event) const {
+    if (!event.isAutoRepeat()) return false;
+    // X11 has no repeat flag: Qt takes a release followed at once by a press
+    // of the same key at the same time for a held key. Two presses that piled
+    // up while the window was busy (opening the break panel on a loaded
+    // machine), or that a tool sent without a time, look just the same. A
+    // held key repeats only after the system's delay: sooner than that, the
+    // press is one of its own.
+    if (event.key() != touche_) return true;
+    const quint64 t = event.timestamp();
+    const quint64 ecart = t > touche_instant_ ? t - touche_instant_ : touche_instant_ - t;
+    return ecart >= REPETITION_AU_PLUS_TOT_MS;
+}
+
 void FenetrePrincipale::keyPressEvent(QKeyEvent* event) {
     const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (!event->isAutoRepeat() && mods == Qt::NoModifier) {
+    if (mods == Qt::NoModifier && !repetition(*event)) {
         for (const auto& r : RACCOURCIS()) {
             if (std::find(r.touches.begin(), r.touches.end(), event->key()) == r.touches.end()) continue;
+            touche_ = event->key();
+            touche_instant_ = event->timestamp();
             agir(r.action);
             event->accept();
             return;

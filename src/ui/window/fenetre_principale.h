@@ -141,7 +141,13 @@ private:
     bool expose_suivie_ = false;
     bool exposee_ = false;
     bool panneau_ouvert_ = false;
+    // The last press of a window key that acted, and its time: a held key's
+    // repeats are told from a press of its own by it.
+    int touche_ = 0;
+    quint64 touche_instant_ = 0;
 
+    // A repeat of a held key, which does not act again.
+    bool repetition(const QKeyEvent& event) const;
     void agir(ActionClavier action);
     // A move to another screen, or a change of its work area or scale, fits the height again.
     void suivre_ecran(QScreen* ecran);
