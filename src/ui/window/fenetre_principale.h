@@ -25,8 +25,9 @@ class VueAccueil;
 class VueReglages;
 
 // The main window: the header and, below it, the home view or the settings
-// view. It is 680 pixels wide and as tall as what it shows, fitted once per
-// turn of the event loop however many elements appeared or went, but never
+// view. It is 680 pixels wide and as tall as what it shows (the settings as
+// tall as their tallest section, whichever is shown), fitted once per turn
+// of the event loop however many elements appeared or went, but never
 // taller than its screen's work area: beyond it, the view scrolls under the
 // header, and the break's actions stay below it in sight. It shows the
 // engine's state and hands the user's commands out as signals.
