@@ -39,6 +39,7 @@
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_couleurs.h"
 #include "ui/window/cartes_options.h"
+#include "ui/window/carte_voix.h"
 #include "ui/window/entete.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/intention.h"
@@ -174,7 +175,8 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
 // all show; on a short one the window keeps to the work area and only a
 // section taller than that scrolls. Texts changed while their section was
 // out of sight count too: after a language change the English sections are
-// measured in English.
+// measured in English, and so is the voices' help, which takes a line more
+// once the voices are found, after start-up.
 TEST_F(VueReglagesTest, EverySectionKeepsOneWindowHeight) {
     demarrer();
     for (const int disponible : {2000, 540}) {
@@ -187,6 +189,9 @@ TEST_F(VueReglagesTest, EverySectionKeepsOneWindowHeight) {
             SCOPED_TRACE(langue);
             vue().montrer_groupe("pauses");
             k->langue().changer_langue(langue);
+            temps.avancer(0.05);
+            vue().voix().montrer_voix("Amélie", std::string(langue) + ": " + t("cliquer_nom_voix_suivante_n", {{"n", 3}}) +
+                                                    " " + t("cliquer_nom_voix_suivante_n", {{"n", 3}}));
             temps.avancer(0.05);
             const int hauteur = fenetre().height();
             EXPECT_LE(hauteur, disponible);

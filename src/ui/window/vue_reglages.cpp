@@ -99,6 +99,7 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     options_->ajouter_switch("bureau", bureau_->bureau_switch());
     voix_ = new CarteVoixReglages(zone_reglages_, h);
     ajouter_carte("alertes", voix_->carte());
+    connect(voix_, &CarteVoixReglages::hauteur_changee, this, &VueReglages::hauteur_changee);
 
     // The keys, and where to ask for help.
     raccourcis_ = new CarteRaccourcis(zone_reglages_, h);
