@@ -64,18 +64,18 @@ Overlay::Overlay(const Config& cfg, std::function<EtatOverlay()> etat, bool tran
 
 Overlay::~Overlay() = default;
 
-bool Overlay::en_anneau() const { return cfg_.texte("overlay_forme") == "anneau"; }
+bool Overlay::en_anneau() const { return cfg_.texte(cles::overlay_forme) == "anneau"; }
 
 std::span<const std::string_view> Overlay::familles() const {
-    return police_overlay(cfg_.texte("overlay_police")).familles;
+    return police_overlay(cfg_.texte(cles::overlay_police)).familles;
 }
 
 double Overlay::alpha_repos() const {
-    return std::clamp(static_cast<double>(cfg_.entier("overlay_alpha")) / 100.0, 0.05, 1.0);
+    return std::clamp(static_cast<double>(cfg_.entier(cles::overlay_alpha)) / 100.0, 0.05, 1.0);
 }
 
 std::string Overlay::couleur_chiffres() const {
-    const std::string choix = cfg_.texte("overlay_couleur");
+    const std::string choix = cfg_.texte(cles::overlay_couleur);
     if (choix.size() == 7 && choix[0] == '#') return choix;
     const EtatOverlay& e = affiche_;
     const std::string base = e.finished ? palette_du_theme(e.theme).muted : couleur_phase(e.theme, e.phase, &cfg_);
@@ -91,7 +91,7 @@ double Overlay::largeur_chiffres() const {
 
 void Overlay::mesurer() {
     Mesures m;
-    m.facteur = std::clamp(static_cast<double>(cfg_.entier("overlay_taille")) / 100.0, 0.5, 4.0);
+    m.facteur = std::clamp(static_cast<double>(cfg_.entier(cles::overlay_taille)) / 100.0, 0.5, 4.0);
     m.gabarit = static_cast<int>(affiche_.clock_text.empty() ? 5 : affiche_.clock_text.size());
     if (en_anneau()) {
         m.anneau = arrondi(ANNEAU_BASE * m.facteur);

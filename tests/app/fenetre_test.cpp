@@ -133,7 +133,7 @@ TEST_F(FenetreTest, WelcomeCardPagesAndHeight) {
     EXPECT_FALSE(visible(&accueil()));
     EXPECT_LT(fenetre().height(), haute) << "no empty band is left where the card was";
     EXPECT_EQ(fenetre().height(), hauteur_voulue());
-    EXPECT_TRUE(load_config(home.chemin()).booleen("accueil_vu"));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::accueil_vu));
     k.reset();
     demarrer();
     EXPECT_FALSE(visible(&accueil())) << "never again once seen";
@@ -179,7 +179,7 @@ TEST_F(FenetreTest, SkippingTheWelcomeInEnglish) {
     accueil().accueil_fermer();
     EXPECT_FALSE(visible(&accueil()));
     temps.avancer(1.0);
-    EXPECT_TRUE(load_config(home.chemin()).booleen("accueil_vu"));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::accueil_vu));
 }
 
 TEST_F(FenetreTest, TypingAnIntentionNeverTouchesTheTimer) {
@@ -238,15 +238,15 @@ TEST_F(FenetreTest, RhythmPillsAndQuickRail) {
     ASSERT_EQ(pilules.size(), 3u);
     EXPECT_EQ(pilules[0]->ton(), "accent");
     pilules[1]->activer_accessible();  // as a click does
-    EXPECT_EQ(cfg().entier("work"), 3000);
+    EXPECT_EQ(cfg().entier(cles::work), 3000);
     EXPECT_EQ(moteur().total(), 3000);
     EXPECT_EQ(rythmes().pilules_rythmes()[1]->ton(), "accent");
     temps.avancer(1.0);
-    EXPECT_EQ(load_config(home.chemin()).entier("work"), 3000);
+    EXPECT_EQ(load_config(home.chemin()).entier(cles::work), 3000);
 
     moteur().toggle();
     rythmes().ajuster_rapide(+1);
-    EXPECT_EQ(cfg().entier("work"), 3060);
+    EXPECT_EQ(cfg().entier(cles::work), 3060);
     EXPECT_EQ(moteur().total(), 3000) << "the running phase keeps its length";
     for (auto* p : rythmes().pilules_rythmes()) EXPECT_NE(p->ton(), "accent");
     moteur().toggle();  // paused: the next step resets the series
@@ -261,10 +261,10 @@ TEST_F(FenetreTest, ClickingPillsThatRebuildThemselves) {
     // The clicked pill is replaced while its own click is handled.
     QTest::mouseClick(rythmes().pilules_rythmes()[2], Qt::LeftButton, {}, QPoint(10, 10));
     QApplication::processEvents();
-    EXPECT_EQ(cfg().entier("work"), 1200);
+    EXPECT_EQ(cfg().entier(cles::work), 1200);
     EXPECT_EQ(rythmes().pilules_rythmes()[2]->ton(), "accent");
 
-    k->reglages().modifier().set("work", 2700);
+    k->reglages().modifier().set(cles::work, 2700);
     rythmes().enregistrer_favori();
     QApplication::processEvents();
     ASSERT_EQ(rythmes().pilules_rythmes().size(), 4u);
@@ -296,17 +296,17 @@ TEST_F(FenetreTest, ClickingPillsThatRebuildThemselves) {
 
 TEST_F(FenetreTest, DurationRailsFollowTheLock) {
     demarrer();
-    rythmes().ajuster_duree("work", +5);
-    EXPECT_EQ(cfg().entier("work"), 1800);
+    rythmes().ajuster_duree(cles::work, +5);
+    EXPECT_EQ(cfg().entier(cles::work), 1800);
     EXPECT_EQ(moteur().total(), 1800) << "at rest, a step resets the timer to the new length";
     moteur().toggle();
-    rythmes().ajuster_duree("work", +5);
-    EXPECT_EQ(cfg().entier("work"), 1800) << "locked while a phase runs";
+    rythmes().ajuster_duree(cles::work, +5);
+    EXPECT_EQ(cfg().entier(cles::work), 1800) << "locked while a phase runs";
     moteur().toggle();
-    rythmes().ajuster_duree("work", +5);
-    EXPECT_EQ(cfg().entier("work"), 1800) << "and while it is paused";
+    rythmes().ajuster_duree(cles::work, +5);
+    EXPECT_EQ(cfg().entier(cles::work), 1800) << "and while it is paused";
     moteur().reset();
-    rythmes().ajuster_duree("cycles", -1);
+    rythmes().ajuster_duree(cles::cycles, -1);
     EXPECT_EQ(moteur().sessions_total(), 3);
 }
 
@@ -338,7 +338,7 @@ TEST_F(FenetreTest, FaceFollowsTheTimerThroughTheCache) {
     moteur().toggle();
     EXPECT_EQ(legende_bouton->text(), "Reprendre");
     EXPECT_EQ(fenetre().windowTitle(), "12:30 Korvel - Travail (en pause)");
-    k->reglages().changer("cycles", 1);
+    k->reglages().changer(cles::cycles, 1);
     moteur().finish();
     EXPECT_EQ(canvas->horloge(), "00:00");
     EXPECT_EQ(canvas->arc(), 0.0);
@@ -353,7 +353,7 @@ TEST_F(FenetreTest, EveryControlHasAName) {
         SCOPED_TRACE(langue);
         home.ecrire(".korvel.json", std::string(R"({"en_secondes": true, "langue": ")") + langue + R"("})");
         demarrer();
-        k->reglages().modifier().set("work", 2700);
+        k->reglages().modifier().set(cles::work, 2700);
         rythmes().enregistrer_favori();  // a saved rhythm's row too
         int controles = 0;
         for (QWidget* w : fenetre().findChildren<QWidget*>()) {
@@ -439,7 +439,7 @@ TEST_F(FenetreTest, HeaderAndKeysInEnglish) {
     touche(&fenetre(), Qt::Key_D);
     EXPECT_EQ(fenetre().habillage().theme, "dark");
     temps.avancer(1.0);
-    EXPECT_TRUE(load_config(home.chemin()).booleen("dark"));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::dark));
 }
 
 // Every text in full, in both languages, in the program's own face: the
@@ -493,7 +493,7 @@ TEST_F(FenetreTest, TabFollowsTheReadingOrder) {
     EXPECT_EQ(nom_lu(QApplication::focusWidget()), "Journée de bureau");
     // A letter still reaches the window through a focused control.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_TRUE(cfg().booleen("bureau")) << "Space pressed the switch";
+    EXPECT_TRUE(cfg().booleen(cles::bureau)) << "Space pressed the switch";
     EXPECT_FALSE(moteur().running());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma);
     EXPECT_TRUE(fenetre().reglages_ouverts()) << "comma is the window's";

@@ -1,4 +1,5 @@
 #include "app/korvel.h"
+#include "app/presence_barre.h"
 
 #include "app/etat_publie.h"
 #include "alerts/alertes.h"
@@ -169,7 +170,7 @@ TEST_F(KorvelTest, ARunningTimerWakesOnceASecond) {
 }
 
 TEST_F(KorvelTest, QuitSavesAndStopsEveryTimer) {
-    k->reglages().changer("cycles", 6);
+    k->reglages().changer(cles::cycles, 6);
     touche(Qt::Key_Space);
     k->quit_app();
     EXPECT_TRUE(home.existe(".korvel.json")) << "a pending change is written at once";
@@ -183,7 +184,7 @@ TEST_F(KorvelTest, ChangesAreWrittenEvenWithoutAQuit) {
     touche(Qt::Key_D);
     EXPECT_FALSE(home.existe(".korvel.json")) << "written a moment later, with what follows";
     k.reset();
-    EXPECT_TRUE(load_config(home.chemin()).booleen("dark"));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::dark));
 }
 
 TEST_F(KorvelTest, PhasesReachTheJournal) {
@@ -238,7 +239,7 @@ TEST_F(KorvelTest, ClosingTheWindowQuits) {
 TEST_F(KorvelTest, OnlyANaturalPhaseEndAlerts) {
     set_langue("fr");
     k->glow().ecrans = [] { return std::vector<ScreenGlow::Ecran>{{{0, 0, 1280, 800}}}; };
-    k->reglages().modifier().set("work", 3);
+    k->reglages().modifier().set(cles::work, 3);
     touche(Qt::Key_R);
     touche(Qt::Key_Space);
     EXPECT_EQ(services->eveils.back(), true) << "kept awake while the timer runs";
@@ -266,8 +267,8 @@ TEST_F(KorvelTest, OnlyANaturalPhaseEndAlerts) {
 // first finished series of the day only; the card follows every entry.
 TEST_F(KorvelTest, TheDaySummaryWhenASeriesEnds) {
     set_langue("fr");
-    k->reglages().modifier().set("work", 3);
-    k->reglages().modifier().set("cycles", 1);
+    k->reglages().modifier().set(cles::work, 3);
+    k->reglages().modifier().set(cles::cycles, 1);
     touche(Qt::Key_R);
     touche(Qt::Key_Space);
     temps.avancer(3.1);
@@ -387,9 +388,9 @@ TEST_F(KorvelTest, TheFloatingTimerTakesTheThemeAndThePhase) {
 TEST_F(KorvelTest, KeysFAndMDriveTheFloatingTimer) {
     touche(Qt::Key_F);
     EXPECT_FALSE(k->flottant().existe());
-    EXPECT_FALSE(k->reglages().cfg().booleen("overlay"));
+    EXPECT_FALSE(k->reglages().cfg().booleen(cles::overlay));
     temps.avancer(1.0);
-    EXPECT_FALSE(load_config(home.chemin()).booleen("overlay")) << "saved";
+    EXPECT_FALSE(load_config(home.chemin()).booleen(cles::overlay)) << "saved";
     touche(Qt::Key_M);  // nothing to bring
     touche(Qt::Key_F, Qt::ShiftModifier);
     ASSERT_TRUE(k->flottant().existe());
@@ -403,7 +404,7 @@ TEST_F(KorvelTest, KeysFAndMDriveTheFloatingTimer) {
 
 TEST_F(KorvelTest, WithTheFloatingTimerCloseAndReduceFoldTheWindowAway) {
     touche(Qt::Key_Space);
-    ASSERT_TRUE(k->garde_en_vue());
+    ASSERT_TRUE(k->barre().garde_en_vue());
     k->flottant().overlay()->move(321, 123);
     QCloseEvent e;
     QApplication::sendEvent(&k->fenetre(), &e);
@@ -411,14 +412,14 @@ TEST_F(KorvelTest, WithTheFloatingTimerCloseAndReduceFoldTheWindowAway) {
     EXPECT_FALSE(k->fenetre().isVisible());
     EXPECT_TRUE(moteur().running()) << "the timer goes on";
     temps.avancer(1.0);
-    EXPECT_EQ(load_config(home.chemin()).texte("overlay_pos"), "+321+123") << "its place is saved";
-    k->show_main();
+    EXPECT_EQ(load_config(home.chemin()).texte(cles::overlay_pos), "+321+123") << "its place is saved";
+    k->barre().show_main();
     auto* reduire = k->fenetre().findChild<QWidget*>("reduire_btn");
     ASSERT_TRUE(reduire);
     QTest::mouseClick(reduire, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(k->fenetre().isVisible());
     EXPECT_FALSE(k->fenetre().isMinimized()) << "hidden, not in the task bar";
-    k->show_main();
+    k->barre().show_main();
     EXPECT_TRUE(k->fenetre().isVisible());
 }
 

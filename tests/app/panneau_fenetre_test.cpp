@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/korvel.h"
+#include "app/presence_barre.h"
 #include "app/langue.h"
 #include "breaks/catalogue.h"
 #include "core/couleurs.h"
@@ -122,7 +123,7 @@ TEST_F(PanneauFenetreTest, TheWindowComesForwardWhenABreakOpensItsPanel) {
     demarrer(R"({"short": 60})");
     k->moteur().toggle();
     // Folded away: hidden beside the floating timer, or minimised.
-    k->reduire();
+    k->barre().reduire();
     ASSERT_TRUE(!k->fenetre().isVisible() || k->fenetre().isMinimized());
     temps.avancer(5.0);
     EXPECT_TRUE(panneau().pause_visible());

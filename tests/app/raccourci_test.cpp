@@ -40,8 +40,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void basculer_option(bool on) {
-        k->reglages().changer("raccourci_global", on);
-        k->option_raccourci_changee();
+        k->reglages().changer(cles::raccourci_global, on);
     }
 };
 
@@ -90,7 +89,7 @@ TEST_F(RaccourciTest, RefusedByTheSystemTheOptionIsKept) {
     temps.avancer(0.2);
     EXPECT_EQ(trace.poses, 1);
     EXPECT_FALSE(k->raccourci().ok());
-    EXPECT_TRUE(k->reglages().cfg().booleen("raccourci_global"));
+    EXPECT_TRUE(k->reglages().cfg().booleen(cles::raccourci_global));
     trace.possible = true;
     basculer_option(false);
     basculer_option(true);

@@ -15,6 +15,7 @@
 
 #include "alerts/screen_glow.h"
 #include "app/korvel.h"
+#include "app/presence_barre.h"
 #include "app/langue.h"
 #include "core/couleurs.h"
 #include "core/moteur.h"
@@ -32,6 +33,7 @@
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/onglets_reglages.h"
 #include "ui/kit/lien_entete.h"
+#include "ui/kit/nuancier.h"
 #include "ui/kit/pilule.h"
 #include "ui/kit/rail_rapide.h"
 #include "ui/kit/switch.h"
@@ -252,16 +254,16 @@ TEST_F(VueReglagesTest, OptionRowsStoreAtOnceAndSetOffTheirEffects) {
     QWidget* ligne = voix->parentWidget();
     cliquer(ligne, QPoint(10, ligne->height() / 2));
     EXPECT_FALSE(voix->etat());
-    EXPECT_FALSE(cfg().booleen("voice"));
+    EXPECT_FALSE(cfg().booleen(cles::voice));
     temps.avancer(Reglages::DELAI_ECRITURE_MS / 1000.0);
-    EXPECT_FALSE(load_config(home.chemin()).booleen("voice")) << "written once the burst is over";
+    EXPECT_FALSE(load_config(home.chemin()).booleen(cles::voice)) << "written once the burst is over";
 
     // Keeping awake only while the timer runs, and let go of at once.
     services->eveils.clear();
     auto* eveil = element<Switch>("switch_awake");
     cliquer(eveil);
     cliquer(eveil);
-    EXPECT_TRUE(cfg().booleen("awake"));
+    EXPECT_TRUE(cfg().booleen(cles::awake));
     EXPECT_EQ(services->eveils, (std::vector<bool>{false, false})) << "stopped: the computer may sleep";
     k->moteur().toggle();
     EXPECT_EQ(services->eveils.back(), true);
@@ -273,12 +275,12 @@ TEST_F(VueReglagesTest, OptionRowsStoreAtOnceAndSetOffTheirEffects) {
     k->glow().start("#ff7d63");
     ASSERT_FALSE(k->glow().bandes().empty());
     cliquer(element<Switch>("switch_glow"));
-    EXPECT_FALSE(cfg().booleen("glow"));
+    EXPECT_FALSE(cfg().booleen(cles::glow));
     EXPECT_TRUE(k->glow().bandes().empty());
 
     // A flip by key moves the switch on screen too.
-    vue().options().toggle_option("strict");
-    EXPECT_EQ(element<Switch>("switch_strict")->etat(), cfg().booleen("strict"));
+    vue().options().toggle_option(cles::strict);
+    EXPECT_EQ(element<Switch>("switch_strict")->etat(), cfg().booleen(cles::strict));
 }
 
 TEST_F(VueReglagesTest, BothOfficeSwitchesFollowTheSetting) {
@@ -289,19 +291,19 @@ TEST_F(VueReglagesTest, BothOfficeSwitchesFollowTheSetting) {
     ASSERT_FALSE(rang->etat());
 
     cliquer(rang);
-    EXPECT_TRUE(cfg().booleen("bureau"));
+    EXPECT_TRUE(cfg().booleen(cles::bureau));
     EXPECT_TRUE(carte->etat());
     EXPECT_TRUE(element<QWidget>("bureau_ligne")->isVisibleTo(&vue())) << "the hours come with the mode";
 
     fenetre().montrer_reglages();
     cliquer(carte);
-    EXPECT_FALSE(cfg().booleen("bureau"));
+    EXPECT_FALSE(cfg().booleen(cles::bureau));
     EXPECT_FALSE(rang->etat());
 
     bureau.on_switch_bureau(true);
     fenetre().cacher_reglages();
     cliquer(element<Pilule>("bureau_bandeau_lien"));
-    EXPECT_FALSE(cfg().booleen("bureau"));
+    EXPECT_FALSE(cfg().booleen(cles::bureau));
     EXPECT_FALSE(rang->etat());
     EXPECT_FALSE(carte->etat());
 }
@@ -331,7 +333,7 @@ TEST_F(VueReglagesTest, PhaseColoursAndTheirEditor) {
         // The light theme's own purple is no choice of the user's there.
         couleurs.choisir_couleur_phase("#8a3af0");
         temps.avancer(Reglages::DELAI_ECRITURE_MS / 1000.0);
-        const Json::Object lu = load_config(home.chemin()).objet("couleurs_phases");
+        const Json::Object lu = load_config(home.chemin()).objet(cles::couleurs_phases);
         const bool gardee = std::any_of(lu.begin(), lu.end(), [](const Json::Member& m) { return m.first == "dej"; });
         EXPECT_EQ(gardee, c.entree_gardee) << c.sombre;
         EXPECT_EQ(couleur_phase(c.sombre ? "dark" : "light", "dej", &cfg()), "#8a3af0");
@@ -342,7 +344,7 @@ TEST_F(VueReglagesTest, PhaseColoursAndTheirEditor) {
         temps.avancer(Reglages::DELAI_ECRITURE_MS / 1000.0);
         EXPECT_EQ(couleur_phase("dark", "dej", &cfg()), PHASE_COLORS().at("dej"));
         EXPECT_EQ(couleur_phase("light", "dej", &cfg()), PHASE_COLORS_LIGHT().at("dej"));
-        EXPECT_TRUE(load_config(home.chemin()).objet("couleurs_phases").empty());
+        EXPECT_TRUE(load_config(home.chemin()).objet(cles::couleurs_phases).empty());
 
         cliquer(modifier);
         EXPECT_FALSE(couleurs.nuancier_phase());
@@ -432,7 +434,7 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
     EXPECT_EQ(fenetre().ajustements(), ajustements);
 
     k->langue().changer_langue("en");
-    EXPECT_EQ(cfg().texte("langue"), "en");
+    EXPECT_EQ(cfg().texte(cles::langue), "en");
     EXPECT_TRUE(fenetre().reglages_ouverts());
     EXPECT_EQ(vue().groupe_actif(), "alertes");
     EXPECT_EQ(fenetre().height(), hauteur_voulue());
@@ -495,34 +497,48 @@ TEST_F(VueReglagesTest, TheFloatingTimerCard) {
     demarrer();
     fenetre().montrer_reglages();
     vue().montrer_groupe("apparence");
-    ASSERT_TRUE(k->garde_en_vue()) << "the floating timer is on by default";
+    ASSERT_TRUE(k->barre().garde_en_vue()) << "the floating timer is on by default";
 
     // Theme: the pill names the other one.
     auto* theme = element<Pilule>("theme_btn");
     EXPECT_EQ(theme->texte(), "Mode sombre");
     cliquer(theme);
-    EXPECT_TRUE(cfg().booleen("dark"));
+    EXPECT_TRUE(cfg().booleen(cles::dark));
     EXPECT_EQ(theme->texte(), "Mode clair");
 
     // Size: a press on the slider's right end stores the largest size and shows it.
     auto* taille = element<Curseur>("overlay_taille");
     cliquer(taille, QPoint(taille->width() - 1, taille->height() / 2));
-    EXPECT_EQ(cfg().entier("overlay_taille"), 400);
+    EXPECT_EQ(cfg().entier(cles::overlay_taille), 400);
     EXPECT_EQ(element<QLabel>("overlay_taille_valeur")->text().toStdString(), "400\u00a0%");
 
     // Shape: stored, and the chosen pill marked.
     cliquer(element<Pilule>("forme_anneau"));
-    EXPECT_EQ(cfg().texte("overlay_forme"), "anneau");
+    EXPECT_EQ(cfg().texte(cles::overlay_forme), "anneau");
     EXPECT_EQ(element<Pilule>("forme_anneau")->ton(), "accent");
     EXPECT_EQ(element<Pilule>("forme_chiffres")->ton(), "neutre");
+    // Typeface and colour, marked the same way; a change made elsewhere moves the marks too.
+    cliquer(element<Pilule>("police_mono"));
+    EXPECT_EQ(element<Pilule>("police_mono")->ton(), "accent");
+    EXPECT_EQ(element<Pilule>("police_rounded")->ton(), "discret");
+    auto* suivre_phase = element<Pilule>("overlay_suivre_phase");
+    EXPECT_EQ(suivre_phase->ton(), "accent");
+    k->reglages().changer(cles::overlay_couleur, "#e0347a");
+    EXPECT_EQ(element<Nuancier>("overlay_nuancier")->choix(), "#e0347a");
+    EXPECT_EQ(suivre_phase->ton(), "neutre");
+    k->reglages().changer(cles::overlay_forme, "chiffres");
+    EXPECT_EQ(element<Pilule>("forme_chiffres")->ton(), "accent");
+    cliquer(suivre_phase);
+    EXPECT_EQ(cfg().texte(cles::overlay_couleur), "phase");
+    EXPECT_EQ(element<Nuancier>("overlay_nuancier")->choix(), std::nullopt);
 
     // The F key flips the option, and its switch in the alerts section moves along.
     auto* sw = element<Switch>("switch_overlay");
     QTest::keyClick(&fenetre(), Qt::Key_F);
-    EXPECT_FALSE(k->garde_en_vue());
+    EXPECT_FALSE(k->barre().garde_en_vue());
     EXPECT_FALSE(sw->etat());
     cliquer(sw);
-    EXPECT_TRUE(k->garde_en_vue());
+    EXPECT_TRUE(k->barre().garde_en_vue());
 
     // Language: the pill of the language in force is marked; the other switches.
     auto* fr = element<Pilule>("langue_fr");

@@ -24,6 +24,8 @@
 #include "ui/window/carte_accueil.h"
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_couleurs.h"
+#include "ui/window/carte_overlay.h"
+#include "ui/window/carte_voix.h"
 #include "ui/window/entete.h"
 #include "ui/window/face.h"
 #include "ui/window/intention.h"
@@ -113,6 +115,14 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
     connect(&vue_accueil_->bureau(), &BureauUi::horaires_demandes, this, &FenetrePrincipale::ouvrir_horaires_bureau);
     connect(&reglages_vue_->bureau(), &CarteBureau::clavier_rendu, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(&reglages_vue_->couleurs(), &CarteCouleurs::couleurs_changees, this, &FenetrePrincipale::apply_theme);
+    connect(&reglages_vue_->voix(), &CarteVoixReglages::voix_suivante_demandee, this,
+            &FenetrePrincipale::voix_suivante_demandee);
+    connect(&reglages_vue_->voix(), &CarteVoixReglages::essai_demande, this, &FenetrePrincipale::essai_voix_demande);
+    connect(reglages_vue_, &VueReglages::lien_demande, this, &FenetrePrincipale::lien_demande);
+    connect(&reglages_vue_->overlay(), &CarteOverlay::ramener_demande, this,
+            &FenetrePrincipale::ramener_minuteur_demande);
+    connect(&reglages_vue_->overlay(), &CarteOverlay::theme_demande, this, &FenetrePrincipale::toggle_theme);
+    connect(&reglages_vue_->overlay(), &CarteOverlay::langue_demandee, this, &FenetrePrincipale::langue_demandee);
     connect(&face, &Face::toggle_demande, this, &FenetrePrincipale::toggle_demande);
     connect(&face, &Face::reset_demande, this, &FenetrePrincipale::reset_demande);
     connect(&face, &Face::skip_demande, this, &FenetrePrincipale::skip_demande);
@@ -143,7 +153,7 @@ FenetrePrincipale::~FenetrePrincipale() {
 
 Habillage FenetrePrincipale::habillage() const {
     Habillage h;
-    h.theme = reglages_.cfg().booleen("dark") ? "dark" : "light";
+    h.theme = reglages_.cfg().booleen(cles::dark) ? "dark" : "light";
     h.pal = palette_du_theme(h.theme);
     h.cfg = &reglages_.cfg();
     h.accent = h.couleur(moteur_.phase());
@@ -186,7 +196,7 @@ void FenetrePrincipale::actualiser_langue() {
 }
 
 void FenetrePrincipale::toggle_theme() {
-    reglages_.changer("dark", !reglages_.cfg().booleen("dark"));
+    reglages_.changer(cles::dark, !reglages_.cfg().booleen(cles::dark));
     apply_theme();
 }
 
@@ -496,5 +506,17 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* event) {
     }
     return false;
 }
+
+std::string FenetrePrincipale::clock_text() const { return vue_accueil_->face().clock_text(); }
+
+CarteVoix& FenetrePrincipale::carte_voix() const { return reglages_vue_->voix(); }
+
+void FenetrePrincipale::montrer_accueil() { vue_accueil_->accueil().montrer_accueil(); }
+
+void FenetrePrincipale::placer_stats(CarteStats* carte) { reglages_vue_->placer_stats(carte); }
+
+void FenetrePrincipale::poser_panneau(QWidget* panneau) { vue_accueil_->poser_panneau(panneau); }
+
+void FenetrePrincipale::activer_champs_bureau(bool actifs) { reglages_vue_->bureau().activer_champs(actifs); }
 
 }  // namespace korvel

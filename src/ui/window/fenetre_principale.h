@@ -19,6 +19,8 @@ class QScrollArea;
 
 namespace korvel {
 
+class CarteStats;
+class CarteVoix;
 class Entete;
 class Reglages;
 class VueAccueil;
@@ -89,6 +91,18 @@ public:
     void on_shown();
     // The session's intention, for the journal.
     std::string intention_texte() const;
+    // The clock as the face shows it, for what shows it elsewhere.
+    std::string clock_text() const;
+    // The voice card of the settings, which the alerts fill.
+    CarteVoix& carte_voix() const;
+    // The first-run welcome card, when it was never closed.
+    void montrer_accueil();
+    // The statistics card goes in the settings' tracking section; the break
+    // panel under the home view's columns.
+    void placer_stats(CarteStats* carte);
+    void poser_panneau(QWidget* panneau);
+    // The office-day fields take input only while the timer does not run.
+    void activer_champs_bureau(bool actifs);
 
     // The break panel opened (the columns give way, the header shows the
     // phase and its countdown) or closed.
@@ -110,6 +124,13 @@ signals:
     void raccourci(ActionClavier action);
     // The window was re-coloured; what lives in it but is not its own follows.
     void theme_applique(const Habillage& h);
+    // From the settings: the voice card's two actions, a link, the floating
+    // timer called to the pointer, another language.
+    void voix_suivante_demandee();
+    void essai_voix_demande();
+    void lien_demande(const std::string& adresse);
+    void ramener_minuteur_demande();
+    void langue_demandee(const std::string& langue);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -96,7 +96,7 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     // The alerts: the options by group, then the voice.
     options_ = new CartesOptions(zone_reglages_, reglages, h);
     for (Card* c : options_->cartes()) ajouter_carte("alertes", c);
-    options_->ajouter_switch("bureau", bureau_->bureau_switch());
+    options_->ajouter_switch(cles::bureau, bureau_->bureau_switch());
     voix_ = new CarteVoixReglages(zone_reglages_, h);
     ajouter_carte("alertes", voix_->carte());
     connect(voix_, &CarteVoixReglages::hauteur_changee, this, &VueReglages::hauteur_changee);

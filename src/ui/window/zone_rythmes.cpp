@@ -62,15 +62,17 @@ void ZoneRythmes::construire_cartes(QWidget* reglages) {
         lier_texte(textes_, settings_titre_, "durees");
         cb->addWidget(settings_titre_);
         cb->addSpacing(4);
-        const std::pair<const char*, const char*> rangs[] = {
-            {"work", "phase_travail"}, {"short", "phase_pause"}, {"long", "phase_pause_longue"}, {"cycles", "cycles"}};
+        const std::pair<Cle<TypeCle::Entier>, const char*> rangs[] = {{cles::work, "phase_travail"},
+                                                                      {cles::short_, "phase_pause"},
+                                                                      {cles::long_, "phase_pause_longue"},
+                                                                      {cles::cycles, "cycles"}};
         for (const auto& [cle, libelle] : rangs) {
             cb->addSpacing(8);
             auto* rang = new QHBoxLayout;
             rang->setSpacing(0);
             auto* legende_rail = etiquette(corps, texte(12), Qt::AlignLeft | Qt::AlignVCenter);
             legende_rail->setFixedWidth(QFontMetrics(legende_rail->font()).averageCharWidth() * 14);
-            const std::string c = cle;
+            const Cle<TypeCle::Entier> c = cle;
             auto* rail = new RailRapide(corps, {-5, -1, 1, 5}, [this, c](int pas) { ajuster_duree(c, pas); }, h_.pal,
                                         210, 32, std::string("card"), 12);
             textes_.lier(libelle, [legende_rail, rail](const std::string& s) {
@@ -144,7 +146,7 @@ void ZoneRythmes::renommer_favori(std::size_t index, const std::string& texte_no
     refresh_pilules();
 }
 
-void ZoneRythmes::ajuster_duree(const std::string& cle, int pas) {
+void ZoneRythmes::ajuster_duree(Cle<TypeCle::Entier> cle, int pas) {
     if (!korvel::ajuster_duree(reglages_.modifier(), cle, pas, moteur_.durees_verrouillees())) return;
     reglages_.sauver_bientot();
     if (!moteur_.running()) emit remise_demandee();
@@ -165,7 +167,7 @@ void ZoneRythmes::ajuster_rapide(int pas) {
 void ZoneRythmes::refresh_rapide() {
     rapide_titre_->setText(qs(titre_rapide(moteur_.phase())));
     rapide_rail_->setAccessibleName(rapide_titre_->text());
-    rapide_rail_->set_valeur(texte_rail(reglages_.cfg(), cible_rapide(moteur_.phase())));
+    rapide_rail_->set_valeur(texte_rail(reglages_.cfg(), duree_de(cible_rapide(moteur_.phase()))));
 }
 
 void ZoneRythmes::refresh_rythmes() {

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/config.h"
 #include "i18n/textes_lies.h"
 #include "ui/window/habillage.h"
 
@@ -43,7 +44,7 @@ public:
     void enregistrer_favori();
     void oublier_favori(std::size_t index);
     void renommer_favori(std::size_t index, const std::string& texte);
-    void ajuster_duree(const std::string& cle, int pas);
+    void ajuster_duree(Cle<TypeCle::Entier> cle, int pas);
     void ajuster_rapide(int pas);
     void refresh_rapide();
     void refresh_rythmes();
@@ -78,7 +79,7 @@ private:
 
     Card* settings_ = nullptr;
     QLabel* settings_titre_ = nullptr;
-    std::vector<std::tuple<std::string, QLabel*, RailRapide*>> durees_lignes_;
+    std::vector<std::tuple<Cle<TypeCle::Entier>, QLabel*, RailRapide*>> durees_lignes_;
     Card* favoris_card_ = nullptr;
     QLabel* favoris_titre_ = nullptr;
     QLabel* favoris_detail_ = nullptr;
