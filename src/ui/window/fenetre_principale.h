@@ -27,8 +27,9 @@ class VueAccueil;
 class VueReglages;
 
 // The main window: the header and, below it, the home view or the settings
-// view. It is 680 pixels wide and as tall as what it shows, fitted once per
-// turn of the event loop however many elements appeared or went, but never
+// view. It is 680 pixels wide and as tall as what it shows (the settings as
+// tall as their tallest section, whichever is shown), fitted once per turn
+// of the event loop however many elements appeared or went, but never
 // taller than its screen's work area: beyond it, the view scrolls under the
 // header, and the break's actions stay below it in sight. It shows the
 // engine's state and hands the user's commands out as signals.
@@ -162,7 +163,13 @@ private:
     bool expose_suivie_ = false;
     bool exposee_ = false;
     bool panneau_ouvert_ = false;
+    // The last press of a window key that acted, and its time: a held key's
+    // repeats are told from a press of its own by it.
+    int touche_ = 0;
+    quint64 touche_instant_ = 0;
 
+    // A repeat of a held key, which does not act again.
+    bool repetition(const QKeyEvent& event) const;
     void agir(ActionClavier action);
     // A move to another screen, or a change of its work area or scale, fits the height again.
     void suivre_ecran(QScreen* ecran);
