@@ -60,7 +60,7 @@ Alertes::~Alertes() {
 void Alertes::set_carte_voix(CarteVoix* carte) {
     carte_ = carte;
     if (!carte_) return;
-    if (_voix_cache) {
+    if (voix_cache_) {
         refresh_voix();
         return;
     }
@@ -167,11 +167,11 @@ bool Alertes::en_appel() { return est_application_appel(application_au_premier_p
 std::vector<std::string> Alertes::voix_francaises() { return services_.voix_francaises(); }
 
 const std::vector<std::string>& Alertes::liste_voix() {
-    if (!_voix_cache) {
-        _voix_cache = std::vector<std::string>{""};
-        for (auto& v : voix_francaises()) _voix_cache->push_back(std::move(v));
+    if (!voix_cache_) {
+        voix_cache_ = std::vector<std::string>{""};
+        for (auto& v : voix_francaises()) voix_cache_->push_back(std::move(v));
     }
-    return *_voix_cache;
+    return *voix_cache_;
 }
 
 void Alertes::voix_suivante() {
@@ -201,7 +201,7 @@ void Alertes::refresh_voix() {
 }
 
 void Alertes::actualiser_langue() {
-    if (_voix_cache) refresh_voix();
+    if (voix_cache_) refresh_voix();
 }
 
 }  // namespace korvel

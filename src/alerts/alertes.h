@@ -118,7 +118,7 @@ private:
     std::function<EtatMinuteur()> etat_;
     QPointer<QWidget> fenetre_;
     CarteVoix* carte_ = nullptr;
-    std::optional<std::vector<std::string>> _voix_cache;
+    std::optional<std::vector<std::string>> voix_cache_;
     std::vector<Planificateur::Id> paroles_;
     std::optional<Planificateur::Id> relache_;
     bool voix_forcee_ = false;

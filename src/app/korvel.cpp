@@ -149,7 +149,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     win_->montrer_accueil();
     // On macOS without title bar, dragged by its header.
     epurer_fenetre(win_.get(), {&win_->entete()}, services_->systeme(), reglages_->cfg().booleen(cles::fenetre_epuree));
-    win_->_ajuster_maintenant();
+    win_->ajuster_maintenant();
     win_->show();
     // The keys belong to the window at start, not to the first text field.
     win_->setFocus(Qt::OtherFocusReason);

@@ -175,7 +175,7 @@ void MinuteurFlottant::stop_poll() {
 void MinuteurFlottant::apply_theme() { refresh_overlay(true); }
 
 void MinuteurFlottant::composition_changee(bool active) {
-    if (overlay_) overlay_->poser_translucide(active);
+    if (overlay_) overlay_->set_translucide(active);
 }
 
 }  // namespace korvel

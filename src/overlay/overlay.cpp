@@ -121,12 +121,12 @@ void Overlay::appliquer_reglages() {
     setFixedSize(m_.L_TOTAL, m_.H_TOTAL);
     decouper();
     emit remesure();
-    poser_alpha(survole_ ? ALPHA_SURVOL : alpha_repos());
+    set_alpha(survole_ ? ALPHA_SURVOL : alpha_repos());
     dernier_rendu_.reset();
     on_tick();
 }
 
-void Overlay::poser_alpha(double valeur) {
+void Overlay::set_alpha(double valeur) {
     // The window system keeps the opacity as a property of the window: a
     // change costs no repaint, and an unchanged value not even a request.
     if (alpha_ == valeur) return;
@@ -134,7 +134,7 @@ void Overlay::poser_alpha(double valeur) {
     poser_opacite(this, valeur);
 }
 
-void Overlay::poser_translucide(bool translucide) {
+void Overlay::set_translucide(bool translucide) {
     const bool voulu = translucide && transparence_possible_;
     if (voulu == translucide_) return;
     translucide_ = voulu;
@@ -143,7 +143,7 @@ void Overlay::poser_translucide(bool translucide) {
     redraw();
 }
 
-void Overlay::survol(bool dessus) { poser_alpha(dessus ? ALPHA_SURVOL : alpha_repos()); }
+void Overlay::survol(bool dessus) { set_alpha(dessus ? ALPHA_SURVOL : alpha_repos()); }
 
 void Overlay::stay_on_top() {
     suivre_tous_les_bureaux(this);

@@ -365,7 +365,7 @@ int dessiner_pauses(const QString& dossier) {
             for (const auto& p : k.contenus().pauses) {
                 k.panneau_pause().seance().afficher_pause(p);
                 temps.avancer(0.1);
-                fenetre._ajuster_maintenant();
+                fenetre.ajuster_maintenant();
                 // The window's new height reaches its layout through the event queue.
                 QCoreApplication::processEvents();
                 const QString nom = QStringLiteral("%1/%2-%3-%4.png")
@@ -420,7 +420,7 @@ int main(int argc, char** argv) {
                 // laid out again.
                 if (!QTest::qWaitForWindowExposed(&fenetre)) std::fprintf(stderr, "the window is not shown\n");
                 fenetre.update_display();
-                fenetre._ajuster_maintenant();
+                fenetre.ajuster_maintenant();
                 const QString nom = QStringLiteral("%1/%2-%3-%4.png")
                                         .arg(dossier, QString::fromLatin1(s.nom), QString::fromLatin1(langue),
                                              sombre ? QStringLiteral("sombre") : QStringLiteral("clair"));

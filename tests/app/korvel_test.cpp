@@ -24,6 +24,7 @@
 #include "support/faux_temps.h"
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/switch.h"
+#include "ui/pause/panneau_pause.h"
 #include "ui/window/carte_stats.h"
 #include "ui/window/export_journal.h"
 #include "ui/window/face.h"
@@ -37,8 +38,11 @@ class KorvelTest : public test::Demarrage {
 protected:
     void SetUp() override { demarrer_a_l_ecran(); }
 
-    void touche(Qt::Key cle, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repetition = false) {
+    // `instant`: the event's time in milliseconds, as the system stamps it.
+    void touche(Qt::Key cle, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repetition = false,
+                quint64 instant = 0) {
         QKeyEvent e(QEvent::KeyPress, cle, mods, QString(), repetition);
+        e.setTimestamp(instant);
         QApplication::sendEvent(&k->fenetre(), &e);
     }
     const Moteur& moteur() { return k->moteur(); }
@@ -48,7 +52,8 @@ TEST_F(KorvelTest, KeysDriveTheTimer) {
     EXPECT_FALSE(moteur().running());
     touche(Qt::Key_Space);
     EXPECT_TRUE(moteur().running());
-    touche(Qt::Key_Space, Qt::NoModifier, true);
+    // Held, the key repeats after the system's delay.
+    touche(Qt::Key_Space, Qt::NoModifier, true, 500);
     EXPECT_TRUE(moteur().running()) << "a held key does not toggle again";
     touche(Qt::Key_S, Qt::ShiftModifier);
     EXPECT_EQ(moteur().phase(), "short");
@@ -58,6 +63,30 @@ TEST_F(KorvelTest, KeysDriveTheTimer) {
     EXPECT_EQ(moteur().phase(), "work");
     EXPECT_FALSE(moteur().running());
     EXPECT_EQ(k->fenetre().windowTitle(), "Korvel");
+}
+
+// On X11 a press that follows the release of the same key at the same time
+// is taken for a held key's repeat: so are two S typed while the window was
+// busy opening the break panel, or sent by a tool that gives no time. Only a
+// repeat that comes after a system's repeat delay is a held key.
+TEST_F(KorvelTest, ASecondSkipPiledUpBehindTheFirstStillActs) {
+    struct Cas {
+        const char* quoi;
+        quint64 premier;
+        quint64 second;
+        const char* phase;
+    };
+    for (const Cas& c : {Cas{"at the same time", 1000, 1000, "work"}, Cas{"without a time", 0, 0, "work"},
+                         Cas{"held past the repeat delay", 1000, 1500, "short"}}) {
+        SCOPED_TRACE(c.quoi);
+        k->moteur().reset();
+        k->moteur().toggle();
+        touche(Qt::Key_S, Qt::NoModifier, false, c.premier);
+        ASSERT_EQ(moteur().phase(), "short");
+        EXPECT_TRUE(k->panneau_pause().pause_visible());
+        touche(Qt::Key_S, Qt::NoModifier, true, c.second);
+        EXPECT_EQ(moteur().phase(), c.phase);
+    }
 }
 
 TEST_F(KorvelTest, TitleFollowsTheCountdown) {

@@ -261,6 +261,11 @@ TEST_F(PanneauFenetreTest, EveryViewFitsAShortScreen) {
             SCOPED_TRACE(vue);
             temps.avancer(0.05);
             QCoreApplication::processEvents();
+            // The keys go to the active window. Without a window manager the
+            // phase end's glow takes the activation, which its bands never do
+            // on a desktop: the window is made active again, as the user has it.
+            QApplication::setActiveWindow(&f);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             EXPECT_EQ(f.width(), LARGEUR_FENETRE);
             EXPECT_LE(f.height(), disponible);
             const std::vector<QWidget*> ordre = f.ordre_de_lecture();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_couleurs.h"
 #include "ui/window/cartes_options.h"
+#include "ui/window/carte_voix.h"
 #include "ui/window/entete.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/intention.h"
@@ -158,6 +160,53 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
     EXPECT_EQ(vue().groupe_actif(), "alertes");
     EXPECT_EQ(vue().cartes("alertes").size(), 4u);
     EXPECT_EQ(fenetre().findChildren<QObject*>().size(), elements) << "shown and hidden, never built";
+}
+
+// Going from one section to another never moves the window's bottom edge:
+// on a roomy screen the view is as tall as its tallest section, whose cards
+// all show; on a short one the window keeps to the work area and only a
+// section taller than that scrolls. Texts changed while their section was
+// out of sight count too: after a language change the English sections are
+// measured in English, and so is the voices' help, which takes a line more
+// once the voices are found, after start-up.
+TEST_F(VueReglagesTest, EverySectionKeepsOneWindowHeight) {
+    demarrer();
+    for (const int disponible : {2000, 540}) {
+        SCOPED_TRACE(disponible);
+        fenetre().set_hauteur_disponible(disponible);
+        temps.avancer(0.05);
+        const int accueil = fenetre().height();
+        fenetre().montrer_reglages();
+        for (const char* langue : {"fr", "en"}) {
+            SCOPED_TRACE(langue);
+            vue().montrer_groupe("pauses");
+            k->langue().changer_langue(langue);
+            temps.avancer(0.05);
+            vue().voix().montrer_voix("Amélie", std::string(langue) + ": " + t("cliquer_nom_voix_suivante_n", {{"n", 3}}) +
+                                                    " " + t("cliquer_nom_voix_suivante_n", {{"n", 3}}));
+            temps.avancer(0.05);
+            const int hauteur = fenetre().height();
+            EXPECT_LE(hauteur, disponible);
+            int la_plus_haute = 0;
+            for (const auto& [groupe, cle] : VueReglages::GROUPES()) {
+                vue().montrer_groupe(groupe);
+                temps.avancer(0.05);
+                EXPECT_EQ(fenetre().height(), hauteur) << groupe;
+                EXPECT_EQ(fenetre().width(), LARGEUR_FENETRE);
+                // Nothing cut off: the view scrolls exactly when its section is taller than its room.
+                const QWidget* derniere = vue().cartes(groupe).back();
+                const int bas = derniere->mapTo(&vue(), QPoint(0, derniere->height())).y();
+                la_plus_haute = std::max(la_plus_haute, bas);
+                EXPECT_EQ(fenetre().defile(), bas > fenetre().defilement()->viewport()->height()) << groupe;
+            }
+            // As tall as the tallest section where the screen leaves room, and no taller.
+            if (disponible == 2000) EXPECT_EQ(vue().height(), la_plus_haute);
+            if (disponible == 540) EXPECT_EQ(hauteur, disponible);
+        }
+        fenetre().cacher_reglages();
+        temps.avancer(0.05);
+        EXPECT_EQ(fenetre().height(), accueil) << "the home view keeps its own height";
+    }
 }
 
 // The cards of every section open on a title in one face, at one distance

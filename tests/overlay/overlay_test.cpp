@@ -255,7 +255,7 @@ TEST_F(OverlayTest, SolidPanelIsCutToWhatItShows) {
         EXPECT_EQ(ov.mask(), r);
         EXPECT_TRUE(r.contains(reserve) && r.contains(bande) && r.contains(centre));
         ov.set_survole(false);
-        ov.poser_translucide(true);
+        ov.set_translucide(true);
         EXPECT_TRUE(ov.decoupe().isEmpty());
         EXPECT_TRUE(ov.mask().isEmpty());
     }
@@ -305,7 +305,7 @@ TEST_F(OverlayTest, FollowsACompositorThatComesOrGoes) {
     for (const auto& e : etapes) {
         SCOPED_TRACE(e.compositeur);
         const int avant = ov.redessins();
-        ov.poser_translucide(e.compositeur);
+        ov.set_translucide(e.compositeur);
         EXPECT_EQ(ov.translucide(), e.compositeur);
         EXPECT_EQ(pixel(image(ov), 2, 2).alpha(), e.alpha);
         EXPECT_EQ(ov.redessins() - avant, e.redessin ? 1 : 0);

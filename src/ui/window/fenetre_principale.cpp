@@ -40,6 +40,11 @@ namespace {
 
 // Deeper than any nesting of the window's elements.
 constexpr int TOURS_MISE_EN_PAGE = 32;
+// Sooner than any system's delay before a held key repeats (100 ms at the
+// quickest a desktop offers, 250 ms on Windows).
+constexpr quint64 REPETITION_AU_PLUS_TOT_MS = 80;
+// The gap between the header and the settings view.
+constexpr int ECART_REGLAGES = 14;
 
 }  // namespace
 
@@ -80,7 +85,7 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
     vue_accueil_ = new VueAccueil(corps_, reglages, moteur, h);
     lc->addWidget(vue_accueil_);
     reglages_vue_ = new VueReglages(corps_, reglages, moteur, vue_accueil_->bureau(), contexte, h);
-    lc->addWidget(avec_ecart(corps_, reglages_vue_, 14));
+    lc->addWidget(avec_ecart(corps_, reglages_vue_, ECART_REGLAGES));
     cadre_de(reglages_vue_)->hide();
     lc->addStretch(1);
     defilement_->setWidget(corps_);
@@ -144,7 +149,7 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
 
 FenetrePrincipale::~FenetrePrincipale() {
     qApp->removeEventFilter(this);
-    if (_ajust_en_attente) planificateur_.annuler(*_ajust_en_attente);
+    if (ajustement_en_attente_) planificateur_.annuler(*ajustement_en_attente_);
 }
 
 Habillage FenetrePrincipale::habillage() const {
@@ -197,30 +202,35 @@ void FenetrePrincipale::toggle_theme() {
 }
 
 void FenetrePrincipale::ajuster_hauteur() {
-    if (_ajust_en_attente) return;
-    _ajust_en_attente = planificateur_.apres(0, [this] { _ajuster_maintenant(); });
+    if (ajustement_en_attente_) return;
+    ajustement_en_attente_ = planificateur_.apres(0, [this] { ajuster_maintenant(); });
 }
 
-void FenetrePrincipale::_ajuster_maintenant() {
-    _ajust_en_attente.reset();
+void FenetrePrincipale::ajuster_maintenant() {
+    ajustement_en_attente_.reset();
     QLayout* l = layout();
     // Shown and hidden elements, and text grown deep in a card, reach the top
     // layout through posted layout requests, one level of nesting per round:
     // a request handled posts the next one up, which the same round leaves
     // for later. Rounds go on until one handles none.
-    for (int tour = 0; tour < TOURS_MISE_EN_PAGE; ++tour) {
-        const int avant = requetes_mise_en_page_;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (requetes_mise_en_page_ == avant) break;
-    }
-    QLayout* lc = corps_->layout();
-    lc->activate();
-    const int vue = lc->hasHeightForWidth() ? lc->totalHeightForWidth(LARGEUR_FENETRE) : lc->totalSizeHint().height();
+    const auto mettre_en_page = [this] {
+        for (int tour = 0; tour < TOURS_MISE_EN_PAGE; ++tour) {
+            const int avant = requetes_mise_en_page_;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (requetes_mise_en_page_ == avant) break;
+        }
+    };
+    mettre_en_page();
     // Everything but the view: the margins, the header, the break's actions.
     const int autour = l->contentsMargins().top() + l->contentsMargins().bottom() +
                        entete_->parentWidget()->sizeHint().height() +
                        (pied_->isVisibleTo(this) ? pied_->sizeHint().height() : 0);
     const int place = std::max(0, hauteur_disponible() - autour);
+    // The settings keep one height whichever section is shown, within the screen.
+    if (reglages_ouverts() && reglages_vue_->tenir_hauteur(place - ECART_REGLAGES)) mettre_en_page();
+    QLayout* lc = corps_->layout();
+    lc->activate();
+    const int vue = lc->hasHeightForWidth() ? lc->totalHeightForWidth(LARGEUR_FENETRE) : lc->totalSizeHint().height();
     const bool defile = vue > place;
     defilement_->setVerticalScrollBarPolicy(defile ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // The scroll bar takes its width from the right margin, not from the content.
@@ -326,7 +336,7 @@ void FenetrePrincipale::basculer_reglages() {
 
 void FenetrePrincipale::forcer_repeinture() {
     // Qt repaints what was laid out again; the window takes its new height at once.
-    _ajuster_maintenant();
+    ajuster_maintenant();
     update();
 }
 
@@ -369,11 +379,27 @@ void FenetrePrincipale::closeEvent(QCloseEvent* event) {
     emit fermeture_demandee();
 }
 
+bool FenetrePrincipale::repetition(const QKeyEvent& event) const {
+    if (!event.isAutoRepeat()) return false;
+    // X11 has no repeat flag: Qt takes a release followed at once by a press
+    // of the same key at the same time for a held key. Two presses that piled
+    // up while the window was busy (opening the break panel on a loaded
+    // machine), or that a tool sent without a time, look just the same. A
+    // held key repeats only after the system's delay: sooner than that, the
+    // press is one of its own.
+    if (event.key() != touche_) return true;
+    const quint64 t = event.timestamp();
+    const quint64 ecart = t > touche_instant_ ? t - touche_instant_ : touche_instant_ - t;
+    return ecart >= REPETITION_AU_PLUS_TOT_MS;
+}
+
 void FenetrePrincipale::keyPressEvent(QKeyEvent* event) {
     const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (!event->isAutoRepeat() && mods == Qt::NoModifier) {
+    if (mods == Qt::NoModifier && !repetition(*event)) {
         for (const auto& r : RACCOURCIS()) {
             if (std::find(r.touches.begin(), r.touches.end(), event->key()) == r.touches.end()) continue;
+            touche_ = event->key();
+            touche_instant_ = event->timestamp();
             agir(r.action);
             event->accept();
             return;

@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "i18n/strings.h"
 #include "storage/reglages.h"
 #include "ui/kit/card.h"
@@ -63,6 +65,8 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, const Moteur& mote
     zone->setContentsMargins(0, 0, 0, 0);
     zone->setSpacing(0);
     pile->addWidget(avec_ecart(this, zone_reglages_, ECART_ZONE));
+    // A shorter section leaves the rest of the view's height empty below it.
+    pile->addStretch(1);
 
     // The timer: durations, saved rhythms, the office day.
     durees_ = new CarteDurees(zone_reglages_, reglages, moteur, h);
@@ -100,6 +104,7 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, const Moteur& mote
     options_->ajouter_switch(cles::bureau, bureau_->bureau_switch());
     voix_ = new CarteVoixReglages(zone_reglages_, h);
     ajouter_carte("alertes", voix_->carte());
+    connect(voix_, &CarteVoixReglages::hauteur_changee, this, &VueReglages::hauteur_changee);
 
     // The keys, and where to ask for help.
     raccourcis_ = new CarteRaccourcis(zone_reglages_, h);
@@ -133,6 +138,31 @@ void VueReglages::montrer_groupe(const std::string& groupe) {
     for (const Place& p : cartes_) p.cadre->setVisible(p.groupe == groupe && !p.carte->isHidden());
     onglets_reglages_->marquer(groupe);
     emit groupe_montre();
+}
+
+bool VueReglages::tenir_hauteur(int plafond) {
+    const auto hauteur = [](QLayout* l, int largeur) {
+        return l->hasHeightForWidth() ? l->totalHeightForWidth(largeur) : l->totalSizeHint().height();
+    };
+    // Cards out of sight do not lay themselves out again when their texts
+    // change: they are measured afresh.
+    for (const Place& p : cartes_)
+        if (p.cadre->isHidden())
+            for (QWidget* w : p.cadre->findChildren<QWidget*>()) w->updateGeometry();
+    int la_plus_haute = 0;
+    int montree = 0;
+    for (const auto& [groupe, cle] : GROUPES()) {
+        int h = 0;
+        for (const Place& p : cartes_)
+            if (p.groupe == groupe && !p.carte->isHidden()) h += hauteur(p.cadre->layout(), LARGEUR_CONTENU);
+        la_plus_haute = std::max(la_plus_haute, h);
+        if (groupe == groupe_actif_) montree = h;
+    }
+    // The tabs and the gap below them, as the section shown is laid out now.
+    const int tenue = std::min(plafond, hauteur(layout(), LARGEUR_CONTENU) - montree + la_plus_haute);
+    if (minimumHeight() == tenue) return false;
+    setMinimumHeight(std::max(0, tenue));
+    return true;
 }
 
 std::vector<QWidget*> VueReglages::cartes(const std::string& groupe) const {

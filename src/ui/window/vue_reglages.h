@@ -38,7 +38,7 @@ struct ContexteReglages {
 };
 
 // The settings view: a tab bar of six sections and, below it, the cards of
-// the chosen section only, so that the window stays short.
+// the chosen section only, as tall as the tallest section.
 class VueReglages : public QWidget {
     Q_OBJECT
 public:
@@ -59,6 +59,10 @@ public:
     // Shows one section's cards, in order, and marks its tab.
     void montrer_groupe(const std::string& groupe);
     const std::string& groupe_actif() const { return groupe_actif_; }
+    // The view takes the height of its tallest section, but no more than
+    // `plafond`, so that switching sections never resizes the window; false
+    // when that height is the one it had.
+    bool tenir_hauteur(int plafond);
     // The cards of a section as shown, in order.
     std::vector<QWidget*> cartes(const std::string& groupe) const;
     void apply_theme(const Habillage& h);
