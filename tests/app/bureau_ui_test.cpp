@@ -20,7 +20,7 @@
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/fausse_inactivite.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
@@ -42,21 +42,17 @@
 namespace korvel {
 namespace {
 
-class BureauUiTest : public ::testing::Test {
+class BureauUiTest : public test::Demarrage {
 protected:
-    BureauUiTest() { set_langue("fr"); }
-    ~BureauUiTest() override { set_langue("fr"); }
+    BureauUiTest() : Demarrage(paris(10, 30)) {}
 
     // 2026-06-09 in Paris, summer time (UTC+2).
     static double paris(int h, int m, int s = 0) { return test::utc(2026, 6, 9, h - 2, m, s); }
 
     test::Fuseau fuseau{test::PARIS};
-    test::DossierTemporaire home;
-    test::FauxTemps temps{paris(10, 30)};
     test::FausseInactivite inactivite;
-    std::unique_ptr<Korvel> k;
 
-    void demarrer() { k = std::make_unique<Korvel>(home.chemin(), temps, temps, &inactivite, std::make_unique<test::FauxServices>()); }
+    void demarrer() { Demarrage::demarrer({}, &inactivite); }
     FenetrePrincipale& fenetre() { return k->fenetre(); }
     BureauUi& bureau() { return fenetre().vue_accueil().bureau(); }
     const Moteur& moteur() { return k->moteur(); }

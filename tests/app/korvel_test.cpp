@@ -18,6 +18,7 @@
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
+#include "support/demarrage.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
@@ -33,20 +34,9 @@
 namespace korvel {
 namespace {
 
-class KorvelTest : public ::testing::Test {
+class KorvelTest : public test::Demarrage {
 protected:
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    test::FauxServices* services = new test::FauxServices;  // owned by the application
-    std::unique_ptr<Korvel> k =
-        std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::unique_ptr<ServicesSysteme>(services));
-
-    // Past the start-up's first paint, which shows the window again, and with
-    // the window on screen, as the user has it.
-    void SetUp() override {
-        temps.avancer(0.3);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&k->fenetre()));
-    }
+    void SetUp() override { demarrer_a_l_ecran(); }
 
     // `instant`: the event's time in milliseconds, as the system stamps it.
     void touche(Qt::Key cle, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repetition = false,
@@ -304,17 +294,16 @@ TEST_F(KorvelTest, QuitStopsTheGlow) {
     EXPECT_TRUE(k->glow().bandes().empty());
 }
 
-TEST(KorvelMouvement, TheSystemWishForLessMotionReachesTheWindowAndTheGlow) {
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    auto services = std::make_unique<test::FauxServices>();
+class KorvelMouvement : public test::Demarrage {};
+
+TEST_F(KorvelMouvement, TheSystemWishForLessMotionReachesTheWindowAndTheGlow) {
     services->reduire = true;
-    Korvel k(home.chemin(), temps, temps, nullptr, std::move(services));
-    EXPECT_TRUE(k.reduce_motion());
-    EXPECT_TRUE(k.fenetre().reduce_motion);
-    EXPECT_TRUE(k.glow().reduce_motion);
+    demarrer();
+    EXPECT_TRUE(k->reduce_motion());
+    EXPECT_TRUE(k->fenetre().reduce_motion);
+    EXPECT_TRUE(k->glow().reduce_motion);
     int switches = 0;
-    for (const QWidget* w : k.fenetre().findChildren<QWidget*>()) {
+    for (const QWidget* w : k->fenetre().findChildren<QWidget*>()) {
         const auto* s = dynamic_cast<const Switch*>(w);
         if (!s) continue;
         ++switches;

@@ -16,7 +16,7 @@
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/switch.h"
@@ -29,27 +29,16 @@ namespace {
 
 // The application with a menu-bar item that a tray shows (or not), whose
 // orders the test appends as the item's callbacks do.
-class MenuBarTest : public ::testing::Test {
+class MenuBarTest : public test::Demarrage {
 protected:
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    test::FauxServices* services = new test::FauxServices;  // owned by the application once it exists
-    std::unique_ptr<Korvel> k;
     test::TraceBarre& barre = services->barre;
 
     // Without the floating timer, which would keep the timer in view too.
     void demarrer(bool plateau = true, std::string_view config = "{}") {
-        set_langue("fr");
         barre.plateau = plateau;
         std::string texte(config);
         texte.insert(1, texte.size() > 2 ? R"("overlay": false, )" : R"("overlay": false)");
-        home.ecrire(".korvel.json", texte);
-        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::unique_ptr<ServicesSysteme>(services));
-        temps.avancer(0.3);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&k->fenetre()));
-    }
-    void TearDown() override {
-        if (!k) delete services;
+        demarrer_a_l_ecran(texte);
     }
     void ordre(std::string_view o) { barre.file->ajouter(o); }
     // The posted call that drains the queue runs on the event loop.

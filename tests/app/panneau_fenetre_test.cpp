@@ -18,7 +18,7 @@
 #include "core/moteur.h"
 #include "i18n/strings.h"
 #include "storage/journal.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/card.h"
@@ -36,22 +36,13 @@
 namespace korvel {
 namespace {
 
-class PanneauFenetreTest : public ::testing::Test {
+class PanneauFenetreTest : public test::Demarrage {
 protected:
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    std::unique_ptr<Korvel> k;
-
-    void TearDown() override { set_langue("fr"); }
-
     // Work of 5 s, then the settings given, as a user tries it.
     void demarrer(const std::string& reglages) {
         std::string texte = reglages;
         texte.insert(1, R"("en_secondes": true, "work": 5, "accueil_vu": true, "langue": "fr", )");
-        home.ecrire(".korvel.json", texte);
-        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::make_unique<test::FauxServices>());
-        temps.avancer(0.3);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&k->fenetre()));
+        demarrer_a_l_ecran(texte);
     }
 
     void vers_la_pause() {

@@ -7,7 +7,7 @@
 #include "core/moteur.h"
 #include "platform/raccourci_global.h"
 #include "storage/reglages.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/window/fenetre_principale.h"
@@ -17,23 +17,13 @@ namespace {
 
 // Ctrl + Alt + P as the application holds it: taken after start-up, given
 // back with the switch and at the end; a press toggles the timer.
-class RaccourciTest : public ::testing::Test {
+class RaccourciTest : public test::Demarrage {
 protected:
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    test::FauxServices* services = new test::FauxServices;
-    std::unique_ptr<Korvel> k;
     test::TraceRaccourci& trace = services->raccourci;
-    bool cree_ = false;
 
     void demarrer(std::string_view config = {}) {
-        if (!config.empty()) home.ecrire(".korvel.json", config);
-        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::unique_ptr<ServicesSysteme>(services));
-        cree_ = true;
+        Demarrage::demarrer(config);
         temps.avancer(0.3);
-    }
-    void TearDown() override {
-        if (!cree_) delete services;
     }
     void appuyer() {
         services->raccourci_cree->appuyer();

@@ -22,7 +22,7 @@
 #include "i18n/strings.h"
 #include "storage/fichier_config.h"
 #include "storage/reglages.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/badge.h"
@@ -52,20 +52,10 @@
 namespace korvel {
 namespace {
 
-class VueReglagesTest : public ::testing::Test {
+class VueReglagesTest : public test::Demarrage {
 protected:
-    VueReglagesTest() { set_langue("fr"); }
-    ~VueReglagesTest() override { set_langue("fr"); }
-
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    test::FauxServices* services = nullptr;
-    std::unique_ptr<Korvel> k;
-
     void demarrer() {
-        auto s = std::make_unique<test::FauxServices>();
-        services = s.get();
-        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::move(s));
+        Demarrage::demarrer();
         fenetre().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre()));
     }

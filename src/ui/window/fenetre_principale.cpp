@@ -24,6 +24,7 @@
 #include "ui/window/carte_accueil.h"
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_couleurs.h"
+#include "ui/window/carte_durees.h"
 #include "ui/window/carte_overlay.h"
 #include "ui/window/carte_voix.h"
 #include "ui/window/entete.h"
@@ -81,10 +82,9 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
     auto* lc = new QVBoxLayout(corps_);
     lc->setContentsMargins(MARGE_FENETRE, 0, MARGE_FENETRE, 0);
     lc->setSpacing(0);
-    // The settings' rhythm cards are built with the rhythms, then placed in the settings view.
-    vue_accueil_ = new VueAccueil(corps_, this, reglages, moteur, h);
+    vue_accueil_ = new VueAccueil(corps_, reglages, moteur, h);
     lc->addWidget(vue_accueil_);
-    reglages_vue_ = new VueReglages(corps_, reglages, vue_accueil_->bureau(), vue_accueil_->rythmes(), contexte, h);
+    reglages_vue_ = new VueReglages(corps_, reglages, moteur, vue_accueil_->bureau(), contexte, h);
     lc->addWidget(avec_ecart(corps_, reglages_vue_, ECART_REGLAGES));
     cadre_de(reglages_vue_)->hide();
     lc->addStretch(1);
@@ -109,6 +109,7 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
     connect(entete_, &Entete::quitter_demande, this, &FenetrePrincipale::quitter_demande);
     connect(entete_, &Entete::reglages_demandes, this, &FenetrePrincipale::basculer_reglages);
     connect(reglages_vue_, &VueReglages::hauteur_changee, this, &FenetrePrincipale::ajuster_hauteur);
+    connect(reglages_vue_, &VueReglages::remise_demandee, this, &FenetrePrincipale::reset_demande);
     connect(reglages_vue_, &VueReglages::groupe_montre, this, [this] {
         if (reglages_ouverts()) forcer_repeinture();
     });
@@ -303,7 +304,7 @@ void FenetrePrincipale::set_bouton_principal(Glyphe glyphe, std::string_view cle
 
 void FenetrePrincipale::afficher_fin(bool bureau) { vue_accueil_->face().afficher_fin(bureau); }
 void FenetrePrincipale::set_titre(const std::string& titre) { vue_accueil_->face().set_titre(titre); }
-void FenetrePrincipale::refresh_durees() { vue_accueil_->rythmes().refresh_durees(); }
+void FenetrePrincipale::refresh_durees() { reglages_vue_->durees().refresh_durees(); }
 std::string FenetrePrincipale::intention_texte() const { return vue_accueil_->intention().intention_texte(); }
 
 bool FenetrePrincipale::reglages_ouverts() const { return !cadre_de(reglages_vue_)->isHidden(); }

@@ -14,6 +14,8 @@
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_collection.h"
 #include "ui/window/carte_couleurs.h"
+#include "ui/window/carte_durees.h"
+#include "ui/window/carte_favoris.h"
 #include "ui/window/carte_overlay.h"
 #include "ui/window/carte_programme.h"
 #include "ui/window/carte_raccourcis.h"
@@ -21,7 +23,6 @@
 #include "ui/window/carte_voix.h"
 #include "ui/window/cartes_options.h"
 #include "ui/window/outils.h"
-#include "ui/window/zone_rythmes.h"
 
 namespace korvel {
 
@@ -46,9 +47,9 @@ const std::vector<std::pair<std::string, std::string>>& VueReglages::GROUPES() {
     return groupes;
 }
 
-VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, ZoneRythmes& rythmes,
+VueReglages::VueReglages(QWidget* parent, Reglages& reglages, const Moteur& moteur, BureauUi& bureau,
                          const ContexteReglages& contexte, const Habillage& h)
-    : QWidget(parent), rythmes_(rythmes) {
+    : QWidget(parent) {
     setObjectName("reglages");
     auto* pile = new QVBoxLayout(this);
     pile->setContentsMargins(0, 0, 0, 0);
@@ -68,8 +69,12 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     pile->addStretch(1);
 
     // The timer: durations, saved rhythms, the office day.
-    ajouter_carte("minuteur", rythmes_.settings());
-    ajouter_carte("minuteur", rythmes_.favoris_card());
+    durees_ = new CarteDurees(zone_reglages_, reglages, moteur, h);
+    ajouter_carte("minuteur", durees_->carte());
+    connect(durees_, &CarteDurees::remise_demandee, this, &VueReglages::remise_demandee);
+    favoris_ = new CarteFavoris(zone_reglages_, reglages, h);
+    ajouter_carte("minuteur", favoris_->carte());
+    connect(favoris_, &CarteFavoris::hauteur_changee, this, &VueReglages::hauteur_changee);
     bureau_ = new CarteBureau(zone_reglages_, reglages, bureau, h);
     ajouter_carte("minuteur", bureau_->carte());
     connect(bureau_, &CarteBureau::hauteur_changee, this, &VueReglages::hauteur_changee);
@@ -171,6 +176,8 @@ void VueReglages::actualiser_langue() {
     for (const auto& [cle, libelle] : GROUPES()) onglets_reglages_->renommer(cle, t(libelle));
     onglets_reglages_->setAccessibleName(qs(t("sections_reglages")));
     montrer_groupe(groupe_actif_);
+    durees_->actualiser_langue();
+    favoris_->actualiser_langue();
     overlay_->actualiser_langue();
     options_->actualiser_langue();
     voix_->actualiser_langue();
@@ -185,6 +192,8 @@ void VueReglages::actualiser_langue() {
 
 void VueReglages::apply_theme(const Habillage& h) {
     onglets_reglages_->apply_theme(h.pal);
+    durees_->apply_theme(h);
+    favoris_->apply_theme(h);
     bureau_->apply_theme(h);
     if (collection_) collection_->apply_theme(h);
     programme_->apply_theme(h);
