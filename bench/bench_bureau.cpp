@@ -44,7 +44,7 @@ public:
 void BM_bureau_sync(benchmark::State& state) {
     const EnParis paris;
     korvel::Config cfg;
-    cfg.set("bureau", true);
+    cfg.set(korvel::cles::bureau, true);
     korvel::SuiviBureau suivi(cfg);
     Immobile temps;
     korvel::Moteur moteur(cfg, temps, temps, {.bureau = &suivi});

@@ -64,8 +64,8 @@ void BM_choisir_pause(benchmark::State& state) {
     Config cfg;
     if (cas == PROGRAMME) {
         // Its break of the day is not in the journal yet: the whole journal is searched.
-        cfg.set("programme_id", contenus.programmes.front().id);
-        cfg.set("programme_debut", texte_date(jour_local(MAINTENANT)));
+        cfg.set(korvel::cles::programme_id, contenus.programmes.front().id);
+        cfg.set(korvel::cles::programme_debut, texte_date(jour_local(MAINTENANT)));
     }
     std::mt19937_64 gen(7);
     std::uniform_real_distribution<double> uniforme(0.0, 1.0);

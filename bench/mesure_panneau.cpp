@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     resumer("break start to panel painted (exercise)", ouverture);
     resumer("  of which the engine's call (choice, tip, layout)", synchrones);
 
-    k.reglages().changer("short", 300);
+    k.reglages().changer(cles::short_, 300);
     for (int i = 0; i < tours; ++i) {
         jusqua_la_peinture([&] { m.skip(); });
         question.push_back(jusqua_la_peinture([&] { k.panneau_pause().seance().choisir_etat("nuque"); }));

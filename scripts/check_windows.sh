@@ -72,7 +72,7 @@ QT_FICHIERS=(
   platform/services_windows.cpp platform/fenetre_autres.cpp platform/fenetre_flottante_windows.cpp
   platform/composition_autres.cpp platform/icone_tray.cpp platform/plateau_windows.cpp
   platform/raccourci_global_windows.cpp platform/fenetre_commune.cpp platform/lanceur.cpp
-  platform/raccourci_global.cpp app/main.cpp
+  platform/raccourci_global.cpp platform/services_communs.cpp app/main.cpp
 )
 qt_windows() {
   x86_64-w64-mingw32-g++-posix -std=c++20 -fsyntax-only -Wall -Wextra -DUNICODE -D_UNICODE \

@@ -24,26 +24,34 @@ const std::vector<Programme>& programmes() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Config cfg = lire_config(fuzz::texte(data, size));
-    VERIFIER(cfg.booleen("en_secondes"));
+    VERIFIER(cfg.booleen(cles::en_secondes));
     VERIFIER(favoris(cfg).size() <= MAX_FAVORIS);
-    for (const auto& c : DEFAULTS()) {
-        cfg.booleen(c.cle);
-        cfg.entier(c.cle);
-        cfg.nombre(c.cle);
-        cfg.texte(c.cle);
+    for (std::size_t i = 0; i < NB_CLES; ++i) {
+        const IdCle id = static_cast<IdCle>(i);
+        switch (DEFAULTS()[i].type) {
+        case TypeCle::Booleen: cfg.booleen({id}); break;
+        case TypeCle::Entier:
+            cfg.entier({id});
+            cfg.nombre(Cle<TypeCle::Entier>{id});
+            break;
+        case TypeCle::Nombre: cfg.nombre(Cle<TypeCle::Nombre>{id}); break;
+        case TypeCle::Texte: cfg.texte({id}); break;
+        case TypeCle::Liste: cfg.liste({id}); break;
+        case TypeCle::Objet: cfg.objet({id}); break;
+        }
     }
 
     const auto rythmes = tous_les_rythmes(cfg);
     rythme_courant(cfg);
-    for (std::string_view cle : {"work", "short", "long", "cycles"}) {
+    for (const Cle<TypeCle::Entier> cle : {cles::work, cles::short_, cles::long_, cles::cycles}) {
         texte_rail(cfg, cle);
         for (int pas : {-1, +1}) {
             Config copie = cfg;
             VERIFIER(ajuster_duree(copie, cle, pas, false));
             const Bornes* b = BORNES_DUREE.pour(cle);
-            const std::int64_t n = copie.entier(cle) / (cle == "cycles" ? 1 : 60);
+            const std::int64_t n = copie.entier(cle) / (cle == IdCle::cycles ? 1 : 60);
             VERIFIER(n >= b->min && n <= b->max);
-            ajuster_rapide(copie, cle, pas);
+            ajuster_rapide(copie, nom_cle(cle), pas);
         }
     }
     for (std::size_t i = 0; i < rythmes.size(); ++i) {

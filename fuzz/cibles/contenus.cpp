@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto programmes = lire_programmes(*tableau);
 
     Config cfg;
-    cfg.set("hydratation", true);
+    cfg.set(cles::hydratation, true);
     if (!programmes.empty()) {
-        cfg.set("programme_id", programmes.front().id);
-        cfg.set("programme_debut", "2026-06-08");
+        cfg.set(cles::programme_id, programmes.front().id);
+        cfg.set(cles::programme_debut, "2026-06-08");
     }
     const std::vector<EntreeJournal> historique;
     double tirage = 0.0;

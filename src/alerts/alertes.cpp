@@ -45,7 +45,12 @@ Alertes::Alertes(Reglages& reglages, Planificateur& planificateur, ServicesSyste
       planificateur_(planificateur),
       services_(services),
       glow_(glow),
-      etat_(std::move(etat)) {}
+      etat_(std::move(etat)) {
+    abonnements_.push_back(reglages_.abonner({cles::awake}, [this] { set_awake(etat_().running); }));
+    abonnements_.push_back(reglages_.abonner({cles::glow}, [this] {
+        if (!reglages_.cfg().booleen(cles::glow)) stop_glow();
+    }));
+}
 
 Alertes::~Alertes() {
     for (auto id : paroles_) planificateur_.annuler(id);
@@ -55,7 +60,7 @@ Alertes::~Alertes() {
 void Alertes::set_carte_voix(CarteVoix* carte) {
     carte_ = carte;
     if (!carte_) return;
-    if (_voix_cache) {
+    if (voix_cache_) {
         refresh_voix();
         return;
     }
@@ -72,7 +77,7 @@ void Alertes::alert(const std::string& phase_finie, bool rattrapage) {
     if (rattrapage) message = t("notif_reveil_prefixe", {{"message", message}});
     const std::string phrase = t(cles.parole);
     const Config& cfg = reglages_.cfg();
-    const std::string theme = cfg.booleen("dark") ? "dark" : "light";
+    const std::string theme = cfg.booleen(cles::dark) ? "dark" : "light";
     const std::string couleur = suite.finished ? palette_du_theme(theme).muted : couleur_phase(theme, suite.phase, &cfg);
     // Only the latest phase end is worth telling once the quiet is over.
     retenue_.reset();
@@ -95,7 +100,7 @@ void Alertes::alert(const std::string& phase_finie, bool rattrapage) {
 
 bool Alertes::calme_demande() {
     const Calme calme = services_.calme();
-    return calme.ne_pas_deranger || (calme.plein_ecran && reglages_.cfg().booleen("discret_plein_ecran"));
+    return calme.ne_pas_deranger || (calme.plein_ecran && reglages_.cfg().booleen(cles::discret_plein_ecran));
 }
 
 void Alertes::reprendre_si_calme(double maintenant) {
@@ -111,9 +116,9 @@ void Alertes::reprendre_si_calme(double maintenant) {
 
 void Alertes::speak(const std::string& texte) {
     const Config& cfg = reglages_.cfg();
-    if (!cfg.booleen("voice") && !voix_forcee_) return;
-    if (cfg.booleen("silence_appel") && en_appel()) return;
-    services_.dire(texte, cfg.texte("voix"), get_langue());
+    if (!cfg.booleen(cles::voice) && !voix_forcee_) return;
+    if (cfg.booleen(cles::silence_appel) && en_appel()) return;
+    services_.dire(texte, cfg.texte(cles::voix), get_langue());
 }
 
 void Alertes::play_sound(const std::string& phase_finie) {
@@ -146,7 +151,7 @@ void Alertes::au_dessus(bool actif) {
 }
 
 void Alertes::set_awake(bool actif) {
-    services_.garder_eveil(actif && reglages_.cfg().booleen("awake"), t("opt_awake_titre"));
+    services_.garder_eveil(actif && reglages_.cfg().booleen(cles::awake), t("opt_awake_titre"));
 }
 
 void Alertes::stop_glow() {
@@ -162,20 +167,20 @@ bool Alertes::en_appel() { return est_application_appel(application_au_premier_p
 std::vector<std::string> Alertes::voix_francaises() { return services_.voix_francaises(); }
 
 const std::vector<std::string>& Alertes::liste_voix() {
-    if (!_voix_cache) {
-        _voix_cache = std::vector<std::string>{""};
-        for (auto& v : voix_francaises()) _voix_cache->push_back(std::move(v));
+    if (!voix_cache_) {
+        voix_cache_ = std::vector<std::string>{""};
+        for (auto& v : voix_francaises()) voix_cache_->push_back(std::move(v));
     }
-    return *_voix_cache;
+    return *voix_cache_;
 }
 
 void Alertes::voix_suivante() {
     const auto& liste = liste_voix();
     if (liste.size() <= 1) return;
     // A voice since uninstalled counts as the system's.
-    const auto it = std::find(liste.begin(), liste.end(), reglages_.cfg().texte("voix"));
+    const auto it = std::find(liste.begin(), liste.end(), reglages_.cfg().texte(cles::voix));
     const std::size_t i = it == liste.end() ? 0 : static_cast<std::size_t>(it - liste.begin());
-    reglages_.changer("voix", liste[(i + 1) % liste.size()]);
+    reglages_.changer(cles::voix, liste[(i + 1) % liste.size()]);
     refresh_voix();
     essayer_voix();
 }
@@ -188,7 +193,7 @@ void Alertes::essayer_voix() {
 
 void Alertes::refresh_voix() {
     if (!carte_) return;
-    const std::string voix = reglages_.cfg().texte("voix");
+    const std::string voix = reglages_.cfg().texte(cles::voix);
     const std::size_t n = liste_voix().size() - 1;
     carte_->montrer_voix(voix.empty() ? t("voix_du_systeme") : voix,
                          n == 0 ? t("aucune_voix_fr_supplementaire")
@@ -196,13 +201,7 @@ void Alertes::refresh_voix() {
 }
 
 void Alertes::actualiser_langue() {
-    if (_voix_cache) refresh_voix();
-}
-
-void Alertes::option_awake_changee() { set_awake(etat_().running); }
-
-void Alertes::option_glow_changee() {
-    if (!reglages_.cfg().booleen("glow")) stop_glow();
+    if (voix_cache_) refresh_voix();
 }
 
 }  // namespace korvel

@@ -14,12 +14,12 @@
 #include "core/identite.h"
 #include "core/moteur.h"
 #include "stats/bilan.h"
+#include "storage/reglages.h"
 
 class QWidget;
 
 namespace korvel {
 
-class Reglages;
 class ScreenGlow;
 class ServicesSysteme;
 
@@ -107,10 +107,6 @@ public:
     // The voice card in the language now in force, once the voices are known.
     void actualiser_langue();
 
-    // The option switches act at once.
-    void option_awake_changee();
-    void option_glow_changee();
-
 signals:
     void bilan_demande();
 
@@ -122,10 +118,12 @@ private:
     std::function<EtatMinuteur()> etat_;
     QPointer<QWidget> fenetre_;
     CarteVoix* carte_ = nullptr;
-    std::optional<std::vector<std::string>> _voix_cache;
+    std::optional<std::vector<std::string>> voix_cache_;
     std::vector<Planificateur::Id> paroles_;
     std::optional<Planificateur::Id> relache_;
     bool voix_forcee_ = false;
+    // The keep-awake and glow options act at once.
+    std::vector<Reglages::Abonnement> abonnements_;
     struct Retenue {
         std::string message;
         std::string couleur;

@@ -96,8 +96,8 @@ ScreenGlow::~ScreenGlow() {
 
 void ScreenGlow::start(const std::string& couleur, double duree) {
     stop();
-    if (!cfg_.booleen("glow")) return;
-    if (duree == 0) duree = cfg_.nombre("glow_duree");
+    if (!cfg_.booleen(cles::glow)) return;
+    if (duree == 0) duree = cfg_.nombre(cles::glow_duree);
     // Ended at its first step: nothing would be seen.
     if (!(duree > 0)) return;
     const bool translucide = !opacite_possible_ || opacite_possible_();

@@ -70,7 +70,7 @@ int afficher_statut(const fs::path& home, bool json, std::ostream& sortie) {
 ReponseLigne repondre_en_ligne(const Demande& demande, const fs::path& home, std::ostream& sortie,
                                std::ostream& erreurs) {
     // Messages in the language of the settings.
-    set_langue(load_config(home).texte("langue"));
+    set_langue(load_config(home).texte(cles::langue));
     switch (demande.action) {
     case Demande::Action::Aide: sortie << texte_aide(); return {0, {}};
     case Demande::Action::Version: sortie << texte_version(); return {0, {}};

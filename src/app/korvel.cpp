@@ -1,7 +1,6 @@
 #include "app/korvel.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <cmath>
 
@@ -11,6 +10,7 @@
 #include "app/instance.h"
 #include "app/langue.h"
 #include "app/pont_moteur.h"
+#include "app/presence_barre.h"
 #include "core/absence.h"
 #include "core/bureau.h"
 #include "core/moteur.h"
@@ -20,7 +20,6 @@
 #include "platform/fenetre.h"
 #include "platform/fenetre_flottante.h"
 #include "platform/memoire.h"
-#include "platform/menubar.h"
 #include "platform/processus.h"
 #include "platform/raccourci_global.h"
 #include "platform/services.h"
@@ -28,19 +27,11 @@
 #include "storage/journal.h"
 #include "storage/reglages.h"
 #include "ui/pause/panneau_pause.h"
-#include "ui/window/carte_accueil.h"
-#include "ui/window/carte_bureau.h"
-#include "ui/window/carte_overlay.h"
 #include "ui/window/carte_stats.h"
-#include "ui/window/carte_voix.h"
 #include "ui/window/entete.h"
-#include "ui/window/cartes_options.h"
 #include "ui/window/export_journal.h"
-#include "ui/window/face.h"
 #include "ui/window/valeurs_face.h"
 #include "ui/window/fenetre_principale.h"
-#include "ui/window/vue_reglages.h"
-#include "ui/window/vue_accueil.h"
 
 namespace korvel {
 
@@ -62,7 +53,7 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     : home_(std::move(home)), horloge_(horloge), planificateur_(planificateur), services_(std::move(services)) {
     // Settings and language.
     reglages_ = std::make_unique<Reglages>(home_, planificateur_);
-    set_langue(reglages_->cfg().texte("langue"));
+    set_langue(reglages_->cfg().texte(cles::langue));
     const std::filesystem::path ressources = dossier_ressources();
     if (!services_) services_ = services_systeme(ressources);
     // A few texts name the desktop's own parts.
@@ -108,12 +99,12 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     win_ = std::make_unique<FenetrePrincipale>(*reglages_, *moteur_, planificateur_, contexte);
     win_->set_reduce_motion(reduce_motion_);
     alertes_->set_fenetre(win_.get());
-    alertes_->set_carte_voix(&win_->vue_reglages().voix());
+    alertes_->set_carte_voix(&win_->carte_voix());
     // The floating timer reads the engine and the clock as the face shows it.
     flottant_ = std::make_unique<MinuteurFlottant>(
         *reglages_, horloge_, planificateur_,
         [this] {
-            return EtatOverlay{.clock_text = win_->vue_accueil().face().clock_text(),
+            return EtatOverlay{.clock_text = win_->clock_text(),
                                .phase = moteur_->phase(),
                                .running = moteur_->running(),
                                .finished = moteur_->finished(),
@@ -131,20 +122,20 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     composition_ = services_->suivre_composition(
         [f = flottant_.get()](bool active) { f->composition_changee(active); });
     // The statistics of the journal and its export; the settings view places the card.
-    stats_ = new CarteStats(win_->vue_reglages().zone(), *journal_, contenus_.pauses, horloge_, win_->habillage());
-    win_->vue_reglages().placer_stats(stats_);
+    stats_ = new CarteStats(win_.get(), *journal_, contenus_.pauses, horloge_, win_->habillage());
+    win_->placer_stats(stats_);
     export_ = std::make_unique<ExportJournal>(*journal_, horloge_, planificateur_, home_);
     export_->set_fenetre(win_.get());
     // The break panel, in the home view.
-    panneau_ = new PanneauPause(&win_->vue_accueil(), *reglages_, *moteur_, *journal_, contenus_, planificateur_,
+    panneau_ = new PanneauPause(win_.get(), *reglages_, *moteur_, *journal_, contenus_, planificateur_,
                                 dossier_contenus(ressources));
     win_->poser_panneau(panneau_, panneau_->pause_ligne_actions());
-    // The menu-bar item's orders wake the event loop once per batch, from
-    // wherever the item's callbacks run.
-    file_barre_ = std::make_unique<FileBarre>(
-        [this] { QMetaObject::invokeMethod(this, &Korvel::pomper_barre, Qt::QueuedConnection); });
+    // The menu-bar item or tray icon, and where the window goes around it.
+    barre_ = std::make_unique<PresenceBarre>(
+        *reglages_, *services_, *win_, *moteur_, [f = flottant_.get()] { return f->existe(); },
+        [f = flottant_.get()] { f->remember_overlay_pos(); });
     raccourci_ = services_->creer_raccourci([m = moteur_.get()] { m->toggle(); },
-                                            [this] { return reglages_->cfg().booleen("raccourci_global"); },
+                                            [this] { return reglages_->cfg().booleen(cles::raccourci_global); },
                                             t("rac_global_desc"));
     bus_ = services_->ouvrir_service_bus([this](const std::string& methode) {
         if (const auto ordre = ordre_de_methode(methode)) ordre_distant(*ordre);
@@ -152,17 +143,17 @@ Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& plan
     brancher();
     // At rest on work session 1.
     moteur_->reset();
-    if (reglages_->cfg().booleen("overlay")) flottant_->set_overlay(true);
-    if (reglages_->cfg().booleen("menubar")) set_menubar(true);
-    if (reglages_->cfg().booleen("discret_barre")) appliquer_mode_discret();
+    if (reglages_->cfg().booleen(cles::overlay)) flottant_->set_overlay(true);
+    if (reglages_->cfg().booleen(cles::menubar)) barre_->set_menubar(true);
+    if (reglages_->cfg().booleen(cles::discret_barre)) barre_->appliquer_mode_discret();
     win_->apply_theme();
     stats_->refresh_stats();
-    brancher_dock([this] { show_main(); });
+    brancher_dock([b = barre_.get()] { b->show_main(); });
     taches_differees();
-    win_->vue_accueil().accueil().montrer_accueil();
+    win_->montrer_accueil();
     // On macOS without title bar, dragged by its header.
-    epurer_fenetre(win_.get(), {&win_->entete()}, services_->systeme(), reglages_->cfg().booleen("fenetre_epuree"));
-    win_->_ajuster_maintenant();
+    epurer_fenetre(win_.get(), {&win_->entete()}, services_->systeme(), reglages_->cfg().booleen(cles::fenetre_epuree));
+    win_->ajuster_maintenant();
     win_->show();
     // The keys belong to the window at start, not to the first text field.
     win_->setFocus(Qt::OtherFocusReason);
@@ -179,7 +170,7 @@ Korvel::~Korvel() {
     if (veille_id_) planificateur_.annuler(*veille_id_);
     for (auto id : differes_) planificateur_.annuler(id);
     if (moteur_) moteur_->cancel_tick();
-    if (file_barre_) file_barre_->fermer();
+    if (barre_) barre_->fermer();
 }
 
 void Korvel::brancher() {
@@ -204,9 +195,10 @@ void Korvel::brancher_affichage() {
     connect(p, &PontMoteur::titre_demande, w, &FenetrePrincipale::set_titre);
     connect(p, &PontMoteur::theme_demande, w, &FenetrePrincipale::apply_theme);
     connect(p, &PontMoteur::durees_demandees, w, &FenetrePrincipale::refresh_durees);
-    connect(p, &PontMoteur::champs_bureau_demandes, &w->vue_reglages().bureau(), &CarteBureau::activer_champs);
-    connect(p, &PontMoteur::update_display_demande, this, &Korvel::refresh_barre);
-    connect(p, &PontMoteur::theme_demande, this, &Korvel::refresh_barre);
+    connect(p, &PontMoteur::champs_bureau_demandes, w, &FenetrePrincipale::activer_champs_bureau);
+    PresenceBarre* b = barre_.get();
+    connect(p, &PontMoteur::update_display_demande, b, &PresenceBarre::refresh_barre);
+    connect(p, &PontMoteur::theme_demande, b, &PresenceBarre::refresh_barre);
     connect(p, &PontMoteur::update_display_demande, this, &Korvel::publier_etat);
     connect(p, &PontMoteur::fin_demandee, this, &Korvel::publier_etat);
 
@@ -225,8 +217,8 @@ void Korvel::brancher_affichage() {
     connect(pp, &PanneauPause::hauteur_changee, w, &FenetrePrincipale::ajuster_hauteur);
     // Not over a presentation, nor while the desktop is in do-not-disturb:
     // the held alert brings the window once the quiet ends.
-    connect(pp, &PanneauPause::premier_plan_demande, this, [this] {
-        if (!alertes_->calme_demande()) show_main();
+    connect(pp, &PanneauPause::premier_plan_demande, this, [this, b] {
+        if (!alertes_->calme_demande()) b->show_main();
     });
     connect(pp, &PanneauPause::theme_demande, w, &FenetrePrincipale::apply_theme);
 }
@@ -241,62 +233,51 @@ void Korvel::brancher_commandes() {
     connect(w, &FenetrePrincipale::skip_demande, this, [m] { m->skip(); });
     connect(panneau_, &PanneauPause::report_demande, this,
             [m](const std::string& pause) { m->differer_pause(pause, PanneauPause::REPIT); });
-    connect(w, &FenetrePrincipale::reduire_demande, this, &Korvel::reduire);
-    connect(w, &FenetrePrincipale::fermeture_demandee, this, &Korvel::on_close);
+    PresenceBarre* b = barre_.get();
+    connect(w, &FenetrePrincipale::reduire_demande, b, &PresenceBarre::reduire);
+    connect(w, &FenetrePrincipale::fermeture_demandee, b, &PresenceBarre::on_close);
     connect(w, &FenetrePrincipale::quitter_demande, this, &Korvel::quit_app);
     connect(w, &FenetrePrincipale::raccourci, this, [f](ActionClavier action) {
         if (action == ActionClavier::BasculerOverlay) f->basculer_overlay();
         if (action == ActionClavier::RamenerMinuteur) f->ramener_minuteur();
     });
     connect(f, &MinuteurFlottant::toggle_demande, this, [m] { m->toggle(); });
-    connect(f, &MinuteurFlottant::show_main_demande, this, &Korvel::show_main);
+    connect(f, &MinuteurFlottant::show_main_demande, b, &PresenceBarre::show_main);
     connect(f, &MinuteurFlottant::stop_glow_demande, this, [a] { a->stop_glow(); });
-    connect(this, &Korvel::ramener_minuteur_demande, f, &MinuteurFlottant::ramener_minuteur);
+    // The item's orders.
+    connect(b, &PresenceBarre::basculer_demande, this, [a, m] {
+        a->stop_glow();
+        m->toggle();
+    });
+    connect(b, &PresenceBarre::passer_demande, this, [a, m] {
+        a->stop_glow();
+        m->skip();
+    });
+    connect(b, &PresenceBarre::remettre_demande, this, [m] { m->reset(); });
+    connect(b, &PresenceBarre::ramener_demande, f, &MinuteurFlottant::ramener_minuteur);
+    connect(b, &PresenceBarre::quitter_demande, this, &Korvel::quit_app);
 }
 
 void Korvel::brancher_reglages() {
     FenetrePrincipale* w = win_.get();
-    VueReglages& vue = w->vue_reglages();
     MinuteurFlottant* f = flottant_.get();
     Alertes* a = alertes_.get();
     ServicesSysteme* s = services_.get();
-    // The options whose effect reaches beyond the settings.
-    CartesOptions* options = &vue.options();
-    connect(options, &CartesOptions::option_changee, this, [this, a, f, s, options](const std::string& cle, bool etat) {
-        if (cle == "awake") a->option_awake_changee();
-        if (cle == "glow") a->option_glow_changee();
-        if (cle == "overlay") f->set_overlay(etat);
-        if (cle == "raccourci_global") option_raccourci_changee();
-        // macOS changes its Dock at the next start; a Linux window leaves the
-        // task bar at once, or the switch goes back off without a tray.
-        if (cle == "discret_barre" && s->systeme() == Systeme::Linux) {
-            appliquer_mode_discret();
-            options->refresh_toggles();
-        }
-    });
-    connect(f, &MinuteurFlottant::overlay_bascule, options, [options] { options->refresh_toggles(); });
-    connect(&vue.voix(), &CarteVoixReglages::voix_suivante_demandee, this, [a] { a->voix_suivante(); });
-    connect(&vue.voix(), &CarteVoixReglages::essai_demande, this, [a] { a->essayer_voix(); });
-    connect(&vue, &VueReglages::lien_demande, this, [s](const std::string& adresse) { s->ouvrir_lien(adresse); });
-    // The floating timer's card.
-    CarteOverlay& carte = vue.overlay();
-    f->set_controles(carte.controles());
-    connect(&carte, &CarteOverlay::ramener_demande, f, &MinuteurFlottant::ramener_minuteur);
-    connect(&carte, &CarteOverlay::theme_demande, w, &FenetrePrincipale::toggle_theme);
-    connect(&carte, &CarteOverlay::langue_demandee, langue_.get(), &Langue::changer_langue);
+    // The settings that a platform object follows: it cannot see them.
+    abonnements_.push_back(reglages_->abonner({cles::raccourci_global}, [this] { option_raccourci_changee(); }));
+    connect(w, &FenetrePrincipale::voix_suivante_demandee, this, [a] { a->voix_suivante(); });
+    connect(w, &FenetrePrincipale::essai_voix_demande, this, [a] { a->essayer_voix(); });
+    connect(w, &FenetrePrincipale::lien_demande, this, [s](const std::string& adresse) { s->ouvrir_lien(adresse); });
+    connect(w, &FenetrePrincipale::ramener_minuteur_demande, f, &MinuteurFlottant::ramener_minuteur);
+    connect(w, &FenetrePrincipale::langue_demandee, langue_.get(), &Langue::changer_langue);
     connect(langue_.get(), &Langue::langue_changee, this, [this] {
         win_->actualiser_langue();
         panneau_->actualiser_langue();
         export_->actualiser_langue();
         alertes_->actualiser_langue();
-        if (menubar_) menubar_->actualiser_langue(textes_menu_barre());
+        barre_->actualiser_langue();
         publier_etat();
     });
-    connect(&carte, &CarteOverlay::reglage_change, f,
-            [f](const std::string& cle, int valeur) { f->on_overlay_reglage(cle, std::to_string(valeur)); });
-    connect(&carte, &CarteOverlay::forme_choisie, f, &MinuteurFlottant::on_overlay_forme);
-    connect(&carte, &CarteOverlay::police_choisie, f, &MinuteurFlottant::on_overlay_police);
-    connect(&carte, &CarteOverlay::couleur_choisie, f, &MinuteurFlottant::on_overlay_couleur);
 }
 
 void Korvel::taches_differees() {
@@ -340,10 +321,10 @@ void Korvel::veiller(int prochaine_ms) {
 }
 
 void Korvel::sonder() {
-    absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen("absences"));
+    absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen(cles::absences));
     // A second launch: a plain one asks for the window, one with options brings orders.
     if (const auto demande = consommer_demande(home_)) {
-        if (demande->empty()) show_main();
+        if (demande->empty()) barre_->show_main();
         for (const std::string& nom : *demande)
             if (const auto ordre = ordre_nomme(nom)) ordre_distant(*ordre);
     }
@@ -363,7 +344,7 @@ void Korvel::ordre_distant(Ordre ordre) {
         break;
     case Ordre::Skip: moteur_->skip(); break;
     case Ordre::Reset: moteur_->reset(); break;
-    case Ordre::Show: show_main(); break;
+    case Ordre::Show: barre_->show_main(); break;
     case Ordre::Quit: quit_app(); break;
     }
 }
@@ -387,125 +368,11 @@ void Korvel::publier_etat() {
                                 .sessions_total = e.sessions_total});
 }
 
-void Korvel::show_main() {
-    win_->show();
-    win_->setWindowState((win_->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    poser_sous_la_barre();
-    win_->raise();
-    mettre_au_premier_plan();
-    win_->activateWindow();
-}
-
-bool Korvel::garde_en_vue() const { return flottant_->existe() || (menubar_ && menubar_->ok()); }
-
-void Korvel::replier() {
-    flottant_->remember_overlay_pos();
-    reglages_->sauver_maintenant();
-    if (services_->systeme() == Systeme::Windows)
-        win_->showMinimized();
-    else
-        win_->hide();
-}
-
-bool Korvel::fenetre_visible() const { return win_->isVisible() && !win_->isMinimized(); }
-
-void Korvel::_basculer_fenetre() {
-    if (fenetre_visible())
-        win_->hide();
-    else
-        show_main();
-}
-
-void Korvel::on_close() {
-    if (garde_en_vue())
-        replier();
-    else
-        quit_app();
-}
-
-void Korvel::reduire() {
-    if (garde_en_vue()) {
-        replier();
-        return;
-    }
-    // Living in a tray that has gone (its panel restarted): the window goes
-    // back to the task bar, or nothing would lead to it once minimised.
-    if (reglages_->cfg().booleen("discret_barre")) vivre_dans_la_barre(false, win_.get());
-    win_->showMinimized();
-}
-
-void Korvel::set_menubar(bool on) {
-    if (on && !menubar_) {
-        // Kept even while no tray shows it: Qt puts the icon in a tray that
-        // appears later, and garde_en_vue asks whether one shows it now.
-        menubar_ = services_->creer_menubar(*file_barre_);
-        if (!menubar_) return;
-        menubar_->actualiser_langue(textes_menu_barre());
-        refresh_barre();
-    } else if (!on && menubar_) {
-        menubar_->destroy();
-        menubar_.reset();
-        // A window folded into the item would be out of reach.
-        if (!quitte_ && !win_->isVisible()) show_main();
-    }
-}
-
-void Korvel::appliquer_mode_discret() {
-    const bool discret = reglages_->cfg().booleen("discret_barre");
-    if (discret && !reglages_->cfg().booleen("menubar")) {
-        // Without the item, a program without a Dock icon could not be found again.
-        reglages_->modifier().set("menubar", true);
-        set_menubar(true);
-    }
-    // Only with the item on screen: otherwise nothing would lead back to the program.
-    const bool applique = (!discret || (menubar_ && menubar_->ok())) && vivre_dans_la_barre(discret, win_.get());
-    if (!applique && discret) reglages_->changer("discret_barre", false);
-}
-
-bool Korvel::poser_sous_la_barre() {
-    // Only the macOS item has an anchor, and only while it is in the bar.
-    if (!menubar_) return false;
-    const std::optional<Point> ancre = menubar_->ancrage();
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    if (!ancre || !ecran) return false;
-    const QRect g = ecran->geometry();
-    const PositionFenetre p =
-        position_sous_la_barre(*ancre, win_->height(), win_->sizeHint().height(), g.width(), g.height());
-    win_->move(p.x, p.y);
-    return win_->pos() == QPoint(p.x, p.y);
-}
-
 void Korvel::option_raccourci_changee() {
-    if (reglages_->cfg().booleen("raccourci_global"))
+    if (reglages_->cfg().booleen(cles::raccourci_global))
         raccourci_->installer();
     else
         raccourci_->retirer();
-}
-
-void Korvel::pomper_barre() {
-    file_barre_->pomper_barre([this](OrdreBarre o) { executer(o); });
-}
-
-void Korvel::executer(OrdreBarre ordre) {
-    switch (ordre) {
-    case OrdreBarre::BasculerFenetre: _basculer_fenetre(); break;
-    case OrdreBarre::Basculer:
-        glow_->stop();
-        moteur_->toggle();
-        break;
-    case OrdreBarre::Passer:
-        glow_->stop();
-        moteur_->skip();
-        break;
-    case OrdreBarre::Remettre: moteur_->reset(); break;
-    case OrdreBarre::Fenetre: show_main(); break;
-    case OrdreBarre::Ramener: emit ramener_minuteur_demande(); break;
-    case OrdreBarre::Quitter: quit_app(); break;
-    }
-}
-
-void Korvel::refresh_barre() {
-    if (menubar_) menubar_->refresh(etat_barre(*moteur_, reglages_->cfg()));
 }
 
 void Korvel::quit_app() {
@@ -519,11 +386,7 @@ void Korvel::quit_app() {
     glow_->stop();
     flottant_->stop_poll();
     flottant_->remember_overlay_pos();
-    file_barre_->fermer();
-    if (menubar_) {
-        menubar_->destroy();
-        menubar_.reset();
-    }
+    barre_->fermer();
     reglages_->sauver_maintenant();
     alertes_->set_awake(false);
     for (auto id : differes_) planificateur_.annuler(id);

@@ -11,8 +11,8 @@
 #include "app/ligne_commande.h"
 #include "breaks/catalogue.h"
 #include "core/horloge.h"
-#include "platform/barre_menus.h"
 #include "platform/services.h"
+#include "storage/reglages.h"
 
 namespace korvel {
 
@@ -23,14 +23,13 @@ class ExportJournal;
 class FenetrePrincipale;
 class Journal;
 class Langue;
-class MenuBarItem;
 class MinuteurFlottant;
 class Moteur;
 class PanneauPause;
+class PresenceBarre;
 class PontMoteur;
 class PublicationEtat;
 class RaccourciGlobal;
-class Reglages;
 class ScreenGlow;
 class SourceInactivite;
 class SuiviBureau;
@@ -52,16 +51,8 @@ public:
     void veille_signal();
     // Runs the watcher with the tick, so that they share one wake-up.
     void veille_au_passage();
-    // The window manager's close button: folds the main window away, or quits
-    // when nothing else keeps the timer in view.
-    void on_close();
-    // "Réduire": never ends the program. With nothing else to find the window
-    // again by, it goes to the task bar (or the Dock).
-    void reduire();
     // Closes the running phase in the journal, saves, stops every timer and ends the event loop.
     void quit_app();
-    // Brings the main window to the front, under the menu-bar item where there is one.
-    void show_main();
     bool quitte() const { return quitte_; }
     // An order from a script: another launch, the session bus.
     void ordre_distant(Ordre ordre);
@@ -72,21 +63,6 @@ public:
     // changed, when something did; a second of countdown changes nothing.
     void publier_etat();
 
-    // Whether something outside the window keeps the timer in view (the
-    // floating timer, the tray icon); "Réduire" and the close button then
-    // fold the window away.
-    bool garde_en_vue() const;
-    // The window is on screen (shown and not minimised).
-    bool fenetre_visible() const;
-    // A left click on the item: hides the window when it shows, shows it otherwise.
-    void _basculer_fenetre();
-    // Creates or removes the menu-bar item or tray icon.
-    void set_menubar(bool on);
-    // Applies "live in the menu bar" (no Dock icon); switched back off where
-    // the system cannot, or without an item to find the program by.
-    void appliquer_mode_discret();
-    // Moves the main window under the menu-bar item; false without an anchor.
-    bool poser_sous_la_barre();
     // The settings' shortcut switch changed: takes or gives back Ctrl + Alt + P.
     void option_raccourci_changee();
 
@@ -107,14 +83,9 @@ public:
     const Contenus& contenus() const { return contenus_; }
     // The language of the interface and the content, changed at run time.
     Langue& langue() { return *langue_; }
-    MenuBarItem* menubar() const { return menubar_.get(); }
-    FileBarre& file_barre() { return *file_barre_; }
+    // The menu-bar item or tray icon, and what the window does around it.
+    PresenceBarre& barre() { return *barre_; }
     RaccourciGlobal& raccourci() { return *raccourci_; }
-
-signals:
-    // "Ramener le minuteur ici" from the item's menu: the floating timer
-    // comes to the pointer's screen.
-    void ramener_minuteur_demande();
 
 private:
     std::filesystem::path home_;
@@ -145,10 +116,9 @@ private:
     std::unique_ptr<ExportJournal> export_;
     // Lives in the window's home view, which owns it.
     PanneauPause* panneau_ = nullptr;
-    // Orders of the menu-bar item, run on the event loop in arrival order.
-    std::unique_ptr<FileBarre> file_barre_;
-    std::unique_ptr<MenuBarItem> menubar_;
+    std::unique_ptr<PresenceBarre> barre_;
     std::unique_ptr<RaccourciGlobal> raccourci_;
+    std::vector<Reglages::Abonnement> abonnements_;
     std::unique_ptr<PublicationEtat> publication_;
     std::unique_ptr<ServiceBus> bus_;
 
@@ -158,14 +128,8 @@ private:
     void brancher_reglages();
     // The absence probe and a second launch's show request, on every path that watches.
     void sonder();
-    // Out of the way with the position of the floating timer kept: hidden,
-    // or minimised on Windows, where the task bar is how windows come back.
-    void replier();
     void veiller(int prochaine_ms);
     void taches_differees();
-    void pomper_barre();
-    void executer(OrdreBarre ordre);
-    void refresh_barre();
 };
 
 }  // namespace korvel

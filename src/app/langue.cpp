@@ -26,7 +26,7 @@ void Langue::changer_langue(const std::string& langue) {
     if (langue == get_langue()) return;
     set_langue(langue);
     traduire_qt();
-    reglages_.changer("langue", get_langue());
+    reglages_.changer(cles::langue, get_langue());
     // Assigned in place: the parts that read the content keep their reference to it.
     contenus_ = load_contenus();
     emit langue_changee();

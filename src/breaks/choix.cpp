@@ -120,7 +120,7 @@ const Pause* choisir_pause(const ContexteChoix& ctx) {
 
     if (ctx.etat_choisi && !ctx.etat_choisi->empty()) return tirer(pauses_pour_zone(ctx.pauses, *ctx.etat_choisi));
 
-    const std::string categorie = ctx.cfg.texte("pause_categorie");
+    const std::string categorie = ctx.cfg.texte(cles::pause_categorie);
     if (categorie == "auto") {
         const Pause* du_jour = pause_du_jour(ctx.programmes, ctx.pauses, ctx.cfg, ctx.maintenant);
         // The day's break is not forced over itself: "Une autre" must lead
@@ -145,7 +145,7 @@ const Pause* choisir_pause(const ContexteChoix& ctx) {
 
 std::optional<Conseil> choisir_conseil(const std::vector<Conseil>& conseils, const Pause& pause, const Config& cfg,
                                        const std::optional<std::string>& etat_choisi, const Aleatoire& alea) {
-    if (cfg.booleen("hydratation") && alea() < CHANCE_RAPPEL_EAU) {
+    if (cfg.booleen(cles::hydratation) && alea() < CHANCE_RAPPEL_EAU) {
         const auto& rappel = RAPPELS_EAU[index_uniforme(alea(), RAPPELS_EAU.size())];
         return Conseil{"eau", t(rappel.title), t(rappel.texte), ""};
     }
@@ -177,7 +177,7 @@ std::optional<Conseil> choisir_conseil(const std::vector<Conseil>& conseils, con
 }
 
 bool demander_etat(const Config& cfg, double total, std::size_t nb_pauses) {
-    return cfg.booleen("demander_etat") && total >= ETAT_DUREE_MINI && nb_pauses > 1;
+    return cfg.booleen(cles::demander_etat) && total >= ETAT_DUREE_MINI && nb_pauses > 1;
 }
 
 }  // namespace korvel

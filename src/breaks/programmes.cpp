@@ -6,7 +6,7 @@
 namespace korvel {
 
 const Programme* programme_actif(const std::vector<Programme>& programmes, const Config& cfg) {
-    const std::string id = cfg.texte("programme_id");
+    const std::string id = cfg.texte(cles::programme_id);
     // An empty id means "none running", even when a programme of the file has
     // no id: otherwise that programme could be started but never stopped.
     if (id.empty()) return nullptr;
@@ -18,7 +18,7 @@ const Programme* programme_actif(const std::vector<Programme>& programmes, const
 JourCourant jour_programme(const std::vector<Programme>& programmes, const Config& cfg, double maintenant) {
     const Programme* p = programme_actif(programmes, cfg);
     if (!p) return {};
-    const auto debut = lire_date(cfg.texte("programme_debut"));
+    const auto debut = lire_date(cfg.texte(cles::programme_debut));
     if (!debut) return {};
     const auto index = jours_entre(*debut, jour_local(maintenant));
     if (!index) return {};
@@ -37,15 +37,15 @@ const Pause* pause_du_jour(const std::vector<Programme>& programmes, const std::
 
 bool basculer_programme(const std::vector<Programme>& programmes, Config& cfg, double maintenant) {
     if (programmes.empty()) return false;
-    if (!cfg.texte("programme_id").empty()) {
-        cfg.set("programme_id", "");
-        cfg.set("programme_debut", "");
+    if (!cfg.texte(cles::programme_id).empty()) {
+        cfg.set(cles::programme_id, "");
+        cfg.set(cles::programme_debut, "");
         return true;
     }
     // A programme without an id could not be told apart from "none running".
     if (programmes.front().id.empty()) return false;
-    cfg.set("programme_id", programmes.front().id);
-    cfg.set("programme_debut", texte_date(jour_local(maintenant)));
+    cfg.set(cles::programme_id, programmes.front().id);
+    cfg.set(cles::programme_debut, texte_date(jour_local(maintenant)));
     return true;
 }
 

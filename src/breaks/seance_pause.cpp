@@ -241,7 +241,7 @@ void SeancePause::completer_contexte(ContexteEntree& ctx) const {
 }
 
 int SeancePause::strict_restant() const {
-    if (!cfg_.booleen("strict") || !pause_affichee_a_) return 0;
+    if (!cfg_.booleen(cles::strict) || !pause_affichee_a_) return 0;
     const double reste = STRICT_DELAI - (moteur_.horloge().monotone() - *pause_affichee_a_);
     return static_cast<int>(std::clamp<std::int64_t>(arrondi_pair(reste), 0, STRICT_DELAI));
 }

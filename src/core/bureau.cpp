@@ -104,12 +104,12 @@ std::optional<std::int64_t> parse_duree(std::string_view texte) {
 }
 
 std::optional<PlanJour> plan_bureau(const Config& cfg, double instant) {
-    const auto debut = parse_heure(cfg.texte("bureau_debut"));
-    const auto fin = parse_heure(cfg.texte("bureau_fin"));
-    const std::int64_t sessions = cfg.entier("bureau_sessions");
-    const std::int64_t pause = cfg.entier("bureau_pause_duree");
-    const std::int64_t dej_duree = cfg.entier("bureau_dej_duree");
-    const auto dej = parse_heure(cfg.texte("bureau_dej_debut"));
+    const auto debut = parse_heure(cfg.texte(cles::bureau_debut));
+    const auto fin = parse_heure(cfg.texte(cles::bureau_fin));
+    const std::int64_t sessions = cfg.entier(cles::bureau_sessions);
+    const std::int64_t pause = cfg.entier(cles::bureau_pause_duree);
+    const std::int64_t dej_duree = cfg.entier(cles::bureau_dej_duree);
+    const auto dej = parse_heure(cfg.texte(cles::bureau_dej_debut));
     if (!debut || !fin || *fin <= *debut) return std::nullopt;
     if (sessions < 1 || sessions > 24 || pause < 60) return std::nullopt;
 
@@ -192,37 +192,54 @@ std::optional<PositionPlan> position_dans_plan(const PlanJour& plan, double inst
     return std::nullopt;
 }
 
-bool SuiviBureau::bureau_actif() const { return cfg_.booleen("bureau"); }
+bool SuiviBureau::bureau_actif() const { return cfg_.booleen(cles::bureau); }
 
 std::optional<PositionPlan> SuiviBureau::position(double instant) {
     const auto plan = plan_bureau(cfg_, instant);
     if (!plan) return std::nullopt;
-    return position_dans_plan(*plan, instant, cfg_.texte("bureau_debut"));
+    return position_dans_plan(*plan, instant, cfg_.texte(cles::bureau_debut));
 }
 
-EffetChamp on_bureau_changed(Config& cfg, std::string_view cle, std::string_view texte, bool running, double instant) {
+EffetChamp on_bureau_changed(Config& cfg, IdCle cle, std::string_view texte, bool running, double instant) {
     const std::string_view v = sans_blancs(texte);
     std::optional<Json> valeur;
-    if (cle == "bureau_sessions") {
-        if (const auto n = entier_decimal(v, 9); n && *n >= 1 && *n <= 24) valeur = Json(static_cast<long long>(*n));
-    } else if (cle == "bureau_pause_duree") {
-        if (const auto d = parse_duree(v); d && *d >= 60 && *d <= 14400) valeur = Json(static_cast<long long>(*d));
-    } else if (cle == "bureau_dej_duree") {
-        if (const auto d = parse_duree(v); d && (*d == 0 || (*d >= 300 && *d <= 14400)))
+    switch (cle) {
+    case IdCle::bureau_sessions:
+        if (const auto n = entier_decimal(v, 9); n && plage(cles::bureau_sessions).contient(*n))
+            valeur = Json(static_cast<long long>(*n));
+        break;
+    case IdCle::bureau_pause_duree:
+        if (const auto d = parse_duree(v); d && plage(cles::bureau_pause_duree).contient(*d))
             valeur = Json(static_cast<long long>(*d));
-    } else if (cle == "bureau_debut" || cle == "bureau_fin" || cle == "bureau_dej_debut") {
+        break;
+    case IdCle::bureau_dej_duree:
+        // No lunch, or one of five minutes at least.
+        if (const auto d = parse_duree(v); d && (*d == 0 || (*d >= 300 && plage(cles::bureau_dej_duree).contient(*d))))
+            valeur = Json(static_cast<long long>(*d));
+        break;
+    case IdCle::bureau_debut:
+    case IdCle::bureau_fin:
+    case IdCle::bureau_dej_debut:
         if (parse_heure(v)) valeur = Json(v);
+        break;
+    default: break;
     }
     if (!valeur) return EffetChamp::Ignore;
     cfg.set(cle, std::move(*valeur));
-    if (!running && cfg.booleen("bureau") && plan_bureau(cfg, instant)) return EffetChamp::Remise;
+    if (!running && cfg.booleen(cles::bureau) && plan_bureau(cfg, instant)) return EffetChamp::Remise;
     return EffetChamp::Garde;
 }
 
-std::string texte_champ_bureau(const Config& cfg, std::string_view cle) {
-    if (cle == "bureau_sessions") return std::to_string(cfg.entier(cle));
-    if (cle == "bureau_pause_duree" || cle == "bureau_dej_duree") return format_duree(cfg.nombre(cle));
-    return cfg.texte(cle);
+std::string texte_champ_bureau(const Config& cfg, IdCle cle) {
+    switch (cle) {
+    case IdCle::bureau_sessions: return std::to_string(cfg.entier(cles::bureau_sessions));
+    case IdCle::bureau_pause_duree: return format_duree(cfg.nombre(cles::bureau_pause_duree));
+    case IdCle::bureau_dej_duree: return format_duree(cfg.nombre(cles::bureau_dej_duree));
+    case IdCle::bureau_debut: return cfg.texte(cles::bureau_debut);
+    case IdCle::bureau_fin: return cfg.texte(cles::bureau_fin);
+    case IdCle::bureau_dej_debut: return cfg.texte(cles::bureau_dej_debut);
+    default: return {};
+    }
 }
 
 }  // namespace korvel

@@ -51,8 +51,8 @@ private:
 };
 
 // The six fields of the office day, in the order of their grid.
-inline constexpr std::string_view CHAMPS_BUREAU[] = {"bureau_debut",       "bureau_fin",       "bureau_sessions",
-                                                     "bureau_pause_duree", "bureau_dej_debut", "bureau_dej_duree"};
+inline constexpr IdCle CHAMPS_BUREAU[] = {cles::bureau_debut,       cles::bureau_fin,       cles::bureau_sessions,
+                                          cles::bureau_pause_duree, cles::bureau_dej_debut, cles::bureau_dej_duree};
 
 // What a change of one field's text did.
 enum class EffetChamp {
@@ -63,10 +63,10 @@ enum class EffetChamp {
 
 // A field's new text: stored when it is accepted. `running` and `instant`
 // tell whether the timer at rest should follow the new plan.
-EffetChamp on_bureau_changed(Config& cfg, std::string_view cle, std::string_view texte, bool running, double instant);
+EffetChamp on_bureau_changed(Config& cfg, IdCle cle, std::string_view texte, bool running, double instant);
 
 // What a field shows: the times as stored, the sessions as a number, the
 // lengths as "00:15:00".
-std::string texte_champ_bureau(const Config& cfg, std::string_view cle);
+std::string texte_champ_bureau(const Config& cfg, IdCle cle);
 
 }  // namespace korvel

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/cles.h"
 #include "core/json.h"
 
 namespace korvel {
@@ -12,16 +15,56 @@ namespace korvel {
 // The type a setting is written with; a stored value of another type reads as the default.
 enum class TypeCle { Booleen, Entier, Nombre, Texte, Liste, Objet };
 
+// What a control lets the user choose, bounds included.
+struct Plage {
+    std::int64_t min;
+    std::int64_t max;
+    constexpr std::int64_t borner(std::int64_t v) const { return v < min ? min : v > max ? max : v; }
+    constexpr bool contient(std::int64_t v) const { return min <= v && v <= max; }
+};
+
+// A setting, whatever its type: its place in the file.
+enum class IdCle : std::uint8_t {
+#define KORVEL_X_ID(id, nom, type, defaut, plage) id,
+    KORVEL_CLES(KORVEL_X_ID)
+#undef KORVEL_X_ID
+};
+
+inline constexpr std::size_t NB_CLES = 0
+#define KORVEL_X_UN(id, nom, type, defaut, plage) +1
+    KORVEL_CLES(KORVEL_X_UN)
+#undef KORVEL_X_UN
+    ;
+
+// A setting with its type, so that reading it with the wrong accessor does
+// not compile and a misspelt name is not a name at all.
+template <TypeCle T>
+struct Cle {
+    IdCle id;
+    constexpr operator IdCle() const { return id; }
+};
+
+namespace cles {
+#define KORVEL_X_CLE(id, nom, type, defaut, plage) inline constexpr Cle<TypeCle::type> id{IdCle::id};
+KORVEL_CLES(KORVEL_X_CLE)
+#undef KORVEL_X_CLE
+}  // namespace cles
+
 struct CleConfig {
     std::string_view cle;
     TypeCle type;
     Json defaut;
+    std::optional<Plage> plage;
 };
-
-inline constexpr std::size_t NB_CLES = 44;
 
 // Every setting, in file order.
 const std::array<CleConfig, NB_CLES>& DEFAULTS();
+// A setting's name in the file.
+std::string_view nom_cle(IdCle cle);
+// The range a control offers for a setting; every one that has a control with bounds has one.
+Plage plage(Cle<TypeCle::Entier> cle);
+// The setting of that name in the file, or nothing.
+std::optional<IdCle> cle_nommee(std::string_view nom);
 
 // The settings record. It holds exactly the keys of DEFAULTS, in their
 // order, each with whatever JSON value the file gave it; readers go through
@@ -31,16 +74,18 @@ class Config {
 public:
     Config();  // the defaults
 
-    bool booleen(std::string_view cle) const;
-    std::int64_t entier(std::string_view cle) const;
-    double nombre(std::string_view cle) const;
-    std::string texte(std::string_view cle) const;
-    Json::Array liste(std::string_view cle) const;
-    Json::Object objet(std::string_view cle) const;
+    bool booleen(Cle<TypeCle::Booleen> cle) const;
+    std::int64_t entier(Cle<TypeCle::Entier> cle) const;
+    double nombre(Cle<TypeCle::Nombre> cle) const;
+    // A whole number setting as a real: a hand-edited 1500.5 keeps its fraction.
+    double nombre(Cle<TypeCle::Entier> cle) const;
+    std::string texte(Cle<TypeCle::Texte> cle) const;
+    Json::Array liste(Cle<TypeCle::Liste> cle) const;
+    Json::Object objet(Cle<TypeCle::Objet> cle) const;
 
     // The stored value as it is, whatever its type.
-    const Json& brut(std::string_view cle) const;
-    void set(std::string_view cle, Json valeur);
+    const Json& brut(IdCle cle) const;
+    void set(IdCle cle, Json valeur);
 
     // Keys and values in file order.
     Json en_objet() const;
@@ -49,10 +94,8 @@ public:
 
 private:
     std::array<Json, NB_CLES> valeurs_;
-    // Index of a key in DEFAULTS; an unknown key is a programming error.
-    static std::size_t index(std::string_view cle);
     // The stored value when its type matches the key's, else the default.
-    const Json& typee(std::string_view cle) const;
+    const Json& typee(IdCle cle) const;
 };
 
 }  // namespace korvel

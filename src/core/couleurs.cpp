@@ -123,7 +123,7 @@ std::string eclaircir(std::string_view couleur, double t) {
 
 std::string couleur_phase(std::string_view theme_name, std::string_view phase, const Config* cfg) {
     if (cfg) {
-        const Json& perso = cfg->brut("couleurs_phases");
+        const Json& perso = cfg->brut(cles::couleurs_phases);
         if (perso.is_object()) {
             const Json* v = perso.find(phase);
             if (v && v->is_string() && longueur_utf8(v->as_string()) == 7 && v->as_string().front() == '#')

@@ -82,15 +82,17 @@ Moteur::~Moteur() { cancel_tick(); }
 bool Moteur::bureau_actif() const { return plan_.bureau_actif(); }
 
 double Moteur::phase_seconds(std::string_view p) const {
-    if (p != "work" && p != "short" && p != "long") return 0.0;
-    return cfg_.nombre(p);
+    if (p == "work") return cfg_.nombre(cles::work);
+    if (p == "short") return cfg_.nombre(cles::short_);
+    if (p == "long") return cfg_.nombre(cles::long_);
+    return 0.0;
 }
 
 void Moteur::start_phase(const std::string& p, int s, double duree) {
     ++numero_phase_;
     phase_ = p;
     session_ = s;
-    sessions_total_ = entier_borne(cfg_.entier("cycles"));
+    sessions_total_ = entier_borne(cfg_.entier(cles::cycles));
     total_ = duree != 0.0 ? duree : phase_seconds(p);
     remaining_ = total_;
     if (running_) journal_.note_phase(phase_, instant(), total_);
@@ -110,11 +112,11 @@ void Moteur::next_phase() {
         return;
     }
     if (phase_ == "work") {
-        if (session_ >= cfg_.entier("cycles")) {
+        if (session_ >= cfg_.entier(cles::cycles)) {
             finish();
             return;
         }
-        const std::int64_t every = std::max<std::int64_t>(1, cfg_.entier("long_every"));
+        const std::int64_t every = std::max<std::int64_t>(1, cfg_.entier(cles::long_every));
         start_phase(session_ % every == 0 ? "long" : "short", session_);
         return;
     }

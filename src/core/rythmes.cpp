@@ -26,26 +26,28 @@ Rythme lire(const Json& objet) {
 }
 
 bool memes_nombres(const Rythme& r, const Config& cfg) {
-    return r.work == cfg.entier("work") && r.short_ == cfg.entier("short") && r.long_ == cfg.entier("long") &&
-           r.cycles == cfg.entier("cycles");
+    return r.work == cfg.entier(cles::work) && r.short_ == cfg.entier(cles::short_) && r.long_ == cfg.entier(cles::long_) &&
+           r.cycles == cfg.entier(cles::cycles);
 }
 
 // The saved list with only its objects, as it is written back after any change.
 Json::Array objets_favoris(const Config& cfg) {
     Json::Array out;
-    for (const Json& f : cfg.liste("favoris"))
+    for (const Json& f : cfg.liste(cles::favoris))
         if (f.is_object()) out.push_back(f);
     return out;
 }
 
 }  // namespace
 
-const Bornes* BornesRail::pour(std::string_view cle) const {
-    if (cle == "work") return &work;
-    if (cle == "short") return &short_;
-    if (cle == "long") return &long_;
-    if (cle == "cycles") return &cycles;
-    return nullptr;
+const Bornes* BornesRail::pour(IdCle cle) const {
+    switch (cle) {
+    case IdCle::work: return &work;
+    case IdCle::short_: return &short_;
+    case IdCle::long_: return &long_;
+    case IdCle::cycles: return &cycles;
+    default: return nullptr;
+    }
 }
 
 Json favoris_bornes(const Json& liste) {
@@ -60,7 +62,7 @@ Json favoris_bornes(const Json& liste) {
 
 std::vector<Rythme> favoris(const Config& cfg) {
     std::vector<Rythme> out;
-    for (const Json& f : cfg.liste("favoris"))
+    for (const Json& f : cfg.liste(cles::favoris))
         if (f.is_object()) out.push_back(lire(f));
     return out;
 }
@@ -84,10 +86,10 @@ bool appliquer_rythme(Config& cfg, std::size_t index) {
     const auto liste = tous_les_rythmes(cfg);
     if (index >= liste.size()) return false;
     const Rythme& r = liste[index];
-    if (r.work) cfg.set("work", static_cast<long long>(*r.work));
-    if (r.short_) cfg.set("short", static_cast<long long>(*r.short_));
-    if (r.long_) cfg.set("long", static_cast<long long>(*r.long_));
-    if (r.cycles) cfg.set("cycles", static_cast<long long>(*r.cycles));
+    if (r.work) cfg.set(cles::work, static_cast<long long>(*r.work));
+    if (r.short_) cfg.set(cles::short_, static_cast<long long>(*r.short_));
+    if (r.long_) cfg.set(cles::long_, static_cast<long long>(*r.long_));
+    if (r.cycles) cfg.set(cles::cycles, static_cast<long long>(*r.cycles));
     return true;
 }
 
@@ -96,13 +98,13 @@ bool enregistrer_favori(Config& cfg, const std::function<std::string(std::size_t
         if (memes_nombres(r, cfg)) return false;
     Json::Array liste = objets_favoris(cfg);
     const std::string nom = nommer(liste.size() + 1);
-    liste.push_back(Json(Json::Object{{"work", static_cast<long long>(cfg.entier("work"))},
-                                      {"short", static_cast<long long>(cfg.entier("short"))},
-                                      {"long", static_cast<long long>(cfg.entier("long"))},
-                                      {"cycles", static_cast<long long>(cfg.entier("cycles"))},
+    liste.push_back(Json(Json::Object{{"work", static_cast<long long>(cfg.entier(cles::work))},
+                                      {"short", static_cast<long long>(cfg.entier(cles::short_))},
+                                      {"long", static_cast<long long>(cfg.entier(cles::long_))},
+                                      {"cycles", static_cast<long long>(cfg.entier(cles::cycles))},
                                       {"nom", nom}}));
     if (liste.size() > MAX_FAVORIS) liste.erase(liste.begin(), liste.end() - MAX_FAVORIS);
-    cfg.set("favoris", Json(std::move(liste)));
+    cfg.set(cles::favoris, Json(std::move(liste)));
     return true;
 }
 
@@ -110,7 +112,7 @@ bool oublier_favori(Config& cfg, std::size_t index) {
     Json::Array liste = objets_favoris(cfg);
     if (index >= liste.size()) return false;
     liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(index));
-    cfg.set("favoris", Json(std::move(liste)));
+    cfg.set(cles::favoris, Json(std::move(liste)));
     return true;
 }
 
@@ -121,7 +123,7 @@ bool renommer_favori(Config& cfg, std::size_t index, std::string_view texte) {
     const Json* nom = liste[index].find("nom");
     if (nom && nom->is_string() && nom->as_string() == texte) return false;
     liste[index].set("nom", Json(texte));
-    cfg.set("favoris", Json(std::move(liste)));
+    cfg.set(cles::favoris, Json(std::move(liste)));
     return true;
 }
 
@@ -129,10 +131,10 @@ std::int64_t minutes_rail(double secondes) { return std::max<std::int64_t>(1, ar
 
 std::int64_t minutes_pilule(std::int64_t secondes) { return std::max<std::int64_t>(1, secondes / 60); }
 
-bool ajuster_duree(Config& cfg, std::string_view cle, int pas, bool verrouille) {
+bool ajuster_duree(Config& cfg, Cle<TypeCle::Entier> cle, int pas, bool verrouille) {
     const Bornes* b = BORNES_DUREE.pour(cle);
     if (verrouille || !b) return false;
-    const bool cycles = cle == "cycles";
+    const bool cycles = cle == IdCle::cycles;
     const std::int64_t actuel = cycles ? cfg.entier(cle) : arrondi_pair(cfg.nombre(cle) / 60.0);
     // A hand-edited count may sit at the end of 64 bits, where one step would overflow.
     const std::int64_t borne = std::int64_t{1} << 40;
@@ -148,11 +150,17 @@ std::string_view cible_rapide(std::string_view phase) {
 }
 
 bool ajuster_rapide(Config& cfg, std::string_view phase, int pas) {
-    const std::string_view cle = cible_rapide(phase);
+    const Cle<TypeCle::Entier> cle = duree_de(cible_rapide(phase));
     const Bornes* b = BORNES_RAPIDE.pour(cle);
     const std::int64_t minutes = arrondi_pair(cfg.nombre(cle) / 60.0) + pas;
     cfg.set(cle, static_cast<long long>(std::clamp<std::int64_t>(minutes, b->min, b->max) * 60));
     return true;
+}
+
+Cle<TypeCle::Entier> duree_de(std::string_view phase) {
+    if (phase == "short") return cles::short_;
+    if (phase == "long") return cles::long_;
+    return cles::work;
 }
 
 std::vector<std::size_t> rangees_pilules(const std::vector<double>& largeurs, double largeur, double ecart) {

@@ -43,7 +43,7 @@ struct Bornes {
 // Minutes for durations, a count for cycles.
 struct BornesRail {
     Bornes work, short_, long_, cycles;
-    const Bornes* pour(std::string_view cle) const;
+    const Bornes* pour(IdCle cle) const;
 };
 inline constexpr BornesRail BORNES_DUREE{{1, 180}, {1, 60}, {1, 90}, {1, 12}};
 inline constexpr BornesRail BORNES_RAPIDE{{1, 240}, {1, 60}, {1, 120}, {0, 0}};
@@ -67,9 +67,11 @@ bool enregistrer_favori(Config& cfg, const std::function<std::string(std::size_t
 bool oublier_favori(Config& cfg, std::size_t index);
 bool renommer_favori(Config& cfg, std::size_t index, std::string_view texte);
 // A step of a duration rail of the settings (`cle`: work, short, long, cycles).
-bool ajuster_duree(Config& cfg, std::string_view cle, int pas, bool verrouille);
+bool ajuster_duree(Config& cfg, Cle<TypeCle::Entier> cle, int pas, bool verrouille);
 // The phase the quick rail adjusts while `phase` runs.
 std::string_view cible_rapide(std::string_view phase);
+// The setting that holds that phase's length.
+Cle<TypeCle::Entier> duree_de(std::string_view phase);
 // A step of the quick rail while `phase` runs.
 bool ajuster_rapide(Config& cfg, std::string_view phase, int pas);
 

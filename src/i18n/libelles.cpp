@@ -41,9 +41,9 @@ std::string texte_ligne_bureau(const LigneBureau& ligne) {
     return {};
 }
 
-std::string texte_rail(const Config& cfg, std::string_view cle) {
-    if (cle == "cycles") {
-        const std::int64_t n = cfg.entier("cycles");
+std::string texte_rail(const Config& cfg, Cle<TypeCle::Entier> cle) {
+    if (cle == IdCle::cycles) {
+        const std::int64_t n = cfg.entier(cles::cycles);
         return n == 1 ? t("rail_une_fois") : t("rail_n_fois", {{"n", n}});
     }
     return std::to_string(minutes_rail(cfg.nombre(cle))) + " min";

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/config.h"
 #include "platform/barre_menus.h"
 
 namespace korvel {
 
-class Config;
 struct LigneBureau;
 struct Rythme;
 
@@ -26,7 +26,7 @@ std::string titre_rapide(std::string_view phase);
 std::string texte_ligne_bureau(const LigneBureau& ligne);
 
 // Value of a duration rail ("25 min") or of the cycles rail ("4 fois").
-std::string texte_rail(const Config& cfg, std::string_view cle);
+std::string texte_rail(const Config& cfg, Cle<TypeCle::Entier> cle);
 
 // Name given to the `n`-th saved rhythm: "Mon rythme 3".
 std::string nom_rythme_enregistre(std::size_t n);

@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 
 #include <cmath>
@@ -14,8 +13,6 @@
 #include "overlay/position.h"
 #include "platform/fenetre.h"
 #include "storage/reglages.h"
-#include "ui/kit/nuancier.h"
-#include "ui/kit/pilule.h"
 #include "ui/kit/polices.h"
 
 namespace korvel {
@@ -28,18 +25,6 @@ std::vector<QRect> ecrans_qt() {
     for (const QScreen* s : QGuiApplication::screens())
         if (s != QGuiApplication::primaryScreen()) out.push_back(s->geometry());
     return out;
-}
-
-// A slider's value: a decimal number, cut to a whole one; nothing for anything else.
-std::optional<long long> entier_de(std::string_view texte) {
-    const std::string s(texte);
-    const char* debut = s.c_str();
-    char* fin = nullptr;
-    const double v = std::strtod(debut, &fin);
-    if (fin == debut || !std::isfinite(v) || std::abs(v) > 1e9) return std::nullopt;
-    while (*fin == ' ') ++fin;
-    if (*fin != '\0') return std::nullopt;
-    return static_cast<long long>(std::trunc(v));
 }
 
 }  // namespace
@@ -60,6 +45,17 @@ MinuteurFlottant::MinuteurFlottant(Reglages& reglages, Horloge& horloge, Planifi
     };
     // A monitor unplugged may take the timer's place with it.
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] { verifier_position(); });
+    abonnements_.push_back(
+        reglages_.abonner({cles::overlay}, [this] { set_overlay(reglages_.cfg().booleen(cles::overlay)); }));
+    abonnements_.push_back(reglages_.abonner({cles::overlay_forme, cles::overlay_police, cles::overlay_couleur}, [this] {
+        if (overlay_) overlay_->appliquer_reglages();
+    }));
+    // A new size or opacity is measured from the same corner, kept as it is now.
+    abonnements_.push_back(reglages_.abonner({cles::overlay_taille, cles::overlay_alpha}, [this] {
+        if (!overlay_) return;
+        overlay_->appliquer_reglages();
+        remember_overlay_pos();
+    }));
 }
 
 MinuteurFlottant::~MinuteurFlottant() { set_overlay(false); }
@@ -74,7 +70,7 @@ void MinuteurFlottant::set_overlay(bool on) {
         connect(strip_.get(), &ControlStrip::show_main_demande, this, &MinuteurFlottant::show_main_demande);
         connect(strip_.get(), &ControlStrip::stop_glow_demande, this, &MinuteurFlottant::stop_glow_demande);
         connect(strip_.get(), &ControlStrip::deplace_vers, this,
-                [this](QPoint p) { reglages_.modifier().set("overlay_pos", ecrire_position(p)); });
+                [this](QPoint p) { reglages_.modifier().set(cles::overlay_pos, ecrire_position(p)); });
         connect(strip_.get(), &ControlStrip::deplacement_fini, this, [this] {
             remember_overlay_pos();
             reglages_.sauver_bientot();
@@ -100,7 +96,7 @@ QPoint MinuteurFlottant::position_de_depart() const {
     const std::vector<QRect> tous = ecrans();
     const QRect principal = tous.empty() ? QRect(0, 0, 1280, 800) : tous.front();
     const Overlay::Mesures& m = overlay_->mesures();
-    const auto lue = lire_position(reglages_.cfg().texte("overlay_pos"));
+    const auto lue = lire_position(reglages_.cfg().texte(cles::overlay_pos));
     if (lue && position_visible(*lue, QSize(m.L_TOTAL, m.H_TOTAL), m.H, tous)) return *lue;
     return position_par_defaut(principal, m.L_TOTAL);
 }
@@ -109,7 +105,7 @@ void MinuteurFlottant::verifier_position() {
     if (!overlay_) return;
     const Overlay::Mesures& m = overlay_->mesures();
     if (position_visible(overlay_->pos(), QSize(m.L_TOTAL, m.H_TOTAL), m.H, ecrans())) return;
-    reglages_.modifier().set("overlay_pos", "");
+    reglages_.modifier().set(cles::overlay_pos, "");
     overlay_->move(position_de_depart());
     if (strip_) strip_->se_placer();
     remember_overlay_pos();
@@ -124,15 +120,10 @@ void MinuteurFlottant::refresh_overlay(bool force) {
 
 void MinuteurFlottant::remember_overlay_pos() {
     if (!overlay_) return;
-    reglages_.modifier().set("overlay_pos", ecrire_position(overlay_->pos()));
+    reglages_.modifier().set(cles::overlay_pos, ecrire_position(overlay_->pos()));
 }
 
-void MinuteurFlottant::basculer_overlay() {
-    const bool on = !reglages_.cfg().booleen("overlay");
-    reglages_.changer("overlay", on);
-    set_overlay(on);
-    emit overlay_bascule(on);
-}
+void MinuteurFlottant::basculer_overlay() { reglages_.changer(cles::overlay, !reglages_.cfg().booleen(cles::overlay)); }
 
 void MinuteurFlottant::ramener_minuteur() {
     if (!overlay_) return;
@@ -181,107 +172,10 @@ void MinuteurFlottant::stop_poll() {
     poll_id_.reset();
 }
 
-void MinuteurFlottant::apply_theme() {
-    refresh_overlay(true);
-    marquer_forme_overlay();
-    marquer_police_overlay();
-    marquer_couleur_overlay();
-}
+void MinuteurFlottant::apply_theme() { refresh_overlay(true); }
 
 void MinuteurFlottant::composition_changee(bool active) {
-    if (overlay_) overlay_->poser_translucide(active);
-}
-
-void MinuteurFlottant::on_overlay_reglage(std::string_view cle, std::string_view valeur) {
-    if (cle != "overlay_taille" && cle != "overlay_alpha") return;
-    const auto v = entier_de(valeur);
-    if (!v || *v == reglages_.cfg().entier(cle)) return;
-    reglages_.changer(cle, static_cast<std::int64_t>(*v));
-    if (controles_) {
-        QLabel* etiquette = cle == "overlay_taille" ? controles_->valeur_taille : controles_->valeur_opacite;
-        if (etiquette) etiquette->setText(QString::fromStdString(t("pourcentage", {{"n", *v}})));
-    }
-    if (overlay_) {
-        overlay_->appliquer_reglages();
-        remember_overlay_pos();
-    }
-}
-
-void MinuteurFlottant::choix_pilule(std::string_view cle, const std::string& choix) {
-    reglages_.changer(cle, choix);
-    if (overlay_) overlay_->appliquer_reglages();
-}
-
-void MinuteurFlottant::on_overlay_forme(const std::string& choix) {
-    choix_pilule("overlay_forme", choix);
-    marquer_forme_overlay();
-}
-
-void MinuteurFlottant::on_overlay_police(const std::string& choix) {
-    choix_pilule("overlay_police", choix);
-    marquer_police_overlay();
-}
-
-void MinuteurFlottant::on_overlay_couleur(const std::string& choix) {
-    choix_pilule("overlay_couleur", choix);
-    marquer_couleur_overlay();
-}
-
-void MinuteurFlottant::set_controles(const ControlesOverlay& controles) {
-    controles_ = controles;
-    marquer_forme_overlay();
-    marquer_police_overlay();
-    marquer_couleur_overlay();
-}
-
-namespace {
-
-// The pills sit on a card, in the colours of the moment.
-struct Teintes {
-    Palette pal;
-    std::string accent;
-};
-
-Teintes teintes(const Config& cfg, const EtatOverlay& e) {
-    return {palette_du_theme(e.theme), couleur_phase(e.theme, e.phase, &cfg)};
-}
-
-}  // namespace
-
-void MinuteurFlottant::marquer_forme_overlay() {
-    if (!controles_) return;
-    const Teintes t = teintes(reglages_.cfg(), etat_());
-    const std::string forme = reglages_.cfg().texte("overlay_forme") == "anneau" ? "anneau" : "chiffres";
-    for (auto& [cle, pilule] : controles_->formes) {
-        if (!pilule) continue;
-        pilule->apply_theme(t.pal, t.accent, t.pal.card);
-        pilule->set_ton(cle == forme ? "accent" : "neutre");
-    }
-}
-
-void MinuteurFlottant::marquer_police_overlay() {
-    if (!controles_) return;
-    const Teintes t = teintes(reglages_.cfg(), etat_());
-    const std::string_view choisie = police_overlay(reglages_.cfg().texte("overlay_police")).cle;
-    for (auto& [cle, pilule] : controles_->polices) {
-        if (!pilule) continue;
-        pilule->apply_theme(t.pal, t.accent, t.pal.card);
-        pilule->set_ton(cle == choisie ? "accent" : "discret");
-    }
-}
-
-void MinuteurFlottant::marquer_couleur_overlay() {
-    if (!controles_) return;
-    const Teintes t = teintes(reglages_.cfg(), etat_());
-    const std::string choix = reglages_.cfg().texte("overlay_couleur");
-    if (controles_->nuancier) {
-        controles_->nuancier->apply_theme(t.pal);
-        controles_->nuancier->marquer(choix == "phase" ? std::nullopt : std::optional<std::string>(choix));
-    }
-    if (controles_->bouton_phase) {
-        controles_->bouton_phase->apply_theme(t.pal, t.accent, t.pal.card);
-        controles_->bouton_phase->set_ton(choix == "phase" ? "accent" : "neutre");
-    }
+    if (overlay_) overlay_->set_translucide(active);
 }
 
 }  // namespace korvel

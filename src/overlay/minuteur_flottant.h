@@ -16,19 +16,14 @@
 #include "overlay/control_strip.h"
 #include "overlay/overlay.h"
 #include "platform/ecrans.h"
-#include "ui/kit/controles_overlay.h"
-
-class QLabel;
+#include "storage/reglages.h"
 
 namespace korvel {
 
-class Nuancier;
-class Pilule;
-class Reglages;
-
 // The floating timer as the application sees it: it exists or not, follows
 // the display refresh, keeps its place across restarts, comes to the screen
-// under the pointer, and answers its settings.
+// under the pointer, and follows its settings: on and off, size, opacity,
+// shape, typeface and colour, whoever changes them.
 class MinuteurFlottant : public QObject {
     Q_OBJECT
 public:
@@ -50,7 +45,7 @@ public:
     void set_overlay(bool on);
     void refresh_overlay(bool force = false);
     void remember_overlay_pos();
-    // The F key: flips the option, saves it and creates or removes the timer.
+    // The F key: flips the option, which creates or removes the timer.
     void basculer_overlay();
     // The M key: to the screen under the pointer, opaque for a moment.
     void ramener_minuteur();
@@ -60,17 +55,6 @@ public:
     // A compositing manager started or stopped: the timer turns see-through
     // or solid where it stands.
     void composition_changee(bool active);
-
-    // The settings: `cle` "overlay_taille" or "overlay_alpha" with the slider's
-    // value as text; the shape, typeface and colour pills.
-    void on_overlay_reglage(std::string_view cle, std::string_view valeur);
-    void on_overlay_forme(const std::string& choix);
-    void on_overlay_police(const std::string& choix);
-    void on_overlay_couleur(const std::string& choix);
-    void set_controles(const ControlesOverlay& controles);
-    void marquer_forme_overlay();
-    void marquer_police_overlay();
-    void marquer_couleur_overlay();
 
     bool existe() const { return overlay_ != nullptr; }
     Overlay* overlay() const { return overlay_.get(); }
@@ -90,8 +74,6 @@ signals:
     void toggle_demande();
     void show_main_demande();
     void stop_glow_demande();
-    // The option changed by the F key: the settings switch moves along.
-    void overlay_bascule(bool on);
 
 private:
     Reglages& reglages_;
@@ -103,11 +85,10 @@ private:
     std::unique_ptr<ControlStrip> strip_;
     std::optional<Planificateur::Id> poll_id_;
     std::optional<Planificateur::Id> ramene_id_;
-    std::optional<ControlesOverlay> controles_;
+    std::vector<Reglages::Abonnement> abonnements_;
 
     QPoint position_de_depart() const;
     void verifier_position();
-    void choix_pilule(std::string_view cle, const std::string& choix);
 };
 
 }  // namespace korvel

@@ -64,18 +64,18 @@ Overlay::Overlay(const Config& cfg, std::function<EtatOverlay()> etat, bool tran
 
 Overlay::~Overlay() = default;
 
-bool Overlay::en_anneau() const { return cfg_.texte("overlay_forme") == "anneau"; }
+bool Overlay::en_anneau() const { return cfg_.texte(cles::overlay_forme) == "anneau"; }
 
 std::span<const std::string_view> Overlay::familles() const {
-    return police_overlay(cfg_.texte("overlay_police")).familles;
+    return police_overlay(cfg_.texte(cles::overlay_police)).familles;
 }
 
 double Overlay::alpha_repos() const {
-    return std::clamp(static_cast<double>(cfg_.entier("overlay_alpha")) / 100.0, 0.05, 1.0);
+    return std::clamp(static_cast<double>(cfg_.entier(cles::overlay_alpha)) / 100.0, 0.05, 1.0);
 }
 
 std::string Overlay::couleur_chiffres() const {
-    const std::string choix = cfg_.texte("overlay_couleur");
+    const std::string choix = cfg_.texte(cles::overlay_couleur);
     if (choix.size() == 7 && choix[0] == '#') return choix;
     const EtatOverlay& e = affiche_;
     const std::string base = e.finished ? palette_du_theme(e.theme).muted : couleur_phase(e.theme, e.phase, &cfg_);
@@ -91,7 +91,7 @@ double Overlay::largeur_chiffres() const {
 
 void Overlay::mesurer() {
     Mesures m;
-    m.facteur = std::clamp(static_cast<double>(cfg_.entier("overlay_taille")) / 100.0, 0.5, 4.0);
+    m.facteur = std::clamp(static_cast<double>(cfg_.entier(cles::overlay_taille)) / 100.0, 0.5, 4.0);
     m.gabarit = static_cast<int>(affiche_.clock_text.empty() ? 5 : affiche_.clock_text.size());
     if (en_anneau()) {
         m.anneau = arrondi(ANNEAU_BASE * m.facteur);
@@ -123,12 +123,12 @@ void Overlay::appliquer_reglages() {
     setFixedSize(m_.L_TOTAL, m_.H_TOTAL);
     decouper();
     emit remesure();
-    poser_alpha(survole_ ? ALPHA_SURVOL : alpha_repos());
+    set_alpha(survole_ ? ALPHA_SURVOL : alpha_repos());
     dernier_rendu_.reset();
     on_tick();
 }
 
-void Overlay::poser_alpha(double valeur) {
+void Overlay::set_alpha(double valeur) {
     // The window system keeps the opacity as a property of the window: a
     // change costs no repaint, and an unchanged value not even a request.
     if (alpha_ == valeur) return;
@@ -136,7 +136,7 @@ void Overlay::poser_alpha(double valeur) {
     poser_opacite(this, valeur);
 }
 
-void Overlay::poser_translucide(bool translucide) {
+void Overlay::set_translucide(bool translucide) {
     const bool voulu = translucide && transparence_possible_;
     if (voulu == translucide_) return;
     translucide_ = voulu;
@@ -145,7 +145,7 @@ void Overlay::poser_translucide(bool translucide) {
     redraw();
 }
 
-void Overlay::survol(bool dessus) { poser_alpha(dessus ? ALPHA_SURVOL : alpha_repos()); }
+void Overlay::survol(bool dessus) { set_alpha(dessus ? ALPHA_SURVOL : alpha_repos()); }
 
 void Overlay::stay_on_top() {
     suivre_tous_les_bureaux(this);

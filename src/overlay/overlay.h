@@ -103,10 +103,10 @@ public:
     std::span<const std::string_view> familles() const;
     std::string couleur_chiffres() const;
     void appliquer_reglages();
-    void poser_alpha(double valeur);
+    void set_alpha(double valeur);
     // See-through or a solid panel, as a compositing manager starts or
     // stops: the same window, drawn again whole.
-    void poser_translucide(bool translucide);
+    void set_translucide(bool translucide);
     void survol(bool dessus);
     void stay_on_top();
     void redraw();

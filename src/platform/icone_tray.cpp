@@ -77,7 +77,10 @@ IconeTray::IconeTray(FileBarre& file, bool systeme) : file_(file), menu_(std::ma
     if (plateau_present())
         creer();
     else
-        guet_ = std::make_unique<GuetPlateau>([this] { creer(); });
+        guet_ = std::make_unique<GuetPlateau>([this] {
+            creer();
+            if (apparu) apparu();
+        });
 }
 
 void IconeTray::creer() {

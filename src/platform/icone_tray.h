@@ -35,6 +35,7 @@ public:
     ~IconeTray() override;
 
     bool ok() const override;
+    bool attend_plateau() const override { return guet_ && !systray_; }
     void refresh(const EtatBarre& etat) override;
     void actualiser_langue(const TextesMenu& textes) override;
     void destroy() override;

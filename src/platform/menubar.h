@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,11 @@ public:
     // Whether the item is on screen now: the status item was built, or a
     // tray host shows the icon. Without it nothing may be folded into it.
     virtual bool ok() const = 0;
+    // Whether the item waits for a tray that is not there yet (a desktop's
+    // panel that starts after the program, at login).
+    virtual bool attend_plateau() const { return false; }
+    // Called when an item that waited is on screen at last.
+    std::function<void()> apparu;
     // Called on every display refresh; redraws only what changed.
     virtual void refresh(const EtatBarre& etat) = 0;
     // Re-titles the six entries.

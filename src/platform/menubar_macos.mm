@@ -48,7 +48,7 @@ public:
             if (!bouton_) return;
             // Digits of equal width: the title does not shift as seconds pass.
             fonte_ = [NSFont monospacedDigitSystemFontOfSize:13.0 weight:0.0];
-            _poser_logo(ressources);
+            poser_logo(ressources);
             actions_ = [[KorvelActionsMenu alloc] init];
             actions_->file = &file_;
             actions_->barre = this;
@@ -183,7 +183,7 @@ private:
 
     // The template logo: drawn in black, tinted by the system for dark and
     // light bars and greyed while the application is inactive.
-    void _poser_logo(const std::filesystem::path& ressources) {
+    void poser_logo(const std::filesystem::path& ressources) {
         image_ok_ = false;
         @try {
             const auto chemin = chemin_icone_barre(ressources);

@@ -21,9 +21,7 @@
 #include <optional>
 
 #include "platform/lanceur.h"
-#include "platform/menubar.h"
-#include "platform/raccourci_global.h"
-#include "platform/services.h"
+#include "platform/services_communs.h"
 #include "platform/sorties_outils.h"
 #include "platform/x11_linux.h"
 
@@ -117,22 +115,17 @@ QVariant deballer(QVariant v) {
     return v;
 }
 
-class ServicesLinux final : public QObject, public ServicesSysteme {
+class ServicesLinux final : public QObject, public ServicesCommuns {
 public:
     explicit ServicesLinux(const std::filesystem::path& ressources)
-        : ressources_(ressources), icone_(QString::fromStdString((ressources / "icone" / "korvel-128.png").string())) {}
-
-    Systeme systeme() const override { return Systeme::Linux; }
+        : ServicesCommuns(Systeme::Linux, ressources, voix_spd, true),
+          icone_(QString::fromStdString((ressources / "icone" / "korvel-128.png").string())) {}
 
     bool jouer_son(bool) override {
         if (!QFileInfo::exists(SON_AUTRES)) return false;
         for (const Commande& c : lecteurs_son(SON_AUTRES))
             if (programme_present(c.programme)) return lancer(c);
         return false;
-    }
-
-    void dire(const std::string& texte, const std::string& voix, const std::string& langue) override {
-        lancer(commande_parole(Systeme::Linux, texte, voix, langue));
     }
 
     // The desktop's notification service, with the program's name and icon;
@@ -188,10 +181,6 @@ public:
         return korvel::micro_en_usage(*flux, sources.value_or(""));
     }
 
-    void preparer_voix(std::function<void()> pret) override { voix_.preparer(std::move(pret)); }
-
-    std::vector<std::string> voix_francaises() override { return voix_.voix(); }
-
     // GNOME's and KDE's own settings, through the desktop's settings portal.
     bool reduire_animations() override {
         QDBusConnection bus = QDBusConnection::sessionBus();
@@ -216,34 +205,15 @@ public:
         return false;
     }
 
-    void ouvrir_lien(const std::string& adresse) override {
-        if (auto c = commande_ouvrir_lien(Systeme::Linux, adresse)) lancer(*c);
-    }
-
     bool opacite_fenetres() override {
         // Other window systems composite by themselves.
         if (QGuiApplication::platformName() != "xcb") return true;
         return X11().composition();
     }
-    std::unique_ptr<SuiviComposition> suivre_composition(std::function<void(bool)> changee) override {
-        return creer_suivi_composition(std::move(changee));
-    }
-
-    std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file) override { return korvel::creer_menubar(file, ressources_); }
-    std::unique_ptr<RaccourciGlobal> creer_raccourci(std::function<void()> action, std::function<bool()> permis,
-                                                     const std::string& description) override {
-        return korvel::creer_raccourci(std::move(action), std::move(permis), description);
-    }
     Calme calme() override { return {.ne_pas_deranger = ne_pas_deranger(), .plein_ecran = X11().plein_ecran_autre()}; }
 
-    std::unique_ptr<ServiceBus> ouvrir_service_bus(std::function<void(const std::string&)> ordre) override {
-        return korvel::ouvrir_service_bus(std::move(ordre));
-    }
-
 private:
-    std::filesystem::path ressources_;
     QString icone_;
-    ListeVoix voix_{*commande_liste_voix(Systeme::Linux), true, voix_spd};
     bool voulu_ = false;
     bool demande_en_cours_ = false;
     std::optional<QDBusUnixFileDescriptor> verrou_;

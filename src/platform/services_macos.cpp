@@ -4,10 +4,8 @@
 #include <filesystem>
 
 #include "platform/lanceur.h"
-#include "platform/menubar.h"
-#include "platform/raccourci_global.h"
 #include "platform/processus.h"
-#include "platform/services.h"
+#include "platform/services_communs.h"
 #include "platform/sorties_outils.h"
 
 namespace korvel {
@@ -17,23 +15,18 @@ namespace {
 constexpr int DELAI_APPLICATION_MS = 3000;
 constexpr int DELAI_PREFERENCE_MS = 2000;
 
-class ServicesMacos final : public ServicesSysteme {
+class ServicesMacos final : public ServicesCommuns {
 public:
-    explicit ServicesMacos(std::filesystem::path ressources) : ressources_(std::move(ressources)) {}
+    explicit ServicesMacos(std::filesystem::path ressources)
+        : ServicesCommuns(Systeme::MacOS, std::move(ressources), voix_say) {}
     ~ServicesMacos() override { garder_eveil(false, {}); }
 
-    Systeme systeme() const override { return Systeme::MacOS; }
-
     bool jouer_son(bool fin_travail) override { return lancer(*commande_son(Systeme::MacOS, fin_travail)); }
-
-    void dire(const std::string& texte, const std::string& voix, const std::string& langue) override {
-        lancer(commande_parole(Systeme::MacOS, texte, voix, langue));
-    }
 
     void notifier(const std::string& message, const std::string& titre) override {
         std::optional<std::string> compagnon;
         std::error_code e;
-        const auto app = ressources_ / "Vevadodad.app";
+        const auto app = ressources() / "Vevadodad.app";
         if (std::filesystem::exists(app, e)) compagnon = app.string();
         lancer(commande_notification(Systeme::MacOS, message, titre, compagnon));
     }
@@ -68,35 +61,12 @@ public:
         return info ? nom_lsappinfo(*info) : std::string();
     }
 
-    bool micro_en_usage() override { return false; }
-
-    void preparer_voix(std::function<void()> pret) override { voix_.preparer(std::move(pret)); }
-
-    std::vector<std::string> voix_francaises() override { return voix_.voix(); }
-
     bool reduire_animations() override {
         const auto sortie = executer(commande_reduire_animations(), DELAI_PREFERENCE_MS);
         return sortie && reduire_defaults(*sortie);
     }
 
-    void ouvrir_lien(const std::string& adresse) override {
-        if (auto c = commande_ouvrir_lien(Systeme::MacOS, adresse)) lancer(*c);
-    }
-
-    bool opacite_fenetres() override { return true; }
-    std::unique_ptr<SuiviComposition> suivre_composition(std::function<void(bool)> changee) override {
-        return creer_suivi_composition(std::move(changee));
-    }
-
-    std::unique_ptr<MenuBarItem> creer_menubar(FileBarre& file) override { return korvel::creer_menubar(file, ressources_); }
-    std::unique_ptr<RaccourciGlobal> creer_raccourci(std::function<void()> action, std::function<bool()> permis,
-                                                     const std::string& description) override {
-        return korvel::creer_raccourci(std::move(action), std::move(permis), description);
-    }
-
 private:
-    ListeVoix voix_{*commande_liste_voix(Systeme::MacOS), false, voix_say};
-    std::filesystem::path ressources_;
     std::unique_ptr<QProcess> caffeinate_;
 };
 

@@ -35,11 +35,12 @@ void lire(Config& cfg, std::string_view texte) {
     const auto doc = parse_json(texte);
     if (!doc || !doc->is_object()) return;
 
-    for (const auto& c : DEFAULTS()) {
-        const Json* v = doc->find(c.cle);
+    for (std::size_t i = 0; i < NB_CLES; ++i) {
+        const auto cle = static_cast<IdCle>(i);
+        const Json* v = doc->find(nom_cle(cle));
         if (!v) continue;
         // Tens of thousands of rhythms, one widget each, would not even paint.
-        cfg.set(c.cle, c.cle == "favoris" ? favoris_bornes(*v) : *v);
+        cfg.set(cle, cle == IdCle::favoris ? favoris_bornes(*v) : *v);
     }
 
     // Office-day files once counted breaks rather than work blocks.
@@ -47,14 +48,14 @@ void lire(Config& cfg, std::string_view texte) {
     if (pauses && !doc->find("bureau_sessions")) {
         const auto n = pauses->whole();
         if (!n || *n >= LIMITE) return;
-        cfg.set("bureau_sessions", Json(static_cast<long long>(*n + 1)));
+        cfg.set(cles::bureau_sessions, Json(static_cast<long long>(*n + 1)));
     }
 
     // Durations were once stored in minutes.
     const Json* secondes = doc->find("en_secondes");
     if (!secondes || !vrai(*secondes)) {
-        for (std::string_view cle : {"work", "short", "long"}) {
-            const Json* v = doc->find(cle);
+        for (const IdCle cle : {cles::work, cles::short_, cles::long_}) {
+            const Json* v = doc->find(nom_cle(cle));
             if (!v) continue;
             const auto n = v->whole();
             if (!n || *n >= LIMITE / 60 || *n <= -LIMITE / 60) return;
@@ -75,7 +76,7 @@ Config lire_config(std::string_view texte) {
     // Whatever the file held, what was loaded is in seconds: saved with
     // en_secondes false, a migration stopped half way would run again at
     // every start and multiply the durations already converted.
-    cfg.set("en_secondes", true);
+    cfg.set(cles::en_secondes, true);
     return cfg;
 }
 

@@ -12,6 +12,7 @@
 #include "core/arrondi.h"
 #include "platform/temps_local.h"
 #include "storage/fichiers.h"
+#include "storage/nombres_en_texte.h"
 
 namespace korvel {
 
@@ -128,7 +129,7 @@ bool forme_canonique(std::string_view s) {
 
 // One pass over the journal text: checks it, cuts it into its elements and
 // reads the typed fields of each entry.
-class Lecteur {
+class Lecteur : public NombresEnTexte {
 public:
     Lecteur(std::string_view texte, rapidjson::InsituStringStream& flux) : texte_(texte), flux_(flux) {}
 
@@ -144,11 +145,6 @@ public:
     }
     // Numbers come as text and are read as parse_json reads them, so that
     // both readers accept the same files and give the same values.
-    bool Int(int) { return false; }
-    bool Uint(unsigned) { return false; }
-    bool Int64(int64_t) { return false; }
-    bool Uint64(uint64_t) { return false; }
-    bool Double(double) { return false; }
     bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
         const auto v = lire_nombre(std::string_view(s, n));
         if (!v) return false;

@@ -10,24 +10,21 @@
 #include <cstdint>
 #include <limits>
 
+#include "storage/nombres_en_texte.h"
+
 namespace korvel {
 
 namespace {
 
 // Builds a Json tree straight from the reader's events, without an
 // intermediate document.
-class Builder {
+class Builder : public NombresEnTexte {
 public:
     Json root;
 
     bool Null() { return put(Json()); }
     bool Bool(bool b) { return put(Json(b)); }
-    // Numbers come as text (see parse_json); the library's own conversions are never used.
-    bool Int(int) { return false; }
-    bool Uint(unsigned) { return false; }
-    bool Int64(int64_t) { return false; }
-    bool Uint64(uint64_t) { return false; }
-    bool Double(double) { return false; }
+    // Numbers come as text (see parse_json).
     bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
         auto v = lire_nombre(std::string_view(s, n));
         return v && put(std::move(*v));

@@ -56,7 +56,7 @@ public:
 };
 
 TEST_F(AlertesTest, EachPhaseEndHasItsTextsSoundAndColour) {
-    reglages.modifier().set("couleurs_phases", Json::Object{{"dej", Json("#123456")}});
+    reglages.modifier().set(cles::couleurs_phases, Json::Object{{"dej", Json("#123456")}});
     const std::string muted_clair = palette_du_theme("light").muted;
     struct Cas {
         const char* quoi;
@@ -120,7 +120,7 @@ TEST_F(AlertesTest, TheSentenceComesAfterTheSound) {
 }
 
 TEST_F(AlertesTest, TheDarkThemeGivesItsColours) {
-    reglages.modifier().set("dark", true);
+    reglages.modifier().set(cles::dark, true);
     etat = {.phase = "short"};
     alertes.alert("work", false);
     EXPECT_EQ(glow.couleur(), couleur_phase("dark", "short"));
@@ -150,7 +150,7 @@ TEST_F(AlertesTest, CallsSilenceOnlyTheVoice) {
         services = {};
         services.application = c.application;
         services.micro = c.micro;
-        reglages.modifier().set("silence_appel", c.silence_appel);
+        reglages.modifier().set(cles::silence_appel, c.silence_appel);
         alertes.alert("work", false);
         temps.avancer(1);
         EXPECT_EQ(services.paroles.size(), c.parle ? 1u : 0u);
@@ -168,8 +168,8 @@ TEST_F(AlertesTest, CallApplications) {
 }
 
 TEST_F(AlertesTest, WithTheVoiceOffOnlyListenSpeaks) {
-    reglages.modifier().set("voice", false);
-    reglages.modifier().set("voix", "Thomas");
+    reglages.modifier().set(cles::voice, false);
+    reglages.modifier().set(cles::voix, "Thomas");
     alertes.alert("work", false);
     temps.avancer(1);
     EXPECT_TRUE(services.paroles.empty());
@@ -177,7 +177,7 @@ TEST_F(AlertesTest, WithTheVoiceOffOnlyListenSpeaks) {
     ASSERT_EQ(services.paroles.size(), 1u);
     EXPECT_EQ(services.paroles[0].texte, "Pause terminée, on reprend en douceur");
     EXPECT_EQ(services.paroles[0].voix, "Thomas");
-    EXPECT_FALSE(reglages.cfg().booleen("voice")) << "forced for one call only";
+    EXPECT_FALSE(reglages.cfg().booleen(cles::voice)) << "forced for one call only";
     alertes.speak("encore");
     EXPECT_EQ(services.paroles.size(), 1u);
 
@@ -189,29 +189,26 @@ TEST_F(AlertesTest, WithTheVoiceOffOnlyListenSpeaks) {
 TEST_F(AlertesTest, KeepAwakeFollowsTheOption) {
     alertes.set_awake(true);
     alertes.set_awake(false);
-    reglages.modifier().set("awake", false);
+    reglages.modifier().set(cles::awake, false);
     alertes.set_awake(true);
     EXPECT_EQ(services.eveils, (std::vector<bool>{true, false, false})) << "with the option off, a hold is released";
 
+    reglages.sauver_bientot();  // the subscribers hear of the change made above
     services.eveils.clear();
     etat.running = true;
-    reglages.modifier().set("awake", true);
-    alertes.option_awake_changee();
-    reglages.modifier().set("awake", false);
-    alertes.option_awake_changee();
+    reglages.changer(cles::awake, true);
+    reglages.changer(cles::awake, false);
     etat.running = false;
-    reglages.modifier().set("awake", true);
-    alertes.option_awake_changee();
+    reglages.changer(cles::awake, true);
     EXPECT_EQ(services.eveils, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(AlertesTest, TheGlowOptionActsAtOnce) {
     alertes.alert("work", false);
     ASSERT_FALSE(glow.bandes().empty());
-    alertes.option_glow_changee();
+    reglages.changer(cles::glow, true);
     EXPECT_FALSE(glow.bandes().empty()) << "still on";
-    reglages.modifier().set("glow", false);
-    alertes.option_glow_changee();
+    reglages.changer(cles::glow, false);
     EXPECT_TRUE(glow.bandes().empty());
     alertes.alert("short", false);
     EXPECT_TRUE(glow.bandes().empty());
@@ -227,11 +224,11 @@ TEST_F(AlertesTest, TheVoiceNameCyclesThroughTheList) {
     };
     for (const auto& c : {Cas{"", "Thomas"}, Cas{"Thomas", "Amélie"}, Cas{"Amélie", ""}, Cas{"Zoé", "Thomas"}}) {
         SCOPED_TRACE(c.avant);
-        reglages.modifier().set("voix", c.avant);
+        reglages.modifier().set(cles::voix, c.avant);
         services.paroles.clear();
         alertes.set_carte_voix(&carte);
         alertes.voix_suivante();
-        EXPECT_EQ(reglages.cfg().texte("voix"), c.apres);
+        EXPECT_EQ(reglages.cfg().texte(cles::voix), c.apres);
         EXPECT_TRUE(reglages.en_attente()) << "saved";
         ASSERT_EQ(services.paroles.size(), 1u) << "the new voice is tried";
         EXPECT_EQ(services.paroles[0].voix, c.apres);
@@ -254,7 +251,7 @@ TEST_F(AlertesTest, WithOnlyTheSystemVoiceNothingChanges) {
     EXPECT_EQ(carte.nom, "System voice");
     EXPECT_EQ(carte.aide, "No extra voice is installed on this machine: the system voice is used.");
     alertes.voix_suivante();
-    EXPECT_EQ(reglages.cfg().texte("voix"), "");
+    EXPECT_EQ(reglages.cfg().texte(cles::voix), "");
     EXPECT_FALSE(reglages.en_attente());
     EXPECT_TRUE(services.paroles.empty());
 }
@@ -313,7 +310,7 @@ TEST_F(AlertesTest, QuietWhenTheDesktopAsksThenTheAlertComesOnceItEnds) {
         services.notifications.clear();
         services.paroles.clear();
         glow.stop();
-        reglages.modifier().set("discret_plein_ecran", c.discret_plein_ecran);
+        reglages.modifier().set(cles::discret_plein_ecran, c.discret_plein_ecran);
         services.calme_voulu = c.calme;
         alertes.alert("work", false);
         temps.avancer(1.0);

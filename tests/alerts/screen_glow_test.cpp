@@ -131,16 +131,16 @@ TEST_F(ScreenGlowTest, ANewStartReplacesTheGlow) {
 }
 
 TEST_F(ScreenGlowTest, SettingsDecide) {
-    cfg.set("glow_duree", 12);
+    cfg.set(cles::glow_duree, 12);
     glow.start("#ff7d63");
     EXPECT_NEAR(*glow.fin() - temps.monotone(), 12, 1e-9);
     glow.start("#ff7d63", 3);
     EXPECT_NEAR(*glow.fin() - temps.monotone(), 3, 1e-9) << "a given duration wins";
-    cfg.set("glow_duree", 0);
+    cfg.set(cles::glow_duree, 0);
     glow.start("#ff7d63");
     EXPECT_TRUE(glow.bandes().empty()) << "a zero duration shows nothing";
-    cfg.set("glow_duree", 40);
-    cfg.set("glow", false);
+    cfg.set(cles::glow_duree, 40);
+    cfg.set(cles::glow, false);
     glow.start("#ff7d63");
     EXPECT_TRUE(glow.bandes().empty());
     glow.stop();

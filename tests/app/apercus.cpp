@@ -113,11 +113,11 @@ const Situation SITUATIONS[] = {
          k.panneau_pause().seance().pause_terminee();
      }},
     {"pause-stricte", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
-         k.reglages().changer("strict", true);
+         k.reglages().changer(korvel::cles::strict, true);
          montrer_pause(k, t, "poignets-glissement-tendons", 0);
      }},
     {"fini", false, nullptr, [](Korvel& k, korvel::test::FauxTemps&) {
-         k.reglages().changer("cycles", 1);
+         k.reglages().changer(korvel::cles::cycles, 1);
          k.moteur().skip();
      }},
     // The office day in Paris on 2026-06-09 (UTC+2): before arrival, then followed.
@@ -134,7 +134,7 @@ const Situation SITUATIONS[] = {
     // A work phase that ends by itself: the break begins and the glow frames the screen.
     {"fin-travail", false, nullptr, [](Korvel& k, korvel::test::FauxTemps& t) {
          k.glow().ecrans = [] { return std::vector<korvel::ScreenGlow::Ecran>{{{0, 0, 1280, 800}}}; };
-         k.reglages().modifier().set("work", 3);
+         k.reglages().modifier().set(korvel::cles::work, 3);
          k.moteur().reset();
          k.moteur().toggle();
          t.avancer(3.05 + 1.3);  // the top of a breath
@@ -243,7 +243,7 @@ const VueFlottant VUES_FLOTTANT[] = {
     // A phase of more than an hour: the window is wider from the first hour on.
     {"heure", "chiffres", 100, false,
      [](Korvel& k, korvel::test::FauxTemps& t) {
-         k.reglages().modifier().set("work", 3600 + 2);
+         k.reglages().modifier().set(korvel::cles::work, 3600 + 2);
          k.moteur().reset();
          k.moteur().toggle();
          t.avancer(1.5);
@@ -365,7 +365,7 @@ int dessiner_pauses(const QString& dossier) {
             for (const auto& p : k.contenus().pauses) {
                 k.panneau_pause().seance().afficher_pause(p);
                 temps.avancer(0.1);
-                fenetre._ajuster_maintenant();
+                fenetre.ajuster_maintenant();
                 // The window's new height reaches its layout through the event queue.
                 QCoreApplication::processEvents();
                 const QString nom = QStringLiteral("%1/%2-%3-%4.png")
@@ -420,7 +420,7 @@ int main(int argc, char** argv) {
                 // laid out again.
                 if (!QTest::qWaitForWindowExposed(&fenetre)) std::fprintf(stderr, "the window is not shown\n");
                 fenetre.update_display();
-                fenetre._ajuster_maintenant();
+                fenetre.ajuster_maintenant();
                 const QString nom = QStringLiteral("%1/%2-%3-%4.png")
                                         .arg(dossier, QString::fromLatin1(s.nom), QString::fromLatin1(langue),
                                              sombre ? QStringLiteral("sombre") : QStringLiteral("clair"));

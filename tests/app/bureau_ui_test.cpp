@@ -20,7 +20,7 @@
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/fausse_inactivite.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
@@ -42,21 +42,17 @@
 namespace korvel {
 namespace {
 
-class BureauUiTest : public ::testing::Test {
+class BureauUiTest : public test::Demarrage {
 protected:
-    BureauUiTest() { set_langue("fr"); }
-    ~BureauUiTest() override { set_langue("fr"); }
+    BureauUiTest() : Demarrage(paris(10, 30)) {}
 
     // 2026-06-09 in Paris, summer time (UTC+2).
     static double paris(int h, int m, int s = 0) { return test::utc(2026, 6, 9, h - 2, m, s); }
 
     test::Fuseau fuseau{test::PARIS};
-    test::DossierTemporaire home;
-    test::FauxTemps temps{paris(10, 30)};
     test::FausseInactivite inactivite;
-    std::unique_ptr<Korvel> k;
 
-    void demarrer() { k = std::make_unique<Korvel>(home.chemin(), temps, temps, &inactivite, std::make_unique<test::FauxServices>()); }
+    void demarrer() { Demarrage::demarrer({}, &inactivite); }
     FenetrePrincipale& fenetre() { return k->fenetre(); }
     BureauUi& bureau() { return fenetre().vue_accueil().bureau(); }
     const Moteur& moteur() { return k->moteur(); }
@@ -84,7 +80,7 @@ protected:
         if (visible(fenetre().vue_accueil().face().long_note())) s += "note";
         return s;
     }
-    std::string couleur_dej() { return couleur_phase(cfg().booleen("dark") ? "dark" : "light", "dej", &cfg()); }
+    std::string couleur_dej() { return couleur_phase(cfg().booleen(cles::dark) ? "dark" : "light", "dej", &cfg()); }
 };
 
 TEST_F(BureauUiTest, EverySwitchOfTheModeStaysInStep) {
@@ -103,7 +99,7 @@ TEST_F(BureauUiTest, EverySwitchOfTheModeStaysInStep) {
     EXPECT_EQ(b.bureau_nom()->x(), badge->width() + 18);
 
     cliquer(rang);
-    EXPECT_TRUE(cfg().booleen("bureau"));
+    EXPECT_TRUE(cfg().booleen(cles::bureau));
     EXPECT_TRUE(rang->etat());
     EXPECT_TRUE(carte->etat());
     EXPECT_EQ(badge->mot(), "Actif");
@@ -116,10 +112,10 @@ TEST_F(BureauUiTest, EverySwitchOfTheModeStaysInStep) {
     EXPECT_TRUE(moteur().durees_verrouillees());
     temps.avancer(1);
     EXPECT_EQ(fenetre().height(), hauteur_voulue());
-    EXPECT_TRUE(load_config(home.chemin()).booleen("bureau"));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::bureau));
 
     cliquer(carte);
-    EXPECT_FALSE(cfg().booleen("bureau"));
+    EXPECT_FALSE(cfg().booleen(cles::bureau));
     EXPECT_FALSE(rang->etat());
     EXPECT_EQ(badge->mot(), "Inactif");
     EXPECT_EQ(colonne(), "rythmes rapide rang note");
@@ -145,7 +141,7 @@ TEST_F(BureauUiTest, TheBannerPills) {
     QSignalSpy horaires_demandes(&bureau(), &BureauUi::horaires_demandes);
     cliquer(horaires);
     EXPECT_EQ(horaires_demandes.count(), 1);
-    EXPECT_TRUE(cfg().booleen("bureau")) << "asking for the hours changes nothing else";
+    EXPECT_TRUE(cfg().booleen(cles::bureau)) << "asking for the hours changes nothing else";
     // The hours are in the settings' timer section, the arrival field ready to type in.
     ASSERT_TRUE(fenetre().reglages_ouverts());
     EXPECT_EQ(fenetre().vue_reglages().groupe_actif(), "minuteur");
@@ -154,7 +150,7 @@ TEST_F(BureauUiTest, TheBannerPills) {
     EXPECT_EQ(colonne(), "rang bandeau ");
 
     cliquer(lien);
-    EXPECT_FALSE(cfg().booleen("bureau"));
+    EXPECT_FALSE(cfg().booleen(cles::bureau));
     EXPECT_FALSE(element<Switch>("bureau_switch")->etat());
     EXPECT_EQ(bureau().bureau_badge()->mot(), "Inactive");
     EXPECT_EQ(colonne(), "rythmes rapide rang note");
@@ -190,17 +186,17 @@ TEST_F(BureauUiTest, TheHourFields) {
     home.ecrire(".korvel.json", R"({"bureau": true})");
     demarrer();
     EXPECT_EQ(texte_ligne_bureau(moteur().bureau_info()), "Bloc 2 / 6 – fin à 11:35");
-    bureau().on_bureau_changed("bureau_debut", "10h");
-    EXPECT_EQ(cfg().texte("bureau_debut"), "10h");
+    bureau().on_bureau_changed(cles::bureau_debut, "10h");
+    EXPECT_EQ(cfg().texte(cles::bureau_debut), "10h");
     EXPECT_EQ(texte_ligne_bureau(moteur().bureau_info()), "Bloc 1 / 6 – fin à 11:00") << "at rest, the new plan at once";
-    bureau().on_bureau_changed("bureau_debut", "25:00");
-    EXPECT_EQ(cfg().texte("bureau_debut"), "10h") << "unreadable input is ignored";
+    bureau().on_bureau_changed(cles::bureau_debut, "25:00");
+    EXPECT_EQ(cfg().texte(cles::bureau_debut), "10h") << "unreadable input is ignored";
     temps.avancer(1);
-    EXPECT_EQ(load_config(home.chemin()).texte("bureau_debut"), "10h");
+    EXPECT_EQ(load_config(home.chemin()).texte(cles::bureau_debut), "10h");
 
     k->moteur().toggle();
-    bureau().on_bureau_changed("bureau_sessions", "4");
-    EXPECT_EQ(cfg().entier("bureau_sessions"), 4);
+    bureau().on_bureau_changed(cles::bureau_sessions, "4");
+    EXPECT_EQ(cfg().entier(cles::bureau_sessions), 4);
     EXPECT_TRUE(moteur().running()) << "a followed plan is not restarted";
     EXPECT_EQ(texte_ligne_bureau(moteur().bureau_info()), "Bloc 1 / 6 – fin à 11:00");
     temps.avancer(1);

@@ -60,7 +60,7 @@ TEST_F(EtatPublieTest, StatusLineAtEachStateInBothLanguages) {
     EXPECT_EQ(lignes(relu(60)), "Travail 24:50 (en pause) | Focus 24:50 (paused) | paused");
     moteur.skip();
     EXPECT_EQ(lignes(relu()), "Pause 05:00 | Break 05:00 | stopped") << "the break, at rest";
-    cfg.set("cycles", 1);
+    cfg.set(cles::cycles, 1);
     moteur.reset();
     moteur.toggle();
     temps.avancer(1500.5);

@@ -14,11 +14,12 @@
 #include "app/korvel.h"
 #include "core/moteur.h"
 #include "core/rythmes.h"
+#include "i18n/libelles.h"
 #include "i18n/strings.h"
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "support/textes_coupes.h"
@@ -28,6 +29,7 @@
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/pilule.h"
 #include "ui/kit/pilule_rythme.h"
+#include "ui/kit/rail_rapide.h"
 #include "ui/kit/switch.h"
 #include "ui/kit/widget_kit.h"
 #include "ui/window/vue_reglages.h"
@@ -37,6 +39,8 @@
 #include "ui/kit/pastille.h"
 #include "ui/window/bureau_ui.h"
 #include "ui/window/carte_accueil.h"
+#include "ui/window/carte_durees.h"
+#include "ui/window/carte_favoris.h"
 #include "ui/window/face.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/intention.h"
@@ -48,18 +52,8 @@
 namespace korvel {
 namespace {
 
-class FenetreTest : public ::testing::Test {
+class FenetreTest : public test::Demarrage {
 protected:
-    FenetreTest() { set_langue("fr"); }
-    ~FenetreTest() override { set_langue("fr"); }
-
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    std::unique_ptr<Korvel> k;
-
-    void demarrer() {
-        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::make_unique<test::FauxServices>());
-    }
     // The window on screen, as the user sees it.
     void montrer() {
         fenetre().show();
@@ -71,6 +65,8 @@ protected:
     CarteAccueil& accueil() { return fenetre().vue_accueil().accueil(); }
     Intention& intention() { return fenetre().vue_accueil().intention(); }
     ZoneRythmes& rythmes() { return fenetre().vue_accueil().rythmes(); }
+    CarteDurees& durees() { return fenetre().vue_reglages().durees(); }
+    CarteFavoris& favoris_carte() { return fenetre().vue_reglages().favoris(); }
     const Config& cfg() { return k->reglages().cfg(); }
     // An element of the window, by the name the program gives it.
     template <class T>
@@ -133,7 +129,7 @@ TEST_F(FenetreTest, WelcomeCardPagesAndHeight) {
     EXPECT_FALSE(visible(&accueil()));
     EXPECT_LT(fenetre().height(), haute) << "no empty band is left where the card was";
     EXPECT_EQ(fenetre().height(), hauteur_voulue());
-    EXPECT_TRUE(load_config(home.chemin()).booleen("accueil_vu"));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::accueil_vu));
     k.reset();
     demarrer();
     EXPECT_FALSE(visible(&accueil())) << "never again once seen";
@@ -179,7 +175,7 @@ TEST_F(FenetreTest, SkippingTheWelcomeInEnglish) {
     accueil().accueil_fermer();
     EXPECT_FALSE(visible(&accueil()));
     temps.avancer(1.0);
-    EXPECT_TRUE(load_config(home.chemin()).booleen("accueil_vu"));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::accueil_vu));
 }
 
 TEST_F(FenetreTest, TypingAnIntentionNeverTouchesTheTimer) {
@@ -238,15 +234,15 @@ TEST_F(FenetreTest, RhythmPillsAndQuickRail) {
     ASSERT_EQ(pilules.size(), 3u);
     EXPECT_EQ(pilules[0]->ton(), "accent");
     pilules[1]->activer_accessible();  // as a click does
-    EXPECT_EQ(cfg().entier("work"), 3000);
+    EXPECT_EQ(cfg().entier(cles::work), 3000);
     EXPECT_EQ(moteur().total(), 3000);
     EXPECT_EQ(rythmes().pilules_rythmes()[1]->ton(), "accent");
     temps.avancer(1.0);
-    EXPECT_EQ(load_config(home.chemin()).entier("work"), 3000);
+    EXPECT_EQ(load_config(home.chemin()).entier(cles::work), 3000);
 
     moteur().toggle();
     rythmes().ajuster_rapide(+1);
-    EXPECT_EQ(cfg().entier("work"), 3060);
+    EXPECT_EQ(cfg().entier(cles::work), 3060);
     EXPECT_EQ(moteur().total(), 3000) << "the running phase keeps its length";
     for (auto* p : rythmes().pilules_rythmes()) EXPECT_NE(p->ton(), "accent");
     moteur().toggle();  // paused: the next step resets the series
@@ -261,11 +257,11 @@ TEST_F(FenetreTest, ClickingPillsThatRebuildThemselves) {
     // The clicked pill is replaced while its own click is handled.
     QTest::mouseClick(rythmes().pilules_rythmes()[2], Qt::LeftButton, {}, QPoint(10, 10));
     QApplication::processEvents();
-    EXPECT_EQ(cfg().entier("work"), 1200);
+    EXPECT_EQ(cfg().entier(cles::work), 1200);
     EXPECT_EQ(rythmes().pilules_rythmes()[2]->ton(), "accent");
 
-    k->reglages().modifier().set("work", 2700);
-    rythmes().enregistrer_favori();
+    k->reglages().modifier().set(cles::work, 2700);
+    favoris_carte().enregistrer_favori();
     QApplication::processEvents();
     ASSERT_EQ(rythmes().pilules_rythmes().size(), 4u);
     auto* liste = element<QWidget>("favoris_liste");
@@ -294,19 +290,39 @@ TEST_F(FenetreTest, ClickingPillsThatRebuildThemselves) {
     EXPECT_TRUE(favoris(cfg()).empty());
 }
 
+// The home pills and the settings' rails show the same numbers, whichever side
+// or whoever else changed them.
+TEST_F(FenetreTest, PillsAndDurationRailsFollowEachOther) {
+    demarrer();
+    std::vector<RailRapide*> rails;
+    for (QWidget* w : durees().carte()->findChildren<QWidget*>())
+        if (auto* r = dynamic_cast<RailRapide*>(w)) rails.push_back(r);
+    ASSERT_EQ(rails.size(), 4u);
+    rythmes().pilules_rythmes()[1]->activer_accessible();
+    EXPECT_EQ(rails[0]->valeur(), "50 min");
+    EXPECT_EQ(rails[3]->valeur(), texte_rail(cfg(), cles::cycles));
+
+    k->reglages().changer(cles::cycles, 1);
+    EXPECT_EQ(rails[3]->valeur(), texte_rail(cfg(), cles::cycles));
+    for (auto* p : rythmes().pilules_rythmes()) EXPECT_NE(p->ton(), "accent") << "no rhythm has these numbers";
+
+    durees().ajuster_duree(cles::cycles, +2);
+    EXPECT_EQ(rythmes().pilules_rythmes()[1]->ton(), "accent");
+}
+
 TEST_F(FenetreTest, DurationRailsFollowTheLock) {
     demarrer();
-    rythmes().ajuster_duree("work", +5);
-    EXPECT_EQ(cfg().entier("work"), 1800);
+    durees().ajuster_duree(cles::work, +5);
+    EXPECT_EQ(cfg().entier(cles::work), 1800);
     EXPECT_EQ(moteur().total(), 1800) << "at rest, a step resets the timer to the new length";
     moteur().toggle();
-    rythmes().ajuster_duree("work", +5);
-    EXPECT_EQ(cfg().entier("work"), 1800) << "locked while a phase runs";
+    durees().ajuster_duree(cles::work, +5);
+    EXPECT_EQ(cfg().entier(cles::work), 1800) << "locked while a phase runs";
     moteur().toggle();
-    rythmes().ajuster_duree("work", +5);
-    EXPECT_EQ(cfg().entier("work"), 1800) << "and while it is paused";
+    durees().ajuster_duree(cles::work, +5);
+    EXPECT_EQ(cfg().entier(cles::work), 1800) << "and while it is paused";
     moteur().reset();
-    rythmes().ajuster_duree("cycles", -1);
+    durees().ajuster_duree(cles::cycles, -1);
     EXPECT_EQ(moteur().sessions_total(), 3);
 }
 
@@ -338,7 +354,7 @@ TEST_F(FenetreTest, FaceFollowsTheTimerThroughTheCache) {
     moteur().toggle();
     EXPECT_EQ(legende_bouton->text(), "Reprendre");
     EXPECT_EQ(fenetre().windowTitle(), "12:30 Korvel - Travail (en pause)");
-    k->reglages().changer("cycles", 1);
+    k->reglages().changer(cles::cycles, 1);
     moteur().finish();
     EXPECT_EQ(canvas->horloge(), "00:00");
     EXPECT_EQ(canvas->arc(), 0.0);
@@ -353,8 +369,8 @@ TEST_F(FenetreTest, EveryControlHasAName) {
         SCOPED_TRACE(langue);
         home.ecrire(".korvel.json", std::string(R"({"en_secondes": true, "langue": ")") + langue + R"("})");
         demarrer();
-        k->reglages().modifier().set("work", 2700);
-        rythmes().enregistrer_favori();  // a saved rhythm's row too
+        k->reglages().modifier().set(cles::work, 2700);
+        favoris_carte().enregistrer_favori();  // a saved rhythm's row too
         int controles = 0;
         for (QWidget* w : fenetre().findChildren<QWidget*>()) {
             if (!dynamic_cast<ControleAccessible*>(w) && !qobject_cast<QLineEdit*>(w)) continue;
@@ -439,7 +455,7 @@ TEST_F(FenetreTest, HeaderAndKeysInEnglish) {
     touche(&fenetre(), Qt::Key_D);
     EXPECT_EQ(fenetre().habillage().theme, "dark");
     temps.avancer(1.0);
-    EXPECT_TRUE(load_config(home.chemin()).booleen("dark"));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::dark));
 }
 
 // Every text in full, in both languages, in the program's own face: the
@@ -493,7 +509,7 @@ TEST_F(FenetreTest, TabFollowsTheReadingOrder) {
     EXPECT_EQ(nom_lu(QApplication::focusWidget()), "Journée de bureau");
     // A letter still reaches the window through a focused control.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_TRUE(cfg().booleen("bureau")) << "Space pressed the switch";
+    EXPECT_TRUE(cfg().booleen(cles::bureau)) << "Space pressed the switch";
     EXPECT_FALSE(moteur().running());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma);
     EXPECT_TRUE(fenetre().reglages_ouverts()) << "comma is the window's";

@@ -1,4 +1,5 @@
 #include "app/korvel.h"
+#include "app/presence_barre.h"
 
 #include "app/etat_publie.h"
 #include "alerts/alertes.h"
@@ -17,11 +18,13 @@
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
+#include "support/demarrage.h"
 #include "support/dossier_temporaire.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/switch.h"
+#include "ui/pause/panneau_pause.h"
 #include "ui/window/carte_stats.h"
 #include "ui/window/export_journal.h"
 #include "ui/window/face.h"
@@ -31,23 +34,15 @@
 namespace korvel {
 namespace {
 
-class KorvelTest : public ::testing::Test {
+class KorvelTest : public test::Demarrage {
 protected:
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    test::FauxServices* services = new test::FauxServices;  // owned by the application
-    std::unique_ptr<Korvel> k =
-        std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::unique_ptr<ServicesSysteme>(services));
+    void SetUp() override { demarrer_a_l_ecran(); }
 
-    // Past the start-up's first paint, which shows the window again, and with
-    // the window on screen, as the user has it.
-    void SetUp() override {
-        temps.avancer(0.3);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&k->fenetre()));
-    }
-
-    void touche(Qt::Key cle, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repetition = false) {
+    // `instant`: the event's time in milliseconds, as the system stamps it.
+    void touche(Qt::Key cle, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repetition = false,
+                quint64 instant = 0) {
         QKeyEvent e(QEvent::KeyPress, cle, mods, QString(), repetition);
+        e.setTimestamp(instant);
         QApplication::sendEvent(&k->fenetre(), &e);
     }
     const Moteur& moteur() { return k->moteur(); }
@@ -57,7 +52,8 @@ TEST_F(KorvelTest, KeysDriveTheTimer) {
     EXPECT_FALSE(moteur().running());
     touche(Qt::Key_Space);
     EXPECT_TRUE(moteur().running());
-    touche(Qt::Key_Space, Qt::NoModifier, true);
+    // Held, the key repeats after the system's delay.
+    touche(Qt::Key_Space, Qt::NoModifier, true, 500);
     EXPECT_TRUE(moteur().running()) << "a held key does not toggle again";
     touche(Qt::Key_S, Qt::ShiftModifier);
     EXPECT_EQ(moteur().phase(), "short");
@@ -67,6 +63,30 @@ TEST_F(KorvelTest, KeysDriveTheTimer) {
     EXPECT_EQ(moteur().phase(), "work");
     EXPECT_FALSE(moteur().running());
     EXPECT_EQ(k->fenetre().windowTitle(), "Korvel");
+}
+
+// On X11 a press that follows the release of the same key at the same time
+// is taken for a held key's repeat: so are two S typed while the window was
+// busy opening the break panel, or sent by a tool that gives no time. Only a
+// repeat that comes after a system's repeat delay is a held key.
+TEST_F(KorvelTest, ASecondSkipPiledUpBehindTheFirstStillActs) {
+    struct Cas {
+        const char* quoi;
+        quint64 premier;
+        quint64 second;
+        const char* phase;
+    };
+    for (const Cas& c : {Cas{"at the same time", 1000, 1000, "work"}, Cas{"without a time", 0, 0, "work"},
+                         Cas{"held past the repeat delay", 1000, 1500, "short"}}) {
+        SCOPED_TRACE(c.quoi);
+        k->moteur().reset();
+        k->moteur().toggle();
+        touche(Qt::Key_S, Qt::NoModifier, false, c.premier);
+        ASSERT_EQ(moteur().phase(), "short");
+        EXPECT_TRUE(k->panneau_pause().pause_visible());
+        touche(Qt::Key_S, Qt::NoModifier, true, c.second);
+        EXPECT_EQ(moteur().phase(), c.phase);
+    }
 }
 
 TEST_F(KorvelTest, TitleFollowsTheCountdown) {
@@ -149,7 +169,7 @@ TEST_F(KorvelTest, ARunningTimerWakesOnceASecond) {
 }
 
 TEST_F(KorvelTest, QuitSavesAndStopsEveryTimer) {
-    k->reglages().changer("cycles", 6);
+    k->reglages().changer(cles::cycles, 6);
     touche(Qt::Key_Space);
     k->quit_app();
     EXPECT_TRUE(home.existe(".korvel.json")) << "a pending change is written at once";
@@ -163,7 +183,7 @@ TEST_F(KorvelTest, ChangesAreWrittenEvenWithoutAQuit) {
     touche(Qt::Key_D);
     EXPECT_FALSE(home.existe(".korvel.json")) << "written a moment later, with what follows";
     k.reset();
-    EXPECT_TRUE(load_config(home.chemin()).booleen("dark"));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::dark));
 }
 
 TEST_F(KorvelTest, PhasesReachTheJournal) {
@@ -218,7 +238,7 @@ TEST_F(KorvelTest, ClosingTheWindowQuits) {
 TEST_F(KorvelTest, OnlyANaturalPhaseEndAlerts) {
     set_langue("fr");
     k->glow().ecrans = [] { return std::vector<ScreenGlow::Ecran>{{{0, 0, 1280, 800}}}; };
-    k->reglages().modifier().set("work", 3);
+    k->reglages().modifier().set(cles::work, 3);
     touche(Qt::Key_R);
     touche(Qt::Key_Space);
     EXPECT_EQ(services->eveils.back(), true) << "kept awake while the timer runs";
@@ -246,8 +266,8 @@ TEST_F(KorvelTest, OnlyANaturalPhaseEndAlerts) {
 // first finished series of the day only; the card follows every entry.
 TEST_F(KorvelTest, TheDaySummaryWhenASeriesEnds) {
     set_langue("fr");
-    k->reglages().modifier().set("work", 3);
-    k->reglages().modifier().set("cycles", 1);
+    k->reglages().modifier().set(cles::work, 3);
+    k->reglages().modifier().set(cles::cycles, 1);
     touche(Qt::Key_R);
     touche(Qt::Key_Space);
     temps.avancer(3.1);
@@ -283,17 +303,16 @@ TEST_F(KorvelTest, QuitStopsTheGlow) {
     EXPECT_TRUE(k->glow().bandes().empty());
 }
 
-TEST(KorvelMouvement, TheSystemWishForLessMotionReachesTheWindowAndTheGlow) {
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    auto services = std::make_unique<test::FauxServices>();
+class KorvelMouvement : public test::Demarrage {};
+
+TEST_F(KorvelMouvement, TheSystemWishForLessMotionReachesTheWindowAndTheGlow) {
     services->reduire = true;
-    Korvel k(home.chemin(), temps, temps, nullptr, std::move(services));
-    EXPECT_TRUE(k.reduce_motion());
-    EXPECT_TRUE(k.fenetre().reduce_motion);
-    EXPECT_TRUE(k.glow().reduce_motion);
+    demarrer();
+    EXPECT_TRUE(k->reduce_motion());
+    EXPECT_TRUE(k->fenetre().reduce_motion);
+    EXPECT_TRUE(k->glow().reduce_motion);
     int switches = 0;
-    for (const QWidget* w : k.fenetre().findChildren<QWidget*>()) {
+    for (const QWidget* w : k->fenetre().findChildren<QWidget*>()) {
         const auto* s = dynamic_cast<const Switch*>(w);
         if (!s) continue;
         ++switches;
@@ -367,9 +386,9 @@ TEST_F(KorvelTest, TheFloatingTimerTakesTheThemeAndThePhase) {
 TEST_F(KorvelTest, KeysFAndMDriveTheFloatingTimer) {
     touche(Qt::Key_F);
     EXPECT_FALSE(k->flottant().existe());
-    EXPECT_FALSE(k->reglages().cfg().booleen("overlay"));
+    EXPECT_FALSE(k->reglages().cfg().booleen(cles::overlay));
     temps.avancer(1.0);
-    EXPECT_FALSE(load_config(home.chemin()).booleen("overlay")) << "saved";
+    EXPECT_FALSE(load_config(home.chemin()).booleen(cles::overlay)) << "saved";
     touche(Qt::Key_M);  // nothing to bring
     touche(Qt::Key_F, Qt::ShiftModifier);
     ASSERT_TRUE(k->flottant().existe());
@@ -383,7 +402,7 @@ TEST_F(KorvelTest, KeysFAndMDriveTheFloatingTimer) {
 
 TEST_F(KorvelTest, WithTheFloatingTimerCloseAndReduceFoldTheWindowAway) {
     touche(Qt::Key_Space);
-    ASSERT_TRUE(k->garde_en_vue());
+    ASSERT_TRUE(k->barre().garde_en_vue());
     k->flottant().overlay()->move(321, 123);
     QCloseEvent e;
     QApplication::sendEvent(&k->fenetre(), &e);
@@ -391,14 +410,14 @@ TEST_F(KorvelTest, WithTheFloatingTimerCloseAndReduceFoldTheWindowAway) {
     EXPECT_FALSE(k->fenetre().isVisible());
     EXPECT_TRUE(moteur().running()) << "the timer goes on";
     temps.avancer(1.0);
-    EXPECT_EQ(load_config(home.chemin()).texte("overlay_pos"), "+321+123") << "its place is saved";
-    k->show_main();
+    EXPECT_EQ(load_config(home.chemin()).texte(cles::overlay_pos), "+321+123") << "its place is saved";
+    k->barre().show_main();
     auto* reduire = k->fenetre().findChild<QWidget*>("reduire_btn");
     ASSERT_TRUE(reduire);
     QTest::mouseClick(reduire, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(k->fenetre().isVisible());
     EXPECT_FALSE(k->fenetre().isMinimized()) << "hidden, not in the task bar";
-    k->show_main();
+    k->barre().show_main();
     EXPECT_TRUE(k->fenetre().isVisible());
 }
 

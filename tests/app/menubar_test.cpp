@@ -8,6 +8,7 @@
 #include "alerts/screen_glow.h"
 #include "alerts/alertes.h"
 #include "app/korvel.h"
+#include "app/presence_barre.h"
 #include "core/couleurs.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
@@ -15,7 +16,7 @@
 #include "storage/fichier_config.h"
 #include "storage/journal.h"
 #include "storage/reglages.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/switch.h"
@@ -28,27 +29,16 @@ namespace {
 
 // The application with a menu-bar item that a tray shows (or not), whose
 // orders the test appends as the item's callbacks do.
-class MenuBarTest : public ::testing::Test {
+class MenuBarTest : public test::Demarrage {
 protected:
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    test::FauxServices* services = new test::FauxServices;  // owned by the application once it exists
-    std::unique_ptr<Korvel> k;
     test::TraceBarre& barre = services->barre;
 
     // Without the floating timer, which would keep the timer in view too.
     void demarrer(bool plateau = true, std::string_view config = "{}") {
-        set_langue("fr");
         barre.plateau = plateau;
         std::string texte(config);
         texte.insert(1, texte.size() > 2 ? R"("overlay": false, )" : R"("overlay": false)");
-        home.ecrire(".korvel.json", texte);
-        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::unique_ptr<ServicesSysteme>(services));
-        temps.avancer(0.3);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&k->fenetre()));
-    }
-    void TearDown() override {
-        if (!k) delete services;
+        demarrer_a_l_ecran(texte);
     }
     void ordre(std::string_view o) { barre.file->ajouter(o); }
     // The posted call that drains the queue runs on the event loop.
@@ -96,7 +86,7 @@ TEST_F(MenuBarTest, OrdersRunOnTheEventLoopInArrivalOrder) {
     EXPECT_EQ(moteur().phase(), "work");
     EXPECT_FALSE(moteur().running());
 
-    QSignalSpy ramener(k.get(), &Korvel::ramener_minuteur_demande);
+    QSignalSpy ramener(&k->barre(), &PresenceBarre::ramener_demande);
     ordre("ramener");
     pomper();
     EXPECT_EQ(ramener.count(), 1);
@@ -125,7 +115,7 @@ TEST_F(MenuBarTest, ALeftClickHidesOrShowsTheWindow) {
     EXPECT_FALSE(k->quitte());
     ordre("basculer_fenetre");
     pomper();
-    EXPECT_TRUE(k->fenetre_visible());
+    EXPECT_TRUE(k->barre().fenetre_visible());
     // A minimised window is not on screen: the click brings it back.
     w.showMinimized();
     ordre("basculer_fenetre");
@@ -135,7 +125,7 @@ TEST_F(MenuBarTest, ALeftClickHidesOrShowsTheWindow) {
     w.hide();
     ordre("fenetre");
     pomper();
-    EXPECT_TRUE(k->fenetre_visible()) << "Ouvrir la fenêtre";
+    EXPECT_TRUE(k->barre().fenetre_visible()) << "Ouvrir la fenêtre";
 }
 
 // With the tray showing the item, closing and "Réduire" fold the window
@@ -144,7 +134,7 @@ TEST_F(MenuBarTest, TheWindowFoldsIntoTheTray) {
     demarrer();
     ordre("basculer");
     pomper();
-    EXPECT_TRUE(k->garde_en_vue());
+    EXPECT_TRUE(k->barre().garde_en_vue());
     std::filesystem::remove(home / ".korvel.json");
     QCloseEvent fermer;
     QApplication::sendEvent(&k->fenetre(), &fermer);
@@ -154,7 +144,7 @@ TEST_F(MenuBarTest, TheWindowFoldsIntoTheTray) {
     temps.avancer(2.0);
     EXPECT_EQ(montre().clock, "24:58") << "the timer goes on";
 
-    k->show_main();
+    k->barre().show_main();
     auto* reduire = k->fenetre().findChild<QWidget*>("reduire_btn");
     ASSERT_TRUE(reduire);
     QTest::mouseClick(reduire, Qt::LeftButton, {}, QPoint(2, 2));
@@ -162,9 +152,9 @@ TEST_F(MenuBarTest, TheWindowFoldsIntoTheTray) {
     EXPECT_FALSE(k->fenetre().isMinimized());
 
     // The tray went away (the panel ended): nothing to fold into any more.
-    k->show_main();
+    k->barre().show_main();
     barre.plateau = false;
-    EXPECT_FALSE(k->garde_en_vue());
+    EXPECT_FALSE(k->barre().garde_en_vue());
     QTest::mouseClick(reduire, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(k->fenetre().isMinimized());
     QCloseEvent encore;
@@ -174,8 +164,8 @@ TEST_F(MenuBarTest, TheWindowFoldsIntoTheTray) {
 
 TEST_F(MenuBarTest, NoTrayNothingChanges) {
     demarrer(false);
-    EXPECT_FALSE(k->garde_en_vue());
-    EXPECT_TRUE(k->reglages().cfg().booleen("menubar")) << "the option is kept for a tray that comes later";
+    EXPECT_FALSE(k->barre().garde_en_vue());
+    EXPECT_TRUE(k->reglages().cfg().booleen(cles::menubar)) << "the option is kept for a tray that comes later";
     QCloseEvent fermer;
     QApplication::sendEvent(&k->fenetre(), &fermer);
     EXPECT_TRUE(k->quitte());
@@ -184,20 +174,20 @@ TEST_F(MenuBarTest, NoTrayNothingChanges) {
 TEST_F(MenuBarTest, TheSettingTurnsTheItemOnAndOff) {
     demarrer(true, R"({"menubar": false})");
     EXPECT_EQ(barre.crees, 0);
-    EXPECT_EQ(k->menubar(), nullptr);
-    k->set_menubar(true);
-    ASSERT_NE(k->menubar(), nullptr);
+    EXPECT_EQ(k->barre().menubar(), nullptr);
+    k->barre().set_menubar(true);
+    ASSERT_NE(k->barre().menubar(), nullptr);
     EXPECT_EQ(barre.crees, 1);
     EXPECT_EQ(montre().clock, "25:00");
-    k->set_menubar(true);
+    k->barre().set_menubar(true);
     EXPECT_EQ(barre.crees, 1) << "one item";
 
     // Folded into the tray, then the tray is turned off: the window comes back.
-    k->on_close();
+    k->barre().on_close();
     EXPECT_FALSE(k->fenetre().isVisible());
-    k->set_menubar(false);
+    k->barre().set_menubar(false);
     EXPECT_EQ(barre.detruits, 1);
-    EXPECT_EQ(k->menubar(), nullptr);
+    EXPECT_EQ(k->barre().menubar(), nullptr);
     EXPECT_TRUE(k->fenetre().isVisible());
     EXPECT_FALSE(k->quitte());
 }
@@ -207,17 +197,32 @@ TEST_F(MenuBarTest, TheSettingTurnsTheItemOnAndOff) {
 TEST_F(MenuBarTest, LivingInTheMenuBarBringsTheItem) {
     demarrer(true, R"({"menubar": false, "discret_barre": true})");
     EXPECT_EQ(barre.crees, 1);
-    EXPECT_TRUE(k->reglages().cfg().booleen("menubar"));
-    EXPECT_FALSE(k->reglages().cfg().booleen("discret_barre"));
+    EXPECT_TRUE(k->reglages().cfg().booleen(cles::menubar));
+    EXPECT_FALSE(k->reglages().cfg().booleen(cles::discret_barre));
     temps.avancer(0.5);
-    EXPECT_FALSE(load_config(home.chemin()).booleen("discret_barre"));
+    EXPECT_FALSE(load_config(home.chemin()).booleen(cles::discret_barre));
 
     // Turned on in the settings: on Linux it is tried at once, and here, where
     // no X11 window manager can be asked, the switch goes back off.
     CartesOptions& options = k->fenetre().vue_reglages().options();
-    options.on_switch("discret_barre", true);
-    EXPECT_FALSE(k->reglages().cfg().booleen("discret_barre"));
-    EXPECT_FALSE(options.switches().at("discret_barre")->etat());
+    options.toggle_option(cles::discret_barre);
+    EXPECT_FALSE(k->reglages().cfg().booleen(cles::discret_barre));
+    EXPECT_FALSE(options.switch_de(cles::discret_barre)->etat());
+}
+
+// A tray that appears after the program (a panel that starts late at login)
+// does not cost the user the choice: it is tried when the tray comes.
+TEST_F(MenuBarTest, ALateTrayKeepsTheChoiceToLiveInIt) {
+    barre.attente = true;
+    demarrer(false, R"({"discret_barre": true})");
+    temps.avancer(5);
+    EXPECT_TRUE(k->reglages().cfg().booleen(cles::discret_barre));
+    EXPECT_TRUE(load_config(home.chemin()).booleen(cles::discret_barre));
+    EXPECT_TRUE(k->fenetre().isVisible());
+    // Here no window manager can take the window out of the task bar, so the
+    // attempt fails as it would with a tray that was there from the start.
+    barre.apparition();
+    EXPECT_FALSE(k->reglages().cfg().booleen(cles::discret_barre));
 }
 
 TEST_F(MenuBarTest, ShowMainPlacesNothingWithoutAnAnchor) {
@@ -225,8 +230,8 @@ TEST_F(MenuBarTest, ShowMainPlacesNothingWithoutAnAnchor) {
     k->fenetre().move(123, 45);
     const QPoint avant = k->fenetre().pos();
     k->fenetre().hide();
-    k->show_main();
-    EXPECT_FALSE(k->poser_sous_la_barre());
+    k->barre().show_main();
+    EXPECT_FALSE(k->barre().poser_sous_la_barre());
     EXPECT_EQ(k->fenetre().pos(), avant);
 }
 

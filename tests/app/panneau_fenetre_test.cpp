@@ -11,13 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "app/korvel.h"
+#include "app/presence_barre.h"
 #include "app/langue.h"
 #include "breaks/catalogue.h"
 #include "core/couleurs.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
 #include "storage/journal.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/card.h"
@@ -35,22 +36,13 @@
 namespace korvel {
 namespace {
 
-class PanneauFenetreTest : public ::testing::Test {
+class PanneauFenetreTest : public test::Demarrage {
 protected:
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    std::unique_ptr<Korvel> k;
-
-    void TearDown() override { set_langue("fr"); }
-
     // Work of 5 s, then the settings given, as a user tries it.
     void demarrer(const std::string& reglages) {
         std::string texte = reglages;
         texte.insert(1, R"("en_secondes": true, "work": 5, "accueil_vu": true, "langue": "fr", )");
-        home.ecrire(".korvel.json", texte);
-        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::make_unique<test::FauxServices>());
-        temps.avancer(0.3);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&k->fenetre()));
+        demarrer_a_l_ecran(texte);
     }
 
     void vers_la_pause() {
@@ -122,7 +114,7 @@ TEST_F(PanneauFenetreTest, TheWindowComesForwardWhenABreakOpensItsPanel) {
     demarrer(R"({"short": 60})");
     k->moteur().toggle();
     // Folded away: hidden beside the floating timer, or minimised.
-    k->reduire();
+    k->barre().reduire();
     ASSERT_TRUE(!k->fenetre().isVisible() || k->fenetre().isMinimized());
     temps.avancer(5.0);
     EXPECT_TRUE(panneau().pause_visible());
@@ -269,6 +261,11 @@ TEST_F(PanneauFenetreTest, EveryViewFitsAShortScreen) {
             SCOPED_TRACE(vue);
             temps.avancer(0.05);
             QCoreApplication::processEvents();
+            // The keys go to the active window. Without a window manager the
+            // phase end's glow takes the activation, which its bands never do
+            // on a desktop: the window is made active again, as the user has it.
+            QApplication::setActiveWindow(&f);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
             EXPECT_EQ(f.width(), LARGEUR_FENETRE);
             EXPECT_LE(f.height(), disponible);
             const std::vector<QWidget*> ordre = f.ordre_de_lecture();

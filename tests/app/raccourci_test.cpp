@@ -7,7 +7,7 @@
 #include "core/moteur.h"
 #include "platform/raccourci_global.h"
 #include "storage/reglages.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/window/fenetre_principale.h"
@@ -17,31 +17,20 @@ namespace {
 
 // Ctrl + Alt + P as the application holds it: taken after start-up, given
 // back with the switch and at the end; a press toggles the timer.
-class RaccourciTest : public ::testing::Test {
+class RaccourciTest : public test::Demarrage {
 protected:
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    test::FauxServices* services = new test::FauxServices;
-    std::unique_ptr<Korvel> k;
     test::TraceRaccourci& trace = services->raccourci;
-    bool cree_ = false;
 
     void demarrer(std::string_view config = {}) {
-        if (!config.empty()) home.ecrire(".korvel.json", config);
-        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::unique_ptr<ServicesSysteme>(services));
-        cree_ = true;
+        Demarrage::demarrer(config);
         temps.avancer(0.3);
-    }
-    void TearDown() override {
-        if (!cree_) delete services;
     }
     void appuyer() {
         services->raccourci_cree->appuyer();
         QCoreApplication::processEvents();
     }
     void basculer_option(bool on) {
-        k->reglages().changer("raccourci_global", on);
-        k->option_raccourci_changee();
+        k->reglages().changer(cles::raccourci_global, on);
     }
 };
 
@@ -90,7 +79,7 @@ TEST_F(RaccourciTest, RefusedByTheSystemTheOptionIsKept) {
     temps.avancer(0.2);
     EXPECT_EQ(trace.poses, 1);
     EXPECT_FALSE(k->raccourci().ok());
-    EXPECT_TRUE(k->reglages().cfg().booleen("raccourci_global"));
+    EXPECT_TRUE(k->reglages().cfg().booleen(cles::raccourci_global));
     trace.possible = true;
     basculer_option(false);
     basculer_option(true);

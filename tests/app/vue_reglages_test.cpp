@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,13 +15,14 @@
 
 #include "alerts/screen_glow.h"
 #include "app/korvel.h"
+#include "app/presence_barre.h"
 #include "app/langue.h"
 #include "core/couleurs.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
 #include "storage/fichier_config.h"
 #include "storage/reglages.h"
-#include "support/dossier_temporaire.h"
+#include "support/demarrage.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/badge.h"
@@ -31,6 +33,7 @@
 #include "ui/kit/lien_texte.h"
 #include "ui/kit/onglets_reglages.h"
 #include "ui/kit/lien_entete.h"
+#include "ui/kit/nuancier.h"
 #include "ui/kit/pilule.h"
 #include "ui/kit/rail_rapide.h"
 #include "ui/kit/switch.h"
@@ -38,6 +41,7 @@
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_couleurs.h"
 #include "ui/window/cartes_options.h"
+#include "ui/window/carte_voix.h"
 #include "ui/window/entete.h"
 #include "ui/window/fenetre_principale.h"
 #include "ui/window/intention.h"
@@ -48,20 +52,10 @@
 namespace korvel {
 namespace {
 
-class VueReglagesTest : public ::testing::Test {
+class VueReglagesTest : public test::Demarrage {
 protected:
-    VueReglagesTest() { set_langue("fr"); }
-    ~VueReglagesTest() override { set_langue("fr"); }
-
-    test::DossierTemporaire home;
-    test::FauxTemps temps;
-    test::FauxServices* services = nullptr;
-    std::unique_ptr<Korvel> k;
-
     void demarrer() {
-        auto s = std::make_unique<test::FauxServices>();
-        services = s.get();
-        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::move(s));
+        Demarrage::demarrer();
         fenetre().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre()));
     }
@@ -168,6 +162,53 @@ TEST_F(VueReglagesTest, EachSectionShowsItsOwnCardsOnly) {
     EXPECT_EQ(fenetre().findChildren<QObject*>().size(), elements) << "shown and hidden, never built";
 }
 
+// Going from one section to another never moves the window's bottom edge:
+// on a roomy screen the view is as tall as its tallest section, whose cards
+// all show; on a short one the window keeps to the work area and only a
+// section taller than that scrolls. Texts changed while their section was
+// out of sight count too: after a language change the English sections are
+// measured in English, and so is the voices' help, which takes a line more
+// once the voices are found, after start-up.
+TEST_F(VueReglagesTest, EverySectionKeepsOneWindowHeight) {
+    demarrer();
+    for (const int disponible : {2000, 540}) {
+        SCOPED_TRACE(disponible);
+        fenetre().set_hauteur_disponible(disponible);
+        temps.avancer(0.05);
+        const int accueil = fenetre().height();
+        fenetre().montrer_reglages();
+        for (const char* langue : {"fr", "en"}) {
+            SCOPED_TRACE(langue);
+            vue().montrer_groupe("pauses");
+            k->langue().changer_langue(langue);
+            temps.avancer(0.05);
+            vue().voix().montrer_voix("Amélie", std::string(langue) + ": " + t("cliquer_nom_voix_suivante_n", {{"n", 3}}) +
+                                                    " " + t("cliquer_nom_voix_suivante_n", {{"n", 3}}));
+            temps.avancer(0.05);
+            const int hauteur = fenetre().height();
+            EXPECT_LE(hauteur, disponible);
+            int la_plus_haute = 0;
+            for (const auto& [groupe, cle] : VueReglages::GROUPES()) {
+                vue().montrer_groupe(groupe);
+                temps.avancer(0.05);
+                EXPECT_EQ(fenetre().height(), hauteur) << groupe;
+                EXPECT_EQ(fenetre().width(), LARGEUR_FENETRE);
+                // Nothing cut off: the view scrolls exactly when its section is taller than its room.
+                const QWidget* derniere = vue().cartes(groupe).back();
+                const int bas = derniere->mapTo(&vue(), QPoint(0, derniere->height())).y();
+                la_plus_haute = std::max(la_plus_haute, bas);
+                EXPECT_EQ(fenetre().defile(), bas > fenetre().defilement()->viewport()->height()) << groupe;
+            }
+            // As tall as the tallest section where the screen leaves room, and no taller.
+            if (disponible == 2000) EXPECT_EQ(vue().height(), la_plus_haute);
+            if (disponible == 540) EXPECT_EQ(hauteur, disponible);
+        }
+        fenetre().cacher_reglages();
+        temps.avancer(0.05);
+        EXPECT_EQ(fenetre().height(), accueil) << "the home view keeps its own height";
+    }
+}
+
 // The cards of every section open on a title in one face, at one distance
 // from the card's edge.
 TEST_F(VueReglagesTest, EveryCardTitleIsSetAlike) {
@@ -203,16 +244,16 @@ TEST_F(VueReglagesTest, OptionRowsStoreAtOnceAndSetOffTheirEffects) {
     QWidget* ligne = voix->parentWidget();
     cliquer(ligne, QPoint(10, ligne->height() / 2));
     EXPECT_FALSE(voix->etat());
-    EXPECT_FALSE(cfg().booleen("voice"));
+    EXPECT_FALSE(cfg().booleen(cles::voice));
     temps.avancer(Reglages::DELAI_ECRITURE_MS / 1000.0);
-    EXPECT_FALSE(load_config(home.chemin()).booleen("voice")) << "written once the burst is over";
+    EXPECT_FALSE(load_config(home.chemin()).booleen(cles::voice)) << "written once the burst is over";
 
     // Keeping awake only while the timer runs, and let go of at once.
     services->eveils.clear();
     auto* eveil = element<Switch>("switch_awake");
     cliquer(eveil);
     cliquer(eveil);
-    EXPECT_TRUE(cfg().booleen("awake"));
+    EXPECT_TRUE(cfg().booleen(cles::awake));
     EXPECT_EQ(services->eveils, (std::vector<bool>{false, false})) << "stopped: the computer may sleep";
     k->moteur().toggle();
     EXPECT_EQ(services->eveils.back(), true);
@@ -224,12 +265,12 @@ TEST_F(VueReglagesTest, OptionRowsStoreAtOnceAndSetOffTheirEffects) {
     k->glow().start("#ff7d63");
     ASSERT_FALSE(k->glow().bandes().empty());
     cliquer(element<Switch>("switch_glow"));
-    EXPECT_FALSE(cfg().booleen("glow"));
+    EXPECT_FALSE(cfg().booleen(cles::glow));
     EXPECT_TRUE(k->glow().bandes().empty());
 
     // A flip by key moves the switch on screen too.
-    vue().options().toggle_option("strict");
-    EXPECT_EQ(element<Switch>("switch_strict")->etat(), cfg().booleen("strict"));
+    vue().options().toggle_option(cles::strict);
+    EXPECT_EQ(element<Switch>("switch_strict")->etat(), cfg().booleen(cles::strict));
 }
 
 TEST_F(VueReglagesTest, BothOfficeSwitchesFollowTheSetting) {
@@ -240,19 +281,19 @@ TEST_F(VueReglagesTest, BothOfficeSwitchesFollowTheSetting) {
     ASSERT_FALSE(rang->etat());
 
     cliquer(rang);
-    EXPECT_TRUE(cfg().booleen("bureau"));
+    EXPECT_TRUE(cfg().booleen(cles::bureau));
     EXPECT_TRUE(carte->etat());
     EXPECT_TRUE(element<QWidget>("bureau_ligne")->isVisibleTo(&vue())) << "the hours come with the mode";
 
     fenetre().montrer_reglages();
     cliquer(carte);
-    EXPECT_FALSE(cfg().booleen("bureau"));
+    EXPECT_FALSE(cfg().booleen(cles::bureau));
     EXPECT_FALSE(rang->etat());
 
     bureau.on_switch_bureau(true);
     fenetre().cacher_reglages();
     cliquer(element<Pilule>("bureau_bandeau_lien"));
-    EXPECT_FALSE(cfg().booleen("bureau"));
+    EXPECT_FALSE(cfg().booleen(cles::bureau));
     EXPECT_FALSE(rang->etat());
     EXPECT_FALSE(carte->etat());
 }
@@ -282,7 +323,7 @@ TEST_F(VueReglagesTest, PhaseColoursAndTheirEditor) {
         // The light theme's own purple is no choice of the user's there.
         couleurs.choisir_couleur_phase("#8a3af0");
         temps.avancer(Reglages::DELAI_ECRITURE_MS / 1000.0);
-        const Json::Object lu = load_config(home.chemin()).objet("couleurs_phases");
+        const Json::Object lu = load_config(home.chemin()).objet(cles::couleurs_phases);
         const bool gardee = std::any_of(lu.begin(), lu.end(), [](const Json::Member& m) { return m.first == "dej"; });
         EXPECT_EQ(gardee, c.entree_gardee) << c.sombre;
         EXPECT_EQ(couleur_phase(c.sombre ? "dark" : "light", "dej", &cfg()), "#8a3af0");
@@ -293,7 +334,7 @@ TEST_F(VueReglagesTest, PhaseColoursAndTheirEditor) {
         temps.avancer(Reglages::DELAI_ECRITURE_MS / 1000.0);
         EXPECT_EQ(couleur_phase("dark", "dej", &cfg()), PHASE_COLORS().at("dej"));
         EXPECT_EQ(couleur_phase("light", "dej", &cfg()), PHASE_COLORS_LIGHT().at("dej"));
-        EXPECT_TRUE(load_config(home.chemin()).objet("couleurs_phases").empty());
+        EXPECT_TRUE(load_config(home.chemin()).objet(cles::couleurs_phases).empty());
 
         cliquer(modifier);
         EXPECT_FALSE(couleurs.nuancier_phase());
@@ -383,7 +424,7 @@ TEST_F(VueReglagesTest, ALanguageChangeRewritesEveryText) {
     EXPECT_EQ(fenetre().ajustements(), ajustements);
 
     k->langue().changer_langue("en");
-    EXPECT_EQ(cfg().texte("langue"), "en");
+    EXPECT_EQ(cfg().texte(cles::langue), "en");
     EXPECT_TRUE(fenetre().reglages_ouverts());
     EXPECT_EQ(vue().groupe_actif(), "alertes");
     EXPECT_EQ(fenetre().height(), hauteur_voulue());
@@ -446,34 +487,48 @@ TEST_F(VueReglagesTest, TheFloatingTimerCard) {
     demarrer();
     fenetre().montrer_reglages();
     vue().montrer_groupe("apparence");
-    ASSERT_TRUE(k->garde_en_vue()) << "the floating timer is on by default";
+    ASSERT_TRUE(k->barre().garde_en_vue()) << "the floating timer is on by default";
 
     // Theme: the pill names the other one.
     auto* theme = element<Pilule>("theme_btn");
     EXPECT_EQ(theme->texte(), "Mode sombre");
     cliquer(theme);
-    EXPECT_TRUE(cfg().booleen("dark"));
+    EXPECT_TRUE(cfg().booleen(cles::dark));
     EXPECT_EQ(theme->texte(), "Mode clair");
 
     // Size: a press on the slider's right end stores the largest size and shows it.
     auto* taille = element<Curseur>("overlay_taille");
     cliquer(taille, QPoint(taille->width() - 1, taille->height() / 2));
-    EXPECT_EQ(cfg().entier("overlay_taille"), 400);
+    EXPECT_EQ(cfg().entier(cles::overlay_taille), 400);
     EXPECT_EQ(element<QLabel>("overlay_taille_valeur")->text().toStdString(), "400\u00a0%");
 
     // Shape: stored, and the chosen pill marked.
     cliquer(element<Pilule>("forme_anneau"));
-    EXPECT_EQ(cfg().texte("overlay_forme"), "anneau");
+    EXPECT_EQ(cfg().texte(cles::overlay_forme), "anneau");
     EXPECT_EQ(element<Pilule>("forme_anneau")->ton(), "accent");
     EXPECT_EQ(element<Pilule>("forme_chiffres")->ton(), "neutre");
+    // Typeface and colour, marked the same way; a change made elsewhere moves the marks too.
+    cliquer(element<Pilule>("police_mono"));
+    EXPECT_EQ(element<Pilule>("police_mono")->ton(), "accent");
+    EXPECT_EQ(element<Pilule>("police_rounded")->ton(), "discret");
+    auto* suivre_phase = element<Pilule>("overlay_suivre_phase");
+    EXPECT_EQ(suivre_phase->ton(), "accent");
+    k->reglages().changer(cles::overlay_couleur, "#e0347a");
+    EXPECT_EQ(element<Nuancier>("overlay_nuancier")->choix(), "#e0347a");
+    EXPECT_EQ(suivre_phase->ton(), "neutre");
+    k->reglages().changer(cles::overlay_forme, "chiffres");
+    EXPECT_EQ(element<Pilule>("forme_chiffres")->ton(), "accent");
+    cliquer(suivre_phase);
+    EXPECT_EQ(cfg().texte(cles::overlay_couleur), "phase");
+    EXPECT_EQ(element<Nuancier>("overlay_nuancier")->choix(), std::nullopt);
 
     // The F key flips the option, and its switch in the alerts section moves along.
     auto* sw = element<Switch>("switch_overlay");
     QTest::keyClick(&fenetre(), Qt::Key_F);
-    EXPECT_FALSE(k->garde_en_vue());
+    EXPECT_FALSE(k->barre().garde_en_vue());
     EXPECT_FALSE(sw->etat());
     cliquer(sw);
-    EXPECT_TRUE(k->garde_en_vue());
+    EXPECT_TRUE(k->barre().garde_en_vue());
 
     // Language: the pill of the language in force is marked; the other switches.
     auto* fr = element<Pilule>("langue_fr");

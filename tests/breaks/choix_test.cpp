@@ -162,8 +162,8 @@ protected:
     std::vector<EntreeJournal> journal;
     Config cfg = [] {
         Config c;
-        c.set("programme_id", "semaine");
-        c.set("programme_debut", "2025-06-14");
+        c.set(cles::programme_id, "semaine");
+        c.set(cles::programme_debut, "2025-06-14");
         return c;
     }();
 
@@ -185,7 +185,7 @@ TEST_F(ChoixPause, EmptyCatalogueGivesNothing) {
 }
 
 TEST_F(ChoixPause, AZoneDrawsAmongItsBreaksWhateverTheProgrammeOrCategory) {
-    cfg.set("pause_categorie", "mental");
+    cfg.set(cles::pause_categorie, "mental");
     EXPECT_EQ(possibles("yeux"), (std::set<std::string>{"yeux-loin", "yeux-paumes"}));
     EXPECT_EQ(possibles("moral"), (std::set<std::string>{"respirer"}));
     // Nobody serves the back: the whole catalogue.
@@ -213,11 +213,11 @@ TEST_F(ChoixPause, TheDayBreakIsNotForcedOverItself) {
 }
 
 TEST_F(ChoixPause, ACategoryReplacesTheProgramme) {
-    cfg.set("pause_categorie", "yeux");
+    cfg.set(cles::pause_categorie, "yeux");
     EXPECT_EQ(possibles(std::nullopt), (std::set<std::string>{"yeux-loin", "yeux-paumes"}));
-    cfg.set("pause_categorie", "emotionnel");  // no break of that category: all of them
+    cfg.set(cles::pause_categorie, "emotionnel");  // no break of that category: all of them
     EXPECT_EQ(possibles(std::nullopt).size(), pauses.size());
-    cfg.set("pause_categorie", 4);  // unreadable: "auto"
+    cfg.set(cles::pause_categorie, 4);  // unreadable: "auto"
     EXPECT_EQ(possibles(std::nullopt), std::set<std::string>{"programme"});
 }
 
@@ -339,7 +339,7 @@ TEST_F(ChoixConseil, NoTipsNoTip) {
 }
 
 TEST_F(ChoixConseil, WaterRemindersTakeTheTipsPlace) {
-    cfg.set("hydratation", true);
+    cfg.set(cles::hydratation, true);
     const auto premier = choisir_conseil(conseils, poignets, cfg, "yeux", suite({0.339, 0.0}));
     ASSERT_TRUE(premier);
     EXPECT_EQ(*premier, (Conseil{"eau", "Un verre d'eau",
@@ -359,7 +359,7 @@ TEST_F(ChoixConseil, WaterRemindersTakeTheTipsPlace) {
 // About one tip in three is a water reminder, even without a tip file, and
 // the six reminders come out evenly.
 TEST_F(ChoixConseil, WaterRemindersOverManyBreaks) {
-    cfg.set("hydratation", true);
+    cfg.set(cles::hydratation, true);
     constexpr int N = 60'000;
     std::map<std::string, int> rappels;
     int eau = 0;
@@ -379,9 +379,9 @@ TEST_F(ChoixConseil, WaterRemindersOverManyBreaks) {
 
 TEST(DemanderEtat, OnlyForLongBreaksWithAChoice) {
     Config non;
-    non.set("demander_etat", false);
+    non.set(cles::demander_etat, false);
     Config illisible;
-    illisible.set("demander_etat", "oui");  // unreadable: the default, on
+    illisible.set(cles::demander_etat, "oui");  // unreadable: the default, on
     const std::vector<std::tuple<const Config*, double, std::size_t, bool>> cas{
         {&illisible, 120, 2, true},  {&illisible, 119.9, 37, false}, {&illisible, 60, 37, false},
         {&illisible, 900, 1, false}, {&non, 900, 37, false},

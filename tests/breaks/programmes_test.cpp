@@ -26,8 +26,8 @@ std::vector<Programme> semaine() {
 
 Config en_cours(const std::string& id, const std::string& debut) {
     Config cfg;
-    cfg.set("programme_id", id);
-    cfg.set("programme_debut", debut);
+    cfg.set(cles::programme_id, id);
+    cfg.set(cles::programme_debut, debut);
     return cfg;
 }
 
@@ -47,7 +47,7 @@ TEST_F(Programmes, ActiveProgrammeIsSearchedThroughTheWholeCatalogue) {
     // An empty id is "none running", even with a programme that has no id.
     EXPECT_EQ(programme_actif(programmes, en_cours("", "2025-06-14")), nullptr);
     Config mal_type;
-    mal_type.set("programme_id", 3);
+    mal_type.set(cles::programme_id, 3);
     EXPECT_EQ(programme_actif(programmes, mal_type), nullptr);
 }
 
@@ -144,8 +144,8 @@ TEST_F(Programmes, BreakOfTheDay) {
 TEST_F(Programmes, ToggleStartsTodayAndStops) {
     Config cfg;
     ASSERT_TRUE(basculer_programme(programmes, cfg, SAMEDI_29_MARS_0H00_30));
-    EXPECT_EQ(cfg.texte("programme_id"), "semaine");
-    EXPECT_EQ(cfg.texte("programme_debut"), "2025-03-29");  // the local date
+    EXPECT_EQ(cfg.texte(cles::programme_id), "semaine");
+    EXPECT_EQ(cfg.texte(cles::programme_debut), "2025-03-29");  // the local date
     ASSERT_TRUE(basculer_programme(programmes, cfg, SAMEDI_14_JUIN_9H));
     EXPECT_EQ(cfg, Config());
 }
@@ -158,7 +158,7 @@ TEST_F(Programmes, ToggleClearsAProgrammeThatCannotRun) {
         ASSERT_TRUE(basculer_programme(programmes, cfg, SAMEDI_14_JUIN_9H));
         EXPECT_EQ(cfg, Config());
         ASSERT_TRUE(basculer_programme(programmes, cfg, SAMEDI_14_JUIN_9H));
-        EXPECT_EQ(cfg.texte("programme_id"), "semaine");
+        EXPECT_EQ(cfg.texte(cles::programme_id), "semaine");
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(Programmes, CardFollowsTheProgrammeThroughItsStates) {
     basculer_programme(programmes, cfg, SAMEDI_14_JUIN_9H + 7 * JOUR);
     EXPECT_EQ(carte_programme(programmes, cfg, SAMEDI_14_JUIN_9H + 7 * JOUR).etat, EtatCarte::Proposition);
     basculer_programme(programmes, cfg, SAMEDI_14_JUIN_9H + 7 * JOUR);
-    EXPECT_EQ(cfg.texte("programme_debut"), "2025-06-21");
+    EXPECT_EQ(cfg.texte(cles::programme_debut), "2025-06-21");
     EXPECT_EQ(carte_programme({}, cfg, SAMEDI_14_JUIN_9H).etat, EtatCarte::Masquee);
 }
 

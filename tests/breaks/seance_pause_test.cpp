@@ -66,8 +66,8 @@ public:
 
     SeancePauseTest() {
         set_langue("fr");
-        cfg.set("work", 10);
-        cfg.set("short", 90);
+        cfg.set(cles::work, 10);
+        cfg.set(cles::short_, 90);
         hote.seance = &seance;
         seance.changement = [this] { ++changements; };
     }
@@ -107,7 +107,7 @@ TEST_F(SeancePauseTest, EachWayThroughABreakLeavesItsAnswersInItsEntry) {
         bool sautee;
     };
     const auto rien = [](SeancePauseTest&) {};
-    const auto longue = [](SeancePauseTest& t) { t.cfg.set("short", 300); };
+    const auto longue = [](SeancePauseTest& t) { t.cfg.set(cles::short_, 300); };
     const Cas cas[] = {
         {"nothing done", rien, rien, true, Ecran::Exercice, "", std::nullopt, "", false},
         {"every step: the last one's button finishes, then better", rien,
@@ -161,8 +161,8 @@ TEST_F(SeancePauseTest, EachWayThroughABreakLeavesItsAnswersInItsEntry) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         cfg = Config();
-        cfg.set("work", 10);
-        cfg.set("short", 90);
+        cfg.set(cles::work, 10);
+        cfg.set(cles::short_, 90);
         c.reglages(*this);
         vers_la_pause();
         const std::size_t avant = journal.historique().size();
@@ -189,7 +189,7 @@ TEST_F(SeancePauseTest, EachWayThroughABreakLeavesItsAnswersInItsEntry) {
 }
 
 TEST_F(SeancePauseTest, TheQuestionDrivesTheChoiceAndComesBackFromTheFirstStep) {
-    cfg.set("short", 300);
+    cfg.set(cles::short_, 300);
     vers_la_pause();
     ASSERT_EQ(seance.ecran(), Ecran::Question);
     ASSERT_TRUE(seance.ouverte());
@@ -203,7 +203,7 @@ TEST_F(SeancePauseTest, TheQuestionDrivesTheChoiceAndComesBackFromTheFirstStep) 
     EXPECT_EQ(id(), "trois");
 
     // Too short for the question: the first step stays where it is.
-    cfg.set("short", 90);
+    cfg.set(cles::short_, 90);
     vers_la_pause();
     seance.etape_precedente();
     EXPECT_EQ(seance.ecran(), Ecran::Exercice);
@@ -220,7 +220,7 @@ TEST_F(SeancePauseTest, AnotherOneAvoidsTheBreakOnScreenAndPrefersOneThatFits) {
 }
 
 TEST_F(SeancePauseTest, StrictModeHoldsSkipForFortyFiveSecondsFromEachNewBreak) {
-    cfg.set("strict", true);
+    cfg.set(cles::strict, true);
     vers_la_pause();
     EXPECT_EQ(seance.strict_restant(), 45);
     seance.pause_passee();
@@ -236,7 +236,7 @@ TEST_F(SeancePauseTest, StrictModeHoldsSkipForFortyFiveSecondsFromEachNewBreak) 
     seance.pause_passee();
     EXPECT_FALSE(seance.ouverte());
     EXPECT_EQ(seance.pause_faite(), false);
-    cfg.set("strict", false);
+    cfg.set(cles::strict, false);
     vers_la_pause();
     EXPECT_EQ(seance.strict_restant(), 0);
 }
@@ -311,7 +311,7 @@ TEST_F(SeancePauseTest, AnOfficeDayResetThenPlayReopensTheScreenLeft) {
 // Lunch straight after an office-day break keeps the exercise on screen, and
 // what is said then reaches lunch's entry.
 TEST_F(SeancePauseTest, LunchRightAfterABreakKeepsTheExerciseOnScreen) {
-    cfg.set("demander_etat", false);
+    cfg.set(cles::demander_etat, false);
     bureau(2, "short");
     moteur.reset();
     moteur.toggle();
@@ -355,7 +355,7 @@ TEST_F(SeancePauseTest, LunchRightAfterABreakKeepsTheExerciseOnScreen) {
 }
 
 TEST_F(SeancePauseTest, ALanguageChangeRereadsTheBreakWhereItStands) {
-    cfg.set("strict", true);
+    cfg.set(cles::strict, true);
     vers_la_pause();
     seance.etape_suivante();
     temps.avancer(10.0);

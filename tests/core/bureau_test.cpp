@@ -190,12 +190,12 @@ TEST_F(PlanTest, DaysOfManyShapes) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        cfg.set("bureau_debut", c.debut);
-        cfg.set("bureau_fin", c.fin);
-        cfg.set("bureau_sessions", c.sessions);
-        cfg.set("bureau_pause_duree", c.pause);
-        cfg.set("bureau_dej_debut", c.dej);
-        cfg.set("bureau_dej_duree", c.dej_duree);
+        cfg.set(cles::bureau_debut, c.debut);
+        cfg.set(cles::bureau_fin, c.fin);
+        cfg.set(cles::bureau_sessions, c.sessions);
+        cfg.set(cles::bureau_pause_duree, c.pause);
+        cfg.set(cles::bureau_dej_debut, c.dej);
+        cfg.set(cles::bureau_dej_duree, c.dej_duree);
         const auto plan = plan_bureau(cfg, paris_ete(12, 0));
         if (c.plan.empty()) {
             EXPECT_FALSE(plan);
@@ -258,10 +258,10 @@ TEST_F(PlanTest, WhereThePlanPutsTheTimer) {
         EXPECT_DOUBLE_EQ(p->total, c.total);
         EXPECT_EQ(texte_ligne_bureau(p->info), c.info);
     }
-    cfg.set("bureau_debut", "9h");
+    cfg.set(cles::bureau_debut, "9h");
     EXPECT_EQ(texte_ligne_bureau(suivi.position(paris_ete(7, 0))->info), "Début à 9h") << "the arrival as the user wrote it";
     EXPECT_EQ(suivi.position(paris_ete(7, 0))->remaining, 7200);
-    cfg.set("bureau_fin", "8h");
+    cfg.set(cles::bureau_fin, "8h");
     EXPECT_FALSE(suivi.position(paris_ete(7, 0))) << "no plan";
 }
 
@@ -336,9 +336,9 @@ TEST(PlanChangementHeure, ADayAcrossTheChange) {
         SCOPED_TRACE(c.nom);
         test::Fuseau fuseau(c.fuseau);
         Config cfg;
-        cfg.set("bureau_debut", c.debut);
-        cfg.set("bureau_fin", c.fin);
-        cfg.set("bureau_sessions", 2);
+        cfg.set(cles::bureau_debut, c.debut);
+        cfg.set(cles::bureau_fin, c.fin);
+        cfg.set(cles::bureau_sessions, 2);
         const auto plan = plan_bureau(cfg, c.instant);
         ASSERT_TRUE(plan);
         EXPECT_EQ(lecture(*plan), c.plan);
@@ -383,49 +383,49 @@ class ChampsBureauTest : public ::testing::Test {
 protected:
     test::Fuseau paris{test::PARIS};
     Config cfg;
-    ChampsBureauTest() { cfg.set("bureau", true); }
+    ChampsBureauTest() { cfg.set(cles::bureau, true); }
 };
 
 TEST_F(ChampsBureauTest, WhatEachFieldAccepts) {
     const struct {
-        const char* cle;
+        IdCle cle;
         const char* texte;
         std::optional<Json> stocke;  // nothing: ignored
     } cas[] = {
-        {"bureau_sessions", "8", Json(8)},
-        {"bureau_sessions", " 12 ", Json(12)},
-        {"bureau_sessions", "24", Json(24)},
-        {"bureau_sessions", "0", {}},
-        {"bureau_sessions", "25", {}},
-        {"bureau_sessions", "6.5", {}},
-        {"bureau_sessions", "-3", {}},
-        {"bureau_sessions", "", {}},
-        {"bureau_pause_duree", "15", Json(900)},
-        {"bureau_pause_duree", "00:45:00", Json(2700)},
-        {"bureau_pause_duree", "12:30", Json(750)},
-        {"bureau_pause_duree", "1h30", Json(5400)},
-        {"bureau_pause_duree", "4h", Json(14400)},
-        {"bureau_pause_duree", "1", Json(60)},
-        {"bureau_pause_duree", "0:59", {}},
-        {"bureau_pause_duree", "4h01", {}},
-        {"bureau_pause_duree", "quinze", {}},
-        {"bureau_dej_duree", "0", Json(0)},
-        {"bureau_dej_duree", "5", Json(300)},
-        {"bureau_dej_duree", "1h", Json(3600)},
-        {"bureau_dej_duree", "4", {}},
-        {"bureau_dej_duree", "4h30", {}},
-        {"bureau_debut", "9h30", Json("9h30")},
-        {"bureau_debut", " 8:15 ", Json("8:15")},
-        {"bureau_debut", "24:00", {}},
-        {"bureau_debut", "9:75", {}},
-        {"bureau_fin", "9:30:00", {}},
-        {"bureau_fin", "18 h", Json("18 h")},
-        {"bureau_dej_debut", "12h", Json("12h")},
-        {"bureau_dej_debut", "", {}},
-        {"work", "25", {}},
+        {cles::bureau_sessions, "8", Json(8)},
+        {cles::bureau_sessions, " 12 ", Json(12)},
+        {cles::bureau_sessions, "24", Json(24)},
+        {cles::bureau_sessions, "0", {}},
+        {cles::bureau_sessions, "25", {}},
+        {cles::bureau_sessions, "6.5", {}},
+        {cles::bureau_sessions, "-3", {}},
+        {cles::bureau_sessions, "", {}},
+        {cles::bureau_pause_duree, "15", Json(900)},
+        {cles::bureau_pause_duree, "00:45:00", Json(2700)},
+        {cles::bureau_pause_duree, "12:30", Json(750)},
+        {cles::bureau_pause_duree, "1h30", Json(5400)},
+        {cles::bureau_pause_duree, "4h", Json(14400)},
+        {cles::bureau_pause_duree, "1", Json(60)},
+        {cles::bureau_pause_duree, "0:59", {}},
+        {cles::bureau_pause_duree, "4h01", {}},
+        {cles::bureau_pause_duree, "quinze", {}},
+        {cles::bureau_dej_duree, "0", Json(0)},
+        {cles::bureau_dej_duree, "5", Json(300)},
+        {cles::bureau_dej_duree, "1h", Json(3600)},
+        {cles::bureau_dej_duree, "4", {}},
+        {cles::bureau_dej_duree, "4h30", {}},
+        {cles::bureau_debut, "9h30", Json("9h30")},
+        {cles::bureau_debut, " 8:15 ", Json("8:15")},
+        {cles::bureau_debut, "24:00", {}},
+        {cles::bureau_debut, "9:75", {}},
+        {cles::bureau_fin, "9:30:00", {}},
+        {cles::bureau_fin, "18 h", Json("18 h")},
+        {cles::bureau_dej_debut, "12h", Json("12h")},
+        {cles::bureau_dej_debut, "", {}},
+        {cles::work, "25", {}},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(::testing::Message() << c.cle << " \"" << c.texte << "\"");
+        SCOPED_TRACE(::testing::Message() << nom_cle(c.cle) << " \"" << c.texte << "\"");
         const Config avant = cfg;
         const EffetChamp effet = on_bureau_changed(cfg, c.cle, c.texte, false, utc(2026, 6, 9, 10, 0));
         if (!c.stocke) {
@@ -436,7 +436,7 @@ TEST_F(ChampsBureauTest, WhatEachFieldAccepts) {
         EXPECT_NE(effet, EffetChamp::Ignore);
         EXPECT_EQ(cfg.brut(c.cle), *c.stocke);
         cfg = Config();
-        cfg.set("bureau", true);
+        cfg.set(cles::bureau, true);
     }
 }
 
@@ -455,9 +455,9 @@ TEST_F(ChampsBureauTest, TheTimerAtRestStartsTheNewPlan) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        cfg.set("bureau", c.bureau);
-        EXPECT_EQ(on_bureau_changed(cfg, "bureau_fin", c.fin, c.running, utc(2026, 6, 9, 10, 0)), c.effet);
-        EXPECT_EQ(cfg.texte("bureau_fin"), c.fin);
+        cfg.set(cles::bureau, c.bureau);
+        EXPECT_EQ(on_bureau_changed(cfg, cles::bureau_fin, c.fin, c.running, utc(2026, 6, 9, 10, 0)), c.effet);
+        EXPECT_EQ(cfg.texte(cles::bureau_fin), c.fin);
     }
 }
 
@@ -465,8 +465,8 @@ TEST_F(ChampsBureauTest, WhatTheFieldsShow) {
     std::vector<std::string> vus;
     for (auto cle : CHAMPS_BUREAU) vus.push_back(texte_champ_bureau(cfg, cle));
     EXPECT_EQ(vus, (std::vector<std::string>{"09:00", "17:30", "6", "00:15:00", "13:00", "00:45:00"}));
-    cfg.set("bureau_pause_duree", 5400);
-    EXPECT_EQ(texte_champ_bureau(cfg, "bureau_pause_duree"), "01:30:00");
+    cfg.set(cles::bureau_pause_duree, 5400);
+    EXPECT_EQ(texte_champ_bureau(cfg, cles::bureau_pause_duree), "01:30:00");
 }
 
 }  // namespace

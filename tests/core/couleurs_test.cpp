@@ -97,7 +97,7 @@ TEST(Couleurs, BuiltInPhaseAccents) {
 
 TEST(Couleurs, CustomPhaseColours) {
     Config cfg;
-    cfg.set("couleurs_phases", Json(Json::Object{
+    cfg.set(cles::couleurs_phases, Json(Json::Object{
                                    {"work", "#ABCDEF"},
                                    {"short", "red"},
                                    {"long", "#abc"},
@@ -116,9 +116,9 @@ TEST(Couleurs, CustomPhaseColours) {
     const Config defauts;
     EXPECT_EQ(couleur_phase("light", "work", &defauts), "#cc3712") << "an empty map";
 
-    cfg.set("couleurs_phases", Json("#ABCDEF"));  // not a map at all
+    cfg.set(cles::couleurs_phases, Json("#ABCDEF"));  // not a map at all
     EXPECT_EQ(couleur_phase("dark", "work", &cfg), "#ff7d63");
-    cfg.set("couleurs_phases", Json(Json::Object{{"work", "#111111"}, {"work", "#222222"}}));
+    cfg.set(cles::couleurs_phases, Json(Json::Object{{"work", "#111111"}, {"work", "#222222"}}));
     EXPECT_EQ(couleur_phase("dark", "work", &cfg), "#222222") << "the last of duplicates, as JSON readers keep it";
 }
 

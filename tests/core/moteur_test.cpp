@@ -79,7 +79,7 @@ TEST_F(MoteurTest, TickDelays) {
 // before the deadline: the clock then reads 00:00, and the phase must end
 // there, not a whole second later.
 TEST_F(MoteurTest, ThePhaseEndsWhenItsLastSecondRunsOut) {
-    cfg.set("work", 3);
+    cfg.set(cles::work, 3);
     for (const double avance : {0.0003, 0.0009, 0.25}) {
         SCOPED_TRACE(avance);
         moteur.reset();
@@ -119,8 +119,8 @@ TEST_F(MoteurTest, SeriesFollowLongEvery) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(::testing::Message() << c.cycles << " cycles, long every " << c.long_every);
-        cfg.set("cycles", c.cycles);
-        cfg.set("long_every", c.long_every);
+        cfg.set(cles::cycles, c.cycles);
+        cfg.set(cles::long_every, c.long_every);
         moteur.reset();
         std::vector<std::string> vu{etat()};
         while (!moteur.finished() && vu.size() < 30) {
@@ -133,8 +133,8 @@ TEST_F(MoteurTest, SeriesFollowLongEvery) {
 }
 
 TEST_F(MoteurTest, TimeRunningOutMovesOnAndAlertsOnce) {
-    cfg.set("work", 60);
-    cfg.set("short", 30);
+    cfg.set(cles::work, 60);
+    cfg.set(cles::short_, 30);
     moteur.reset();
     moteur.toggle();
     temps.avancer(60.0);
@@ -179,11 +179,11 @@ TEST_F(MoteurTest, StateTable) {
         SCOPED_TRACE(c.nom);
         moteur.reset();
         if (c.depart == Depart::Fini) {
-            cfg.set("cycles", 1);
+            cfg.set(cles::cycles, 1);
             moteur.reset();
             moteur.skip();
             ASSERT_TRUE(moteur.finished());
-            cfg.set("cycles", 4);
+            cfg.set(cles::cycles, 4);
         } else if (c.phase == "short") {
             moteur.skip();
         }
@@ -212,8 +212,8 @@ TEST_F(MoteurTest, StateTable) {
 }
 
 TEST_F(MoteurTest, SpaceAfterTheLastSessionResetsWithoutStarting) {
-    cfg.set("cycles", 1);
-    cfg.set("work", 10);
+    cfg.set(cles::cycles, 1);
+    cfg.set(cles::work, 10);
     moteur.reset();
     moteur.toggle();
     temps.avancer(10.0);
@@ -252,7 +252,7 @@ TEST_F(MoteurTest, LongSleepFinishesTheSeries) {
 }
 
 TEST_F(MoteurTest, ALateTickIsMarkedAsCatchingUp) {
-    cfg.set("work", 30);
+    cfg.set(cles::work, 30);
     moteur.reset();
     moteur.toggle();
     temps.avancer(9.0);
@@ -263,9 +263,9 @@ TEST_F(MoteurTest, ALateTickIsMarkedAsCatchingUp) {
 }
 
 TEST_F(MoteurTest, ZeroLengthPhasesCannotHangTheTick) {
-    cfg.set("work", 0);
-    cfg.set("short", 0);
-    cfg.set("cycles", 100000);
+    cfg.set(cles::work, 0);
+    cfg.set(cles::short_, 0);
+    cfg.set(cles::cycles, 100000);
     moteur.reset();
     moteur.toggle();
     temps.avancer(1.0);
@@ -396,7 +396,7 @@ protected:
 
     MoteurBureauTest() {
         set_langue("fr");
-        cfg.set("bureau", true);
+        cfg.set(cles::bureau, true);
         moteur.reset();
     }
 

@@ -42,13 +42,16 @@ W=$(fenetre 'Korvel - ') || { ko "no window: $(head -c 400 "$WORK/log")"; exit 1
 xdotool key --window "$W" space 2>/dev/null
 attendre "$BORNE_REPONSE" grep -qx "inhibit sleep Korvel block" "$VERROUS" && ok "sleep held off while the timer runs" \
   || ko "locks: $(cat "$VERROUS")"
-# Skipped twice, each skip once the one before has shown: work 2 runs.
-# Nothing may be notified meanwhile; the notification of its end tells the
-# skips apart from it by its time.
-xdotool key --window "$W" s 2>/dev/null
-attendre "$BORNE_REPONSE" titre_correspond "$W" '0[45]:[0-9][0-9] Korvel - Pause' || ko "title: $(titre_de "$W")"
-xdotool key --window "$W" s 2>/dev/null
-attendre "$BORNE_REPONSE" titre_correspond "$W" '00:0[0-6] Korvel - Travail' || ko "title: $(titre_de "$W")"
+# Skipped twice, both keys typed while the program is still busy (held
+# stopped meanwhile, as a loaded machine holds it while the break panel
+# opens): X11 stamps the second as a repeat of the first, yet both act and
+# work 2 runs. Nothing may be notified meanwhile; the notification of its
+# end tells the skips apart from it by its time.
+kill -STOP "$KPID"
+xdotool key --window "$W" s s 2>/dev/null
+kill -CONT "$KPID"
+attendre "$BORNE_REPONSE" titre_correspond "$W" '00:0[0-6] Korvel - Travail' \
+  && ok "two skips typed while the program was busy both act" || ko "title: $(titre_de "$W")"
 [[ ! -s $NOTIFS ]] && ok "skipping notifies nothing" || ko "notified: $(cat "$NOTIFS")"
 bandes() { xdotool search --screen "$1" --onlyvisible --name '^Korvel-lueur$' 2>/dev/null | wc -l; }
 [[ $(bandes 0) -eq 0 ]] && ok "no glow before the end" || ko "glow before the end"

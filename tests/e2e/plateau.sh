@@ -102,4 +102,27 @@ xprop -id "$W" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR &&
 grep -q '"discret_barre": true' "$HOME_T/.korvel.json" && ok "the option stays on" || ko "settings: $(cat "$HOME_T/.korvel.json")"
 arreter_korvel || ko "still running"
 
+# Living in a tray that comes late, as at a login where the panel starts
+# after the program: the choice is kept, and applied when the tray appears.
+# A mapped window's states belong to a window manager, so one runs here.
+kill $SPID; wait $SPID 2>/dev/null
+openbox >/dev/null 2>&1 &
+attendre "$BORNE_DEMARRAGE" bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" || ko "openbox did not start"
+echo '{"discret_barre": true, "voice": false, "overlay": false}' >"$HOME_T/.korvel.json"
+lancer_korvel
+W=$(fenetre 'Korvel( - .*)?$') || ko "no window"
+# Four seconds without a tray: the setting must not be turned off meanwhile.
+attendre 40 grep -q '"discret_barre": false' "$HOME_T/.korvel.json" \
+  && ko "turned off while the tray was late: $(cat "$HOME_T/.korvel.json")" || ok "kept while no tray is there"
+TARD=$WORK/plateau-discret
+"$SERVICES" "$TARD" plateau >"$WORK/service" 2>&1 &
+SPID=$!
+attendre "$BORNE_DEMARRAGE" grep -q pret "$WORK/service" && touch "$TARD"
+attendre "$BORNE_REPONSE" grep -q "^icone" "$TARD" && ok "the late tray gets the icon" || ko "late tray: $(cat "$TARD" 2>/dev/null)"
+attendre "$BORNE_REPONSE" bash -c "xprop -id $W _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR" \
+  && ok "then the window leaves the task bar" || ko "states: $(xprop -id "$W" _NET_WM_STATE 2>&1)"
+arreter_korvel || ko "still running"
+grep -q '"discret_barre": true' "$HOME_T/.korvel.json" && ok "the option stays on after quitting" \
+  || ko "settings: $(cat "$HOME_T/.korvel.json")"
+
 exit $echec

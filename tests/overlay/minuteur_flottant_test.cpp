@@ -84,7 +84,7 @@ TEST_F(FlottantTest, KeepsItsPlaceWhileTheScreenUnderItExists) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.pos);
         f.reset();  // which keeps its own place
-        reglages.modifier().set("overlay_pos", c.pos);
+        reglages.modifier().set(cles::overlay_pos, c.pos);
         flottant(Mode::SurOverlay);
         const QPoint attendu =
             c.garde ? *lire_position(c.pos) : position_par_defaut(QRect(0, 0, 1920, 1080), ov().mesures().L_TOTAL);
@@ -94,14 +94,14 @@ TEST_F(FlottantTest, KeepsItsPlaceWhileTheScreenUnderItExists) {
     flottant(Mode::SurOverlay);
     f->ecrans = [] { return std::vector<QRect>{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)}; };
     f->set_overlay(false);
-    reglages.modifier().set("overlay_pos", "+2200+300");
+    reglages.modifier().set(cles::overlay_pos, "+2200+300");
     f->set_overlay(true);
     ASSERT_EQ(ov().pos(), QPoint(2200, 300)) << "on the second screen";
     f->ecrans = [] { return std::vector<QRect>{QRect(0, 0, 1920, 1080)}; };
     emit qApp->screenRemoved(QGuiApplication::primaryScreen());
     const QPoint defaut = position_par_defaut(QRect(0, 0, 1920, 1080), ov().mesures().L_TOTAL);
     EXPECT_EQ(ov().pos(), defaut);
-    EXPECT_EQ(reglages.cfg().texte("overlay_pos"), ecrire_position(defaut));
+    EXPECT_EQ(reglages.cfg().texte(cles::overlay_pos), ecrire_position(defaut));
 }
 
 // Press, move by (dx, dy), release, over one point of the overlay.
@@ -145,9 +145,9 @@ TEST_F(FlottantTest, PressesBecomeButtonsDragsOrOpening) {
                 EXPECT_EQ(strip().fenetre()->pos(), ov().pos());
             }
             const std::string pos = ecrire_position(ov().pos());
-            EXPECT_EQ(reglages.cfg().texte("overlay_pos"), pos);
+            EXPECT_EQ(reglages.cfg().texte(cles::overlay_pos), pos);
             temps.avancer(1);
-            EXPECT_EQ(load_config(home.chemin()).texte("overlay_pos") == pos, g.fins_deplacement == 1)
+            EXPECT_EQ(load_config(home.chemin()).texte(cles::overlay_pos) == pos, g.fins_deplacement == 1)
                 << "saved at the end of a move";
             std::filesystem::remove(home / ".korvel.json");
         }
@@ -250,81 +250,34 @@ TEST_F(FlottantTest, BringsItUnderThePointerForAMoment) {
     EXPECT_DOUBLE_EQ(ov().windowOpacity(), 1.0);
     temps.avancer(0.2);
     EXPECT_NEAR(ov().windowOpacity(), 0.72, 0.01);
-    EXPECT_EQ(load_config(home.chemin()).texte("overlay_pos"), ecrire_position(ov().pos())) << "saved";
+    EXPECT_EQ(load_config(home.chemin()).texte(cles::overlay_pos), ecrire_position(ov().pos())) << "saved";
     souris.reset();
     const QPoint la = ov().pos();
     f->ramener_minuteur();
     EXPECT_EQ(ov().pos(), la) << "without the pointer's position nothing moves";
 }
 
-TEST_F(FlottantTest, SlidersStoreWholeNumbersAndResize) {
-    QLabel taille, opacite;
+TEST_F(FlottantTest, FollowsItsLookWhoeverChangesIt) {
     flottant(Mode::SurOverlay);
-    f->set_controles({.valeur_taille = &taille, .valeur_opacite = &opacite});
     const int largeur = ov().width();
-    const struct {
-        const char* cle;
-        const char* valeur;
-        std::int64_t attendu;
-        const char* texte;
-    } cas[] = {
-        {"overlay_taille", "150.7", 150, "150\u00a0%"}, {"overlay_taille", "abc", 150, "150\u00a0%"},
-        {"overlay_taille", "", 150, "150\u00a0%"},      {"overlay_alpha", "40", 40, "40\u00a0%"},
-        {"overlay_alpha", "35.9", 35, "35\u00a0%"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(std::string(c.cle) + " " + c.valeur);
-        f->on_overlay_reglage(c.cle, c.valeur);
-        EXPECT_EQ(reglages.cfg().entier(c.cle), c.attendu);
-        EXPECT_EQ((std::string(c.cle) == "overlay_taille" ? taille : opacite).text().toStdString(), c.texte);
-    }
+    reglages.changer(cles::overlay_taille, 150);
     EXPECT_GT(ov().width(), largeur);
+    reglages.changer(cles::overlay_alpha, 35);
     EXPECT_NEAR(ov().windowOpacity(), 0.35, 0.01);
-    temps.avancer(1);
-    EXPECT_EQ(load_config(home.chemin()).entier("overlay_taille"), 150);
-    f->on_overlay_reglage("overlay_alpha", "35");
-    EXPECT_FALSE(reglages.en_attente()) << "the same value is not written again";
-}
-
-TEST_F(FlottantTest, PillsStoreTheChoiceAndMarkIt) {
-    flottant(Mode::SurOverlay);
-    f->on_overlay_forme("anneau");  // before the settings exist: stored, nothing marked
+    reglages.changer(cles::overlay_forme, "anneau");
     EXPECT_TRUE(ov().en_anneau());
-    QWidget carte;
-    Pilule chiffres(&carte, "Chiffres"), anneau(&carte, "Anneau"), rond(&carte, "San Francisco"),
-        mono(&carte, "Digitale"), etroit(&carte, "Condensée"), phase(&carte, "Phase");
-    Nuancier nuancier(
-        &carte, [](const std::string&) {}, THEMES().at("light"));
-    f->set_controles({.formes = {{"chiffres", &chiffres}, {"anneau", &anneau}},
-                      .polices = {{"rounded", &rond}, {"mono", &mono}, {"condensed", &etroit}},
-                      .nuancier = &nuancier,
-                      .bouton_phase = &phase});
-    EXPECT_EQ(anneau.ton(), "accent");
-    EXPECT_EQ(chiffres.ton(), "neutre");
-    EXPECT_EQ(rond.ton(), "accent");
-    EXPECT_EQ(phase.ton(), "accent");
-    EXPECT_EQ(nuancier.choix(), std::nullopt);
-
-    f->on_overlay_forme("chiffres");
-    f->on_overlay_police("mono");
-    f->on_overlay_couleur("#e0347a");
-    EXPECT_EQ(chiffres.ton(), "accent");
-    EXPECT_EQ(anneau.ton(), "neutre");
-    EXPECT_EQ(mono.ton(), "accent");
-    EXPECT_EQ(rond.ton(), "discret");
-    EXPECT_EQ(etroit.ton(), "discret");
-    EXPECT_EQ(nuancier.choix(), "#e0347a");
-    EXPECT_EQ(phase.ton(), "neutre");
-    EXPECT_EQ(ov().couleur_chiffres(), "#e0347a");
+    reglages.changer(cles::overlay_police, "mono");
     EXPECT_EQ(ov().familles().front(), "SF Mono");
-    temps.avancer(1);
-    const Config lu = load_config(home.chemin());
-    EXPECT_EQ(lu.texte("overlay_forme"), "chiffres");
-    EXPECT_EQ(lu.texte("overlay_police"), "mono");
-    EXPECT_EQ(lu.texte("overlay_couleur"), "#e0347a");
-    f->on_overlay_couleur("phase");
-    EXPECT_EQ(phase.ton(), "accent");
-    EXPECT_EQ(nuancier.choix(), std::nullopt);
+    reglages.changer(cles::overlay_couleur, "#e0347a");
+    EXPECT_EQ(ov().couleur_chiffres(), "#e0347a");
+
+    reglages.changer(cles::overlay, false);
+    EXPECT_FALSE(f->existe()) << "the switch of the settings removes it";
+    reglages.changer(cles::overlay_taille, 200);  // nothing to redraw, nothing breaks
+    f->basculer_overlay();
+    ASSERT_TRUE(f->existe()) << "the F key brings it back";
+    EXPECT_TRUE(reglages.cfg().booleen(cles::overlay));
+    EXPECT_TRUE(ov().en_anneau()) << "as it was chosen while it was away";
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST_F(OverlayTest, SizesFollowTheSettingClampedToHalfAndFourTimes) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.taille) + " " + c.forme);
-        cfg.set("overlay_taille", c.taille);
-        cfg.set("overlay_forme", c.forme);
+        cfg.set(cles::overlay_taille, c.taille);
+        cfg.set(cles::overlay_forme, c.forme);
         const Overlay::Mesures& m = overlay().mesures();
         EXPECT_EQ(m.H, c.H);
         EXPECT_EQ(m.corps, c.corps);
@@ -89,14 +89,14 @@ TEST_F(OverlayTest, RestingOpacityAndTypeface) {
     } alphas[] = {{0, 0.05}, {5, 0.05}, {72, 0.72}, {100, 1.0}, {250, 1.0}, {"beaucoup", 0.72}};
     for (const auto& c : alphas) {
         SCOPED_TRACE(c.attendu);
-        cfg.set("overlay_alpha", c.alpha);
+        cfg.set(cles::overlay_alpha, c.alpha);
         Overlay& ov = overlay();
         EXPECT_DOUBLE_EQ(ov.alpha_repos(), c.attendu);
         EXPECT_NEAR(ov.windowOpacity(), c.attendu, 0.01) << "at rest from the start";
     }
-    cfg.set("overlay_police", "mono");
+    cfg.set(cles::overlay_police, "mono");
     EXPECT_EQ(overlay().familles().front(), "SF Mono");
-    cfg.set("overlay_police", "gothique");
+    cfg.set(cles::overlay_police, "gothique");
     EXPECT_EQ(overlay().familles().front(), "SF Pro Rounded");
 }
 
@@ -115,15 +115,15 @@ TEST_F(OverlayTest, DigitColour) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.couleur) + " " + c.theme);
-        cfg.set("overlay_couleur", c.couleur);
+        cfg.set(cles::overlay_couleur, c.couleur);
         etat.theme = c.theme;
         etat.finished = c.finished;
         EXPECT_EQ(overlay().couleur_chiffres(), c.attendu);
     }
     Json::Object perso;
     perso.emplace_back("work", Json("#204080"));
-    cfg.set("couleurs_phases", Json(perso));
-    cfg.set("overlay_couleur", "phase");
+    cfg.set(cles::couleurs_phases, Json(perso));
+    cfg.set(cles::overlay_couleur, "phase");
     etat.finished = false;
     EXPECT_EQ(overlay().couleur_chiffres(), eclaircir("#204080", 0.5));
 }
@@ -159,7 +159,7 @@ TEST_F(OverlayTest, DrawsOnlyWhatChanged) {
 TEST_F(OverlayTest, ASecondRepaintsTheCellsThatChanged) {
     for (const char* forme : {"chiffres", "anneau"}) {
         SCOPED_TRACE(forme);
-        cfg.set("overlay_forme", forme);
+        cfg.set(cles::overlay_forme, forme);
         etat.running = true;
         etat.clock_text = "24:50";
         etat.remaining = 1490;
@@ -196,7 +196,7 @@ TEST_F(OverlayTest, ShadowOnlyForSolidDigits) {
             }
         return n;
     };
-    cfg.set("overlay_couleur", "#ffffff");
+    cfg.set(cles::overlay_couleur, "#ffffff");
     const struct {
         const char* forme;
         int alpha;
@@ -204,15 +204,15 @@ TEST_F(OverlayTest, ShadowOnlyForSolidDigits) {
     } cas[] = {{"chiffres", 35, false}, {"chiffres", 40, true}, {"chiffres", 100, true}, {"anneau", 100, false}};
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.forme) + " " + std::to_string(c.alpha));
-        cfg.set("overlay_forme", c.forme);
-        cfg.set("overlay_alpha", c.alpha);
+        cfg.set(cles::overlay_forme, c.forme);
+        cfg.set(cles::overlay_alpha, c.alpha);
         // On the solid panel: see-through digits are outlined, which hides a shadow.
         EXPECT_EQ(noirs(image(overlay(false))) > 0, c.ombre);
     }
 }
 
 TEST_F(OverlayTest, RingFillsClockwiseFromTwelve) {
-    cfg.set("overlay_forme", "anneau");
+    cfg.set(cles::overlay_forme, "anneau");
     etat.remaining = 750;  // half the phase
     Overlay& ov = overlay();
     const QImage img = image(ov);
@@ -239,7 +239,7 @@ TEST_F(OverlayTest, SolidPanelWithoutACompositor) {
 TEST_F(OverlayTest, SolidPanelIsCutToWhatItShows) {
     for (const char* forme : {"chiffres", "anneau"}) {
         SCOPED_TRACE(forme);
-        cfg.set("overlay_forme", forme);
+        cfg.set(cles::overlay_forme, forme);
         Overlay& ov = overlay(false);
         const Overlay::Mesures& m = ov.mesures();
         const QPoint centre(static_cast<int>(m.X_HORLOGE), m.H / 2);
@@ -255,7 +255,7 @@ TEST_F(OverlayTest, SolidPanelIsCutToWhatItShows) {
         EXPECT_EQ(ov.mask(), r);
         EXPECT_TRUE(r.contains(reserve) && r.contains(bande) && r.contains(centre));
         ov.set_survole(false);
-        ov.poser_translucide(true);
+        ov.set_translucide(true);
         EXPECT_TRUE(ov.decoupe().isEmpty());
         EXPECT_TRUE(ov.mask().isEmpty());
     }
@@ -305,7 +305,7 @@ TEST_F(OverlayTest, FollowsACompositorThatComesOrGoes) {
     for (const auto& e : etapes) {
         SCOPED_TRACE(e.compositeur);
         const int avant = ov.redessins();
-        ov.poser_translucide(e.compositeur);
+        ov.set_translucide(e.compositeur);
         EXPECT_EQ(ov.translucide(), e.compositeur);
         EXPECT_EQ(pixel(image(ov), 2, 2).alpha(), e.alpha);
         EXPECT_EQ(ov.redessins() - avant, e.redessin ? 1 : 0);

@@ -366,7 +366,7 @@ TEST_F(Stats, DaySummaryGivenOnceADay) {
     SCOPED_TRACE("nothing ran to its end today");
     EXPECT_FALSE(annoncer_bilan(reglages, historique, temps.maintenant(), voix));
     EXPECT_TRUE(voix.notifications.empty());
-    EXPECT_EQ(reglages.cfg().texte("bilan_dit"), "");
+    EXPECT_EQ(reglages.cfg().texte(cles::bilan_dit), "");
 
     SCOPED_TRACE("the first finish with something to report");
     historique.push_back(travail("2026-06-09", 1500));
@@ -388,7 +388,7 @@ TEST_F(Stats, DaySummaryGivenOnceADay) {
     historique.push_back(pause("2026-06-10", "long", true));
     EXPECT_TRUE(annoncer_bilan(reglages, historique, temps.maintenant(), voix));
     EXPECT_EQ(voix.paroles.back(), "0 session, 0 minute de travail, 1 pause prise.");
-    EXPECT_EQ(reglages.cfg().texte("bilan_dit"), "2026-06-10");
+    EXPECT_EQ(reglages.cfg().texte(cles::bilan_dit), "2026-06-10");
 }
 
 }  // namespace

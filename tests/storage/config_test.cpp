@@ -37,7 +37,7 @@ TEST_F(ConfigTest, NoFileGivesTheDefaults) {
     set_langue("en");
     const Config cfg = load_config(home.chemin());
     EXPECT_EQ(cfg, Config());
-    EXPECT_EQ(cfg.texte("langue"), "fr");
+    EXPECT_EQ(cfg.texte(cles::langue), "fr");
     EXPECT_EQ(get_langue(), "en") << "reading the settings does not change the language";
     EXPECT_EQ(texte_config(cfg), DEFAUTS_ECRITS);
     EXPECT_EQ(DEFAULTS().size(), 44u);
@@ -52,13 +52,13 @@ TEST_F(ConfigTest, SaveWritesTheExactFormatAtomically) {
 
 TEST_F(ConfigTest, AWrittenRecordReadsBackTheSame) {
     Config cfg;
-    cfg.set("work", 2400);
-    cfg.set("glow_duree", 40.5);
-    cfg.set("overlay_pos", "+12+-40");
-    cfg.set("couleurs_phases", Json(Json::Object{{"work", "#aa3355"}}));
-    cfg.set("favoris", Json(Json::Array{Json(Json::Object{
+    cfg.set(cles::work, 2400);
+    cfg.set(cles::glow_duree, 40.5);
+    cfg.set(cles::overlay_pos, "+12+-40");
+    cfg.set(cles::couleurs_phases, Json(Json::Object{{"work", "#aa3355"}}));
+    cfg.set(cles::favoris, Json(Json::Array{Json(Json::Object{
                            {"work", 3000}, {"short", 600}, {"long", 1200}, {"cycles", 3}, {"nom", "Journée 🌿 «douce»"}})}));
-    cfg.set("langue", "en");
+    cfg.set(cles::langue, "en");
     ASSERT_TRUE(save_config(cfg, home.chemin()));
     const std::string ecrit = home.lire(".korvel.json");
     EXPECT_NE(ecrit.find(R"("nom": "Journ\u00e9e \ud83c\udf3f \u00abdouce\u00bb")"), std::string::npos);
@@ -74,12 +74,12 @@ TEST_F(ConfigTest, OlderFileInMinutesIsMigratedAndLeftUntouched) {
     home.ecrire(".velmaro.json", ancien);
     home.ecrire(".tavrino_timer.json", R"({"work": 50})");
     const Config cfg = load_config(home.chemin());
-    EXPECT_EQ(cfg.entier("work"), 1500);
-    EXPECT_EQ(cfg.entier("short"), 300);
-    EXPECT_EQ(cfg.entier("long"), 900);
-    EXPECT_TRUE(cfg.booleen("en_secondes"));
-    EXPECT_TRUE(cfg.booleen("dark"));
-    EXPECT_EQ(cfg.entier("bureau_sessions"), 6);
+    EXPECT_EQ(cfg.entier(cles::work), 1500);
+    EXPECT_EQ(cfg.entier(cles::short_), 300);
+    EXPECT_EQ(cfg.entier(cles::long_), 900);
+    EXPECT_TRUE(cfg.booleen(cles::en_secondes));
+    EXPECT_TRUE(cfg.booleen(cles::dark));
+    EXPECT_EQ(cfg.entier(cles::bureau_sessions), 6);
     ASSERT_TRUE(save_config(cfg, home.chemin()));
     EXPECT_EQ(home.lire(".velmaro.json"), ancien);
     std::string attendu(DEFAUTS_ECRITS);
@@ -103,15 +103,15 @@ TEST_F(ConfigTest, WhichFileIsRead) {
         SCOPED_TRACE(c.nom);
         DossierTemporaire h;
         for (auto [nom, contenu] : c.fichiers) h.ecrire(nom, contenu);
-        EXPECT_EQ(load_config(h.chemin()).entier("cycles"), c.cycles);
+        EXPECT_EQ(load_config(h.chemin()).entier(cles::cycles), c.cycles);
     }
 }
 
 TEST_F(ConfigTest, OfficeDayBreakCountBecomesBlockCount) {
     home.ecrire(".korvel.json", R"({"en_secondes": true, "bureau_pauses": 5, "bureau_sessions": 9})");
-    EXPECT_EQ(load_config(home.chemin()).entier("bureau_sessions"), 9);
+    EXPECT_EQ(load_config(home.chemin()).entier(cles::bureau_sessions), 9);
     home.ecrire(".korvel.json", R"({"en_secondes": true, "bureau_pauses": 5.0})");
-    EXPECT_EQ(load_config(home.chemin()).entier("bureau_sessions"), 6);
+    EXPECT_EQ(load_config(home.chemin()).entier(cles::bureau_sessions), 6);
 }
 
 TEST_F(ConfigTest, UnknownKeysVanishAtTheNextSave) {
@@ -127,8 +127,8 @@ TEST_F(ConfigTest, UnknownLanguageIsKeptButFrenchRuns) {
     home.ecrire(".korvel.json", R"({"en_secondes": true, "langue": "de"})");
     set_langue("en");
     const Config cfg = load_config(home.chemin());
-    EXPECT_EQ(cfg.texte("langue"), "de");
-    set_langue(cfg.texte("langue"));
+    EXPECT_EQ(cfg.texte(cles::langue), "de");
+    set_langue(cfg.texte(cles::langue));
     EXPECT_EQ(get_langue(), "fr");
 }
 
@@ -144,18 +144,18 @@ TEST_F(ConfigTest, HandEditedFiles) {
          R"({"en_secondes": true, "work": "abc", "short": 120, "cycles": null, "dark": "yes", "glow_duree": [1],)"
          R"( "favoris": 3, "couleurs_phases": "rouge", "overlay_pos": 12, "langue": 5, "long_every": 2.7})",
          [](const Config& c) {
-             EXPECT_EQ(c.entier("work"), 1500);
-             EXPECT_EQ(c.entier("short"), 120);
-             EXPECT_EQ(c.entier("cycles"), 4);
-             EXPECT_FALSE(c.booleen("dark"));
-             EXPECT_EQ(c.nombre("glow_duree"), 40.0);
-             EXPECT_TRUE(c.liste("favoris").empty());
-             EXPECT_TRUE(c.objet("couleurs_phases").empty());
-             EXPECT_EQ(c.texte("overlay_pos"), "");
-             EXPECT_EQ(c.texte("langue"), "fr");
-             EXPECT_EQ(c.entier("long_every"), 2);
+             EXPECT_EQ(c.entier(cles::work), 1500);
+             EXPECT_EQ(c.entier(cles::short_), 120);
+             EXPECT_EQ(c.entier(cles::cycles), 4);
+             EXPECT_FALSE(c.booleen(cles::dark));
+             EXPECT_EQ(c.nombre(cles::glow_duree), 40.0);
+             EXPECT_TRUE(c.liste(cles::favoris).empty());
+             EXPECT_TRUE(c.objet(cles::couleurs_phases).empty());
+             EXPECT_EQ(c.texte(cles::overlay_pos), "");
+             EXPECT_EQ(c.texte(cles::langue), "fr");
+             EXPECT_EQ(c.entier(cles::long_every), 2);
              // What the file held stays in the record, as it was.
-             EXPECT_EQ(c.brut("work"), Json("abc"));
+             EXPECT_EQ(c.brut(cles::work), Json("abc"));
          }},
         {"truncated object", R"({"en_secondes": true, "work": 2400, "short")",
          [](const Config& c) { EXPECT_EQ(c, Config()); }},
@@ -166,15 +166,15 @@ TEST_F(ConfigTest, HandEditedFiles) {
         {"binary noise", std::string("\x00\x01\xff{}", 5), [](const Config& c) { EXPECT_EQ(c, Config()); }},
         {"a number too large for any setting", R"({"en_secondes": true, "work": 1e300, "cycles": 99999999999999999999})",
          [](const Config& c) {
-             EXPECT_EQ(c.entier("work"), 1500);
-             EXPECT_EQ(c.entier("cycles"), 4);
+             EXPECT_EQ(c.entier(cles::work), 1500);
+             EXPECT_EQ(c.entier(cles::cycles), 4);
          }},
         {"a migration stops at a value that is not a number",
          R"({"work": 25, "short": "cinq", "long": 15})",
          [](const Config& c) {
-             EXPECT_EQ(c.entier("work"), 1500);
-             EXPECT_EQ(c.entier("short"), 300);
-             EXPECT_EQ(c.brut("long"), Json(15));
+             EXPECT_EQ(c.entier(cles::work), 1500);
+             EXPECT_EQ(c.entier(cles::short_), 300);
+             EXPECT_EQ(c.brut(cles::long_), Json(15));
          }},
     };
     for (const auto& c : cas) {
@@ -194,7 +194,7 @@ TEST_F(ConfigTest, AFailedSaveLeavesThePreviousFile) {
     // The temporary file's place is taken, so the write cannot begin.
     std::filesystem::create_directory(home / (".korvel.json." + std::to_string(processus_courant()) + ".tmp"));
     Config cfg;
-    cfg.set("work", 60);
+    cfg.set(cles::work, 60);
     EXPECT_FALSE(save_config(cfg, home.chemin()));
     EXPECT_EQ(home.lire(".korvel.json"), DEFAUTS_ECRITS);
 
@@ -224,8 +224,8 @@ TEST_F(ConfigTest, DurationsAreMigratedOnceOnly) {
         DossierTemporaire h;
         h.ecrire(".korvel.json", c.contenu);
         const Config cfg = load_config(h.chemin());
-        EXPECT_EQ(cfg.entier("work"), c.work);
-        EXPECT_EQ(cfg.brut("en_secondes"), Json(true));
+        EXPECT_EQ(cfg.entier(cles::work), c.work);
+        EXPECT_EQ(cfg.brut(cles::en_secondes), Json(true));
         for (int demarrage = 0; demarrage < 2; ++demarrage) {
             ASSERT_TRUE(save_config(load_config(h.chemin()), h.chemin()));
             EXPECT_EQ(load_config(h.chemin()), cfg);
@@ -242,15 +242,15 @@ TEST_F(ConfigTest, AtMostTwelveSavedRhythmsAreRead) {
     texte += R"(, 7], "cycles": 6})";
     home.ecrire(".korvel.json", texte);
     const Config cfg = load_config(home.chemin());
-    const auto liste = cfg.liste("favoris");
+    const auto liste = cfg.liste(cles::favoris);
     ASSERT_EQ(liste.size(), 12u) << "the last twelve, as saving a rhythm keeps";
     EXPECT_EQ(liste.front().find("nom")->as_string(), "R39989");
     EXPECT_EQ(liste.back().find("nom")->as_string(), "R40000");
-    EXPECT_TRUE(cfg.booleen("dark"));
-    EXPECT_EQ(cfg.entier("cycles"), 6) << "the other settings stay";
+    EXPECT_TRUE(cfg.booleen(cles::dark));
+    EXPECT_EQ(cfg.entier(cles::cycles), 6) << "the other settings stay";
 
     home.ecrire(".korvel.json", R"({"en_secondes": true, "favoris": [1, {"nom": "a"}, "x"]})");
-    EXPECT_EQ(dump_json(load_config(home.chemin()).brut("favoris")), R"([1, {"nom": "a"}, "x"])")
+    EXPECT_EQ(dump_json(load_config(home.chemin()).brut(cles::favoris)), R"([1, {"nom": "a"}, "x"])")
         << "a short list is read as it is";
 }
 

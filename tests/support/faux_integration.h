@@ -11,6 +11,13 @@ namespace korvel::test {
 // application owns and destroys the item.
 struct TraceBarre {
     bool plateau = false;  // whether a tray shows the item (its ok())
+    bool attente = false;  // without one, whether the item waits for a tray to appear
+    MenuBarItem* item = nullptr;  // the last one created
+    // The awaited tray appears and shows the item.
+    void apparition() {
+        plateau = true;
+        if (item && item->apparu) item->apparu();
+    }
     int crees = 0;
     int detruits = 0;
     std::vector<EtatBarre> etats;
@@ -23,8 +30,13 @@ public:
     FauxMenuBar(TraceBarre& trace, FileBarre& file) : trace_(trace) {
         ++trace_.crees;
         trace_.file = &file;
+        trace_.item = this;
+    }
+    ~FauxMenuBar() override {
+        if (trace_.item == this) trace_.item = nullptr;
     }
     bool ok() const override { return trace_.plateau; }
+    bool attend_plateau() const override { return !trace_.plateau && trace_.attente; }
     void refresh(const EtatBarre& etat) override { trace_.etats.push_back(etat); }
     void actualiser_langue(const TextesMenu& textes) override { trace_.textes = textes; }
     void destroy() override { ++trace_.detruits; }

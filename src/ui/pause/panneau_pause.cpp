@@ -311,7 +311,7 @@ void PanneauPause::poser_texte(QLabel* label, const std::string& valeur) {
 }
 
 void PanneauPause::choisir_categorie(const std::string& cle) {
-    reglages_.changer("pause_categorie", cle);
+    reglages_.changer(cles::pause_categorie, cle);
     emit theme_demande();
     seance_.pause_suivante();
 }

@@ -84,7 +84,7 @@ BureauUi::BureauUi(QWidget* colonne, Reglages& reglages, const Moteur& moteur, c
     apply_theme(h);
 }
 
-bool BureauUi::actif() const { return reglages_.cfg().booleen("bureau"); }
+bool BureauUi::actif() const { return reglages_.cfg().booleen(cles::bureau); }
 
 void BureauUi::set_elements_libres(std::vector<QWidget*> libres, QWidget* note) {
     libres_ = std::move(libres);
@@ -97,7 +97,7 @@ void BureauUi::ajouter_switch(Switch* s) {
 }
 
 void BureauUi::on_switch_bureau(bool etat) {
-    reglages_.changer("bureau", etat);
+    reglages_.changer(cles::bureau, etat);
     montre_bureau();
     // The plan or the free timer starts afresh; a started phase is written
     // with the new mode.
@@ -129,7 +129,7 @@ void BureauUi::peindre_badge_bureau() {
     bureau_nom_->move(bureau_badge_->width() + ECART_NOM, 11);
 }
 
-void BureauUi::on_bureau_changed(const std::string& cle, const std::string& texte_champ) {
+void BureauUi::on_bureau_changed(IdCle cle, const std::string& texte_champ) {
     const EffetChamp effet = korvel::on_bureau_changed(reglages_.modifier(), cle, texte_champ, moteur_.running(),
                                                        moteur_.horloge().maintenant());
     if (effet == EffetChamp::Ignore) return;

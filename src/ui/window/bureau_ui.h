@@ -55,7 +55,7 @@ public:
     void refresh_bandeau_bureau();
     void peindre_badge_bureau();
     // A change of one hour field's text (`cle`: the setting it edits).
-    void on_bureau_changed(const std::string& cle, const std::string& texte);
+    void on_bureau_changed(IdCle cle, const std::string& texte);
     void apply_theme(const Habillage& h);
     // The texts again in the language now in force.
     void actualiser_langue();

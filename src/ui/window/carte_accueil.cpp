@@ -74,7 +74,7 @@ CarteAccueil::CarteAccueil(QWidget* parent, Reglages& reglages, const Habillage&
 }
 
 void CarteAccueil::montrer_accueil() {
-    if (reglages_.cfg().booleen("accueil_vu")) return;
+    if (reglages_.cfg().booleen(cles::accueil_vu)) return;
     etape_ = 0;
     show();
     refresh_accueil();
@@ -103,7 +103,7 @@ void CarteAccueil::accueil_avancer() {
 }
 
 void CarteAccueil::accueil_fermer() {
-    reglages_.changer("accueil_vu", true);
+    reglages_.changer(cles::accueil_vu, true);
     hide();
     emit hauteur_changee();
 }

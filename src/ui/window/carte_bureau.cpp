@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "core/bureau.h"
 #include "core/moteur.h"
 #include "i18n/strings.h"
 #include "storage/reglages.h"
@@ -41,21 +42,13 @@ private:
     Switch*& sw_;
 };
 
-// What a field shows for its setting: the text as stored, the whole number,
-// or hours, minutes and seconds.
-std::string texte_initial(const Config& cfg, const std::string& cle) {
-    if (cle == "bureau_sessions") return std::to_string(cfg.entier(cle));
-    if (cle == "bureau_pause_duree" || cle == "bureau_dej_duree") return format_duree(cfg.nombre(cle));
-    return cfg.texte(cle);
-}
-
 }  // namespace
 
 const std::vector<CarteBureau::Champ>& CarteBureau::CHAMPS() {
     static const std::vector<Champ> champs{
-        {"bureau_debut", "bureau_arrivee", 6},         {"bureau_fin", "bureau_depart", 6},
-        {"bureau_sessions", "bureau_sessions_label", 4}, {"bureau_pause_duree", "bureau_chaque_pause", 7},
-        {"bureau_dej_debut", "bureau_dejeuner_a", 6},  {"bureau_dej_duree", "bureau_pendant", 7},
+        {cles::bureau_debut, "bureau_arrivee", 6},         {cles::bureau_fin, "bureau_depart", 6},
+        {cles::bureau_sessions, "bureau_sessions_label", 4}, {cles::bureau_pause_duree, "bureau_chaque_pause", 7},
+        {cles::bureau_dej_debut, "bureau_dejeuner_a", 6},  {cles::bureau_dej_duree, "bureau_pendant", 7},
     };
     return champs;
 }
@@ -94,7 +87,7 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     textes->addLayout(ligne_titre);
     textes->addWidget(description_);
     rangee->addWidget(bloc, 1);
-    switch_ = new Switch(entete, reglages_.cfg().booleen("bureau"), [&bureau](bool etat) { bureau.on_switch_bureau(etat); },
+    switch_ = new Switch(entete, reglages_.cfg().booleen(cles::bureau), [&bureau](bool etat) { bureau.on_switch_bureau(etat); },
                          h.pal, accent_ou_defaut(h));
     switch_->setObjectName("bureau_card_switch");
     lier_legende(textes_, titre_, "journee_bureau", switch_);
@@ -127,8 +120,8 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
         cl->setContentsMargins(0, 0, 0, 0);
         cl->setSpacing(5);
         auto* legende = etiquette(cellule, texte(11));
-        auto* champ = new QLineEdit(qs(texte_initial(reglages_.cfg(), c.cle)), cellule);
-        champ->setObjectName(c.cle);
+        auto* champ = new QLineEdit(qs(texte_champ_bureau(reglages_.cfg(), c.cle)), cellule);
+        champ->setObjectName(qs(nom_cle(c.cle)));
         champ->setFont(chiffres);
         champ->setAlignment(Qt::AlignCenter);
         champ->setFrame(false);
@@ -139,7 +132,7 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
         champ->setAutoFillBackground(true);
         lier_legende(textes_, legende, c.legende, champ);
         champ->installEventFilter(this);
-        const std::string cle = c.cle;
+        const IdCle cle = c.cle;
         connect(champ, &QLineEdit::textEdited, this,
                 [&bureau, cle](const QString& texte_champ) { bureau.on_bureau_changed(cle, texte_champ.toStdString()); });
         cl->addWidget(legende, 0, Qt::AlignHCenter);
@@ -156,10 +149,10 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     bureau_card_->lignes()->addWidget(corps);
 
     connect(&bureau, &BureauUi::champs_bureau_montres, this, &CarteBureau::montrer_champs);
-    montrer_champs(reglages_.cfg().booleen("bureau"));
+    montrer_champs(reglages_.cfg().booleen(cles::bureau));
 }
 
-QLineEdit* CarteBureau::champ(const std::string& cle) const {
+QLineEdit* CarteBureau::champ(IdCle cle) const {
     for (const auto& [c, champ] : champs_)
         if (c == cle) return champ;
     return nullptr;
@@ -179,7 +172,7 @@ void CarteBureau::activer_champs(bool actifs) {
 }
 
 void CarteBureau::focaliser_arrivee() {
-    if (QLineEdit* arrivee = champ("bureau_debut")) {
+    if (QLineEdit* arrivee = champ(cles::bureau_debut)) {
         arrivee->setFocus(Qt::OtherFocusReason);
         arrivee->selectAll();
     }

@@ -26,7 +26,7 @@ class CarteBureau : public QObject {
     Q_OBJECT
 public:
     struct Champ {
-        const char* cle;      // the setting
+        IdCle cle;            // the setting
         const char* legende;  // string key of its caption
         int largeur;          // in characters
     };
@@ -37,7 +37,7 @@ public:
 
     Card* carte() const { return bureau_card_; }
     Switch* bureau_switch() const { return switch_; }
-    QLineEdit* champ(const std::string& cle) const;
+    QLineEdit* champ(IdCle cle) const;
 
     // The separator and the fields, shown while the mode is on.
     void montrer_champs(bool montres);
@@ -70,7 +70,7 @@ private:
     QWidget* separateur_ = nullptr;
     QWidget* bureau_ligne_ = nullptr;
     std::vector<QLabel*> legendes_;
-    std::vector<std::pair<std::string, QLineEdit*>> champs_;
+    std::vector<std::pair<IdCle, QLineEdit*>> champs_;
 
     void encrer_champs();
 };

@@ -144,24 +144,24 @@ void CarteCouleurs::ouvrir_nuancier(const std::string& phase) {
 
 void CarteCouleurs::choisir_couleur_phase(const std::string& couleur) {
     if (!nuancier_phase_) return;
-    Json couleurs(reglages_.cfg().objet("couleurs_phases"));
+    Json couleurs(reglages_.cfg().objet(cles::couleurs_phases));
     const CouleursPhases& fournies = h_.theme == "light" ? PHASE_COLORS_LIGHT() : PHASE_COLORS();
     const auto fournie = fournies.find(*nuancier_phase_);
     if (fournie != fournies.end() && fournie->second == couleur)
         couleurs.erase(*nuancier_phase_);
     else
         couleurs.set(*nuancier_phase_, Json(couleur));
-    reglages_.changer("couleurs_phases", std::move(couleurs));
+    reglages_.changer(cles::couleurs_phases, std::move(couleurs));
     nuancier_->marquer(couleur);
     emit couleurs_changees();
 }
 
 void CarteCouleurs::reprendre_couleur_origine() {
     if (!nuancier_phase_) return;
-    Json couleurs(reglages_.cfg().objet("couleurs_phases"));
+    Json couleurs(reglages_.cfg().objet(cles::couleurs_phases));
     if (!couleurs.find(*nuancier_phase_)) return;
     couleurs.erase(*nuancier_phase_);
-    reglages_.changer("couleurs_phases", std::move(couleurs));
+    reglages_.changer(cles::couleurs_phases, std::move(couleurs));
     nuancier_->marquer(h_.couleur(*nuancier_phase_));
     emit couleurs_changees();
 }

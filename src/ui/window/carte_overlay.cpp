@@ -39,7 +39,7 @@ QHBoxLayout* rangee(QVBoxLayout* pile, int dessus, int marge = MARGE) {
 
 }  // namespace
 
-CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habillage& h)
+CarteOverlay::CarteOverlay(QWidget* parent, Reglages& reglages, const Habillage& h)
     : QObject(parent), reglages_(reglages), h_(h) {
     overlay_card_ = new Card(parent, h.pal);
     overlay_card_->setObjectName("overlay_card");
@@ -98,29 +98,29 @@ CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habi
 
     // Size and opacity.
     const struct {
-        const char* cle;
+        Cle<TypeCle::Entier> cle;
         const char* titre;
-        int mini, maxi, pas;
-    } curseurs[] = {{"overlay_taille", "taille", 50, 400, 10}, {"overlay_alpha", "opacite", 5, 100, 5}};
+        int pas;
+    } curseurs[] = {{cles::overlay_taille, "taille", 10}, {cles::overlay_alpha, "opacite", 5}};
     for (const auto& c : curseurs) {
-        Glissiere g;
-        g.cle = c.cle;
-        g.mini = c.mini;
-        g.maxi = c.maxi;
+        Glissiere g{.cle = c.cle};
         r = rangee(pile, 8);
         g.titre = libelle(c.titre);
         r->addWidget(g.titre);
         r->addStretch(1);
         g.valeur = etiquette(corps, texte(11), Qt::AlignRight | Qt::AlignVCenter);
-        g.valeur->setObjectName(QString::fromStdString(g.cle + "_valeur"));
+        g.valeur->setObjectName(qs(nom_cle(g.cle)) + QStringLiteral("_valeur"));
         r->addWidget(g.valeur);
-        const std::string cle = c.cle;
+        const Cle<TypeCle::Entier> cle = c.cle;
         const int valeur = valeur_bornee(g);
+        const Plage p = plage(cle);
         g.curseur = new Curseur(
-            corps, c.mini, c.maxi, valeur,
-            [this, cle](int v) { emit reglage_change(cle, v); },
+            corps, static_cast<int>(p.min), static_cast<int>(p.max), valeur,
+            [this, cle](int v) {
+                if (v != reglages_.cfg().entier(cle)) reglages_.changer(cle, v);
+            },
             h.pal, LARGEUR_CURSEUR, c.pas);
-        g.curseur->setObjectName(QString::fromStdString(g.cle));
+        g.curseur->setObjectName(qs(nom_cle(g.cle)));
         textes_.lier(c.titre, [curseur = g.curseur](const std::string& s) { curseur->setAccessibleName(qs(s)); });
         rangee(pile, 2)->addWidget(g.curseur);
         ecrire_valeur(g, valeur);
@@ -133,14 +133,14 @@ CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habi
     r->addStretch(1);
     for (const auto& [forme, cle] : {std::pair{"anneau", "forme_anneau"}, std::pair{"chiffres", "forme_chiffres"}}) {
         const std::string choix = forme;
-        auto* p = new Pilule(corps, "", [this, choix] { emit forme_choisie(choix); }, h.pal, "neutre", 11,
-                             HAUTEUR_PILULE);
+        auto* p = new Pilule(corps, "", [this, choix] { reglages_.changer(cles::overlay_forme, choix); }, h.pal,
+                             "neutre", 11, HAUTEUR_PILULE);
         p->setObjectName(QString::fromStdString("forme_" + choix));
         textes_.lier(cle, [p](const std::string& s) { p->set_texte(s); });
         r->addSpacing(3);
         r->addWidget(p);
         r->addSpacing(3);
-        controles_.formes[choix] = p;
+        formes_[choix] = p;
     }
     r = rangee(pile, 8);
     r->addWidget(libelle("caractere"));
@@ -148,7 +148,7 @@ CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habi
     for (const StylePolice& style : POLICES_OVERLAY) {
         const std::string choix(style.cle);
         // Each in its own face.
-        auto* p = new Pilule(corps, t(style.libelle), [this, choix] { emit police_choisie(choix); }, h.pal,
+        auto* p = new Pilule(corps, t(style.libelle), [this, choix] { reglages_.changer(cles::overlay_police, choix); }, h.pal,
                              "discret", 12, HAUTEUR_PILULE);
         textes_.lier(std::string(style.libelle), [p](const std::string& s) { p->set_texte(s); });
         p->set_police(police(style.familles, 12));
@@ -156,7 +156,7 @@ CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habi
         r->addSpacing(3);
         r->addWidget(p);
         r->addSpacing(3);
-        controles_.polices[choix] = p;
+        polices_[choix] = p;
     }
 
     // The digits' colour: a swatch, or the phase's.
@@ -164,21 +164,26 @@ CarteOverlay::CarteOverlay(QWidget* parent, const Reglages& reglages, const Habi
     QLabel* couleur = libelle("couleur", 12);
     couleur->setFixedWidth(QFontMetrics(couleur->font()).averageCharWidth() * 14);
     r->addWidget(couleur, 0, Qt::AlignVCenter);
-    controles_.nuancier = new Nuancier(corps, [this](const std::string& c) { emit couleur_choisie(c); }, h.pal);
-    controles_.nuancier->setObjectName("overlay_nuancier");
-    r->addWidget(controles_.nuancier, 0, Qt::AlignVCenter);
+    nuancier_ = new Nuancier(
+        corps, [this](const std::string& c) { reglages_.changer(cles::overlay_couleur, c); }, h.pal);
+    nuancier_->setObjectName("overlay_nuancier");
+    r->addWidget(nuancier_, 0, Qt::AlignVCenter);
     r->addStretch(1);
-    controles_.bouton_phase =
-        new Pilule(corps, "", [this] { emit couleur_choisie("phase"); }, h.pal, "neutre", 11, HAUTEUR_PILULE);
-    controles_.bouton_phase->setObjectName("overlay_suivre_phase");
-    textes_.lier("bouton_phase", [p = controles_.bouton_phase](const std::string& s) { p->set_texte(s); });
-    r->addWidget(controles_.bouton_phase, 0, Qt::AlignVCenter);
+    bouton_phase_ = new Pilule(corps, "", [this] { reglages_.changer(cles::overlay_couleur, "phase"); }, h.pal,
+                               "neutre", 11, HAUTEUR_PILULE);
+    bouton_phase_->setObjectName("overlay_suivre_phase");
+    textes_.lier("bouton_phase", [p = bouton_phase_](const std::string& s) { p->set_texte(s); });
+    r->addWidget(bouton_phase_, 0, Qt::AlignVCenter);
     pile->addSpacing(8);
 
-    controles_.valeur_taille = glissieres_[0].valeur;
-    controles_.valeur_opacite = glissieres_[1].valeur;
     overlay_card_->lignes()->addWidget(corps);
     apply_theme(h);
+    abonnement_ = reglages_.abonner({cles::overlay_taille, cles::overlay_alpha, cles::overlay_forme,
+                                     cles::overlay_police, cles::overlay_couleur},
+                                    [this] {
+                                        refresh_curseurs();
+                                        marquer_choix();
+                                    });
 }
 
 void CarteOverlay::ecrire_valeur(const Glissiere& g, int valeur) {
@@ -186,7 +191,7 @@ void CarteOverlay::ecrire_valeur(const Glissiere& g, int valeur) {
 }
 
 int CarteOverlay::valeur_bornee(const Glissiere& g) const {
-    return static_cast<int>(std::clamp<std::int64_t>(reglages_.cfg().entier(g.cle), g.mini, g.maxi));
+    return static_cast<int>(plage(g.cle).borner(reglages_.cfg().entier(g.cle)));
 }
 
 void CarteOverlay::refresh_curseurs() {
@@ -229,6 +234,26 @@ void CarteOverlay::apply_theme(const Habillage& h) {
     for (Pilule* p : {ramener_, theme_btn_}) p->apply_theme(h.pal, h.accent, h.pal.card);
     ecrire_theme();
     peindre_langues();
+    marquer_choix();
+}
+
+void CarteOverlay::marquer_choix() {
+    const Config& cfg = reglages_.cfg();
+    const std::string forme = cfg.texte(cles::overlay_forme) == "anneau" ? "anneau" : "chiffres";
+    for (auto& [cle, pilule] : formes_) {
+        pilule->apply_theme(h_.pal, h_.accent, h_.pal.card);
+        pilule->set_ton(cle == forme ? "accent" : "neutre");
+    }
+    const std::string_view police_choisie = police_overlay(cfg.texte(cles::overlay_police)).cle;
+    for (auto& [cle, pilule] : polices_) {
+        pilule->apply_theme(h_.pal, h_.accent, h_.pal.card);
+        pilule->set_ton(cle == police_choisie ? "accent" : "discret");
+    }
+    const std::string couleur = cfg.texte(cles::overlay_couleur);
+    nuancier_->apply_theme(h_.pal);
+    nuancier_->marquer(couleur == "phase" ? std::nullopt : std::optional<std::string>(couleur));
+    bouton_phase_->apply_theme(h_.pal, h_.accent, h_.pal.card);
+    bouton_phase_->set_ton(couleur == "phase" ? "accent" : "neutre");
 }
 
 }  // namespace korvel

@@ -2,11 +2,12 @@
 
 #include <QObject>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "i18n/textes_lies.h"
-#include "ui/kit/controles_overlay.h"
+#include "storage/reglages.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -16,23 +17,24 @@ namespace korvel {
 
 class Card;
 class Curseur;
+class Nuancier;
 class Pilule;
-class Reglages;
 
 // The floating timer's card of the appearance section: where to find it,
 // the theme and the language, then its size, opacity, shape, typeface and
-// colour. The marks of the current choices are the floating timer's own.
+// colour. Each choice is stored at once and marked here; the floating
+// timer hears of it from the settings.
 class CarteOverlay : public QObject {
     Q_OBJECT
 public:
     // Built in `parent`; the settings view places the card.
-    CarteOverlay(QWidget* parent, const Reglages& reglages, const Habillage& habillage);
+    CarteOverlay(QWidget* parent, Reglages& reglages, const Habillage& habillage);
 
     Card* carte() const { return overlay_card_; }
-    // The controls whose marks the floating timer sets.
-    const ControlesOverlay& controles() const { return controles_; }
     // The sliders' values as the settings hold them, without calling back.
     void refresh_curseurs();
+    // The pills of the shape, the typeface and the colour in force.
+    void marquer_choix();
     void actualiser_langue();
     void apply_theme(const Habillage& h);
 
@@ -40,22 +42,15 @@ signals:
     void ramener_demande();
     void theme_demande();
     void langue_demandee(const std::string& langue);
-    // "overlay_taille" or "overlay_alpha", with the slider's value.
-    void reglage_change(const std::string& cle, int valeur);
-    void forme_choisie(const std::string& forme);
-    void police_choisie(const std::string& police);
-    // A swatch's colour, or "phase".
-    void couleur_choisie(const std::string& couleur);
 
 private:
     struct Glissiere {
-        std::string cle;
-        int mini = 0, maxi = 0;
+        Cle<TypeCle::Entier> cle;
         QLabel* titre = nullptr;
         QLabel* valeur = nullptr;
         Curseur* curseur = nullptr;
     };
-    const Reglages& reglages_;
+    Reglages& reglages_;
     Habillage h_;
     TextesLies textes_;
     Card* overlay_card_ = nullptr;
@@ -66,7 +61,11 @@ private:
     std::vector<std::pair<std::string, Pilule*>> langue_boutons_;
     std::vector<Glissiere> glissieres_;
     std::vector<QLabel*> libelles_;
-    ControlesOverlay controles_;
+    std::map<std::string, Pilule*, std::less<>> formes_;   // "chiffres", "anneau"
+    std::map<std::string, Pilule*, std::less<>> polices_;  // keys of POLICES_OVERLAY
+    Nuancier* nuancier_ = nullptr;
+    Pilule* bouton_phase_ = nullptr;
+    Reglages::Abonnement abonnement_;
 
     void peindre_langues();
     void ecrire_theme();

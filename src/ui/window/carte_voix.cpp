@@ -60,6 +60,8 @@ void CarteVoixReglages::montrer_voix(const std::string& nom, const std::string& 
     voix_nom_->set_texte(nom);
     aide_->setText(qs(aide));
     caler_etiquette(aide_, 340);
+    // The voices are found after start-up: the help may take a line more.
+    emit hauteur_changee();
 }
 
 void CarteVoixReglages::apply_theme(const Habillage& h) {

@@ -32,6 +32,7 @@ public:
 signals:
     void voix_suivante_demandee();
     void essai_demande();
+    void hauteur_changee();
 
 private:
     TextesLies textes_;

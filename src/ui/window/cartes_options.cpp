@@ -38,9 +38,21 @@ private:
 
 const std::vector<CartesOptions::Groupe>& CartesOptions::GROUPES() {
     static const std::vector<Groupe> groupes{
-        {"grp_session", {"voice", "strict", "demander_etat", "absences", "hydratation"}},
-        {"grp_ecran", {"awake", "overlay", "glow", "discret_barre"}},
-        {"grp_discretion", {"silence_appel", "discret_plein_ecran", "raccourci_global"}},
+        {"grp_session",
+         {{cles::voice, "opt_voice_titre", "opt_voice_detail"},
+          {cles::strict, "opt_strict_titre", "opt_strict_detail"},
+          {cles::demander_etat, "opt_demander_etat_titre", "opt_demander_etat_detail"},
+          {cles::absences, "opt_absences_titre", "opt_absences_detail"},
+          {cles::hydratation, "opt_hydratation_titre", "opt_hydratation_detail"}}},
+        {"grp_ecran",
+         {{cles::awake, "opt_awake_titre", "opt_awake_detail"},
+          {cles::overlay, "opt_overlay_titre", "opt_overlay_detail"},
+          {cles::glow, "opt_glow_titre", "opt_glow_detail"},
+          {cles::discret_barre, "opt_discret_barre_titre", "opt_discret_barre_detail"}}},
+        {"grp_discretion",
+         {{cles::silence_appel, "opt_silence_appel_titre", "opt_silence_appel_detail"},
+          {cles::discret_plein_ecran, "opt_discret_plein_ecran_titre", "opt_discret_plein_ecran_detail"},
+          {cles::raccourci_global, "opt_raccourci_global_titre", "opt_raccourci_global_detail"}}},
     };
     return groupes;
 }
@@ -58,8 +70,8 @@ CartesOptions::CartesOptions(QWidget* parent, Reglages& reglages, const Habillag
         lier_texte(textes_, titre_groupe, g.titre);
         pile->addWidget(titre_groupe);
         titres_groupes_.push_back(titre_groupe);
-        for (const char* option : g.options) {
-            const std::string cle = option;
+        for (const Option& option : g.options) {
+            const Cle<TypeCle::Booleen> cle = option.cle;
             // The row reaches its switch through the map, filled just below.
             Switch*& sw = switches_[cle];
             auto* ligne = new LigneOption(corps, sw);
@@ -75,13 +87,14 @@ CartesOptions::CartesOptions(QWidget* parent, Reglages& reglages, const Habillag
 
             auto* detail = etiquette(bloc, texte(11), Qt::AlignLeft);
             detail->setWordWrap(true);
-            lier_texte(textes_, detail, "opt_" + cle + "_detail", LARGEUR_DETAIL);
+            lier_texte(textes_, detail, option.detail, LARGEUR_DETAIL);
             textes->addWidget(titre);
             textes->addWidget(detail);
             rangee->addWidget(bloc, 1);
-            sw = new Switch(ligne, reglages_.cfg().booleen(cle), [this, cle](bool etat) { on_switch(cle, etat); }, h.pal, accent_ou_defaut(h));
-            sw->setObjectName("switch_" + QString::fromStdString(cle));
-            lier_legende(textes_, titre, "opt_" + cle + "_titre", sw);
+            sw = new Switch(ligne, reglages_.cfg().booleen(cle), [this, cle](bool etat) { reglages_.changer(cle, etat); },
+                            h.pal, accent_ou_defaut(h));
+            sw->setObjectName(QStringLiteral("switch_") + qs(nom_cle(cle)));
+            lier_legende(textes_, titre, option.titre, sw);
             rangee->addWidget(sw, 0, Qt::AlignVCenter);
             pile->addWidget(ligne);
             titres_.push_back(titre);
@@ -91,21 +104,30 @@ CartesOptions::CartesOptions(QWidget* parent, Reglages& reglages, const Habillag
         carte->lignes()->addWidget(corps);
         cartes_.push_back(carte);
     }
+    suivre();
 }
 
-void CartesOptions::on_switch(const std::string& cle, bool etat) {
-    reglages_.changer(cle, etat);
-    emit option_changee(cle, etat);
+Switch* CartesOptions::switch_de(IdCle cle) const {
+    const auto it = switches_.find(cle);
+    return it == switches_.end() ? nullptr : it->second;
 }
 
-void CartesOptions::toggle_option(const std::string& cle) {
-    on_switch(cle, !reglages_.cfg().booleen(cle));
-    refresh_toggles();
+void CartesOptions::ajouter_switch(Cle<TypeCle::Booleen> cle, Switch* s) {
+    switches_[cle] = s;
+    suivre();
 }
+
+void CartesOptions::suivre() {
+    std::vector<IdCle> suivies;
+    for (const auto& [cle, sw] : switches_) suivies.push_back(cle);
+    abonnement_ = reglages_.abonner(suivies, [this] { refresh_toggles(); });
+}
+
+void CartesOptions::toggle_option(Cle<TypeCle::Booleen> cle) { reglages_.changer(cle, !reglages_.cfg().booleen(cle)); }
 
 void CartesOptions::refresh_toggles() {
-    for (auto& [cle, sw] : switches_)
-        if (sw) sw->set(reglages_.cfg().booleen(cle));
+    for (const auto& [cle, sw] : switches_)
+        if (sw) sw->set(reglages_.cfg().booleen(Cle<TypeCle::Booleen>{cle}));
 }
 
 void CartesOptions::apply_theme(const Habillage& h) {

@@ -3,10 +3,11 @@
 #include <QObject>
 
 #include <map>
-#include <string>
 #include <vector>
 
+#include "core/config.h"
 #include "i18n/textes_lies.h"
+#include "storage/reglages.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -15,19 +16,24 @@ class QWidget;
 namespace korvel {
 
 class Card;
-class Reglages;
 class Switch;
 
 // The option cards of the alerts section: one card per group, one row per
 // option, each row a title, a detail and a switch; a press anywhere on the
-// row flips the switch. The option is stored at once; what it sets off
-// elsewhere is told by option_changee.
+// row flips the switch. The option is stored at once, and whoever depends on
+// it hears of it from the settings; a switch follows its setting whoever
+// changed it (the F key, a refusal of the system).
 class CartesOptions : public QObject {
     Q_OBJECT
 public:
+    struct Option {
+        Cle<TypeCle::Booleen> cle;
+        const char* titre;   // string key of the row's title
+        const char* detail;  // string key of the line under it
+    };
     struct Groupe {
         const char* titre;
-        std::vector<const char*> options;
+        std::vector<Option> options;
     };
     static const std::vector<Groupe>& GROUPES();
 
@@ -36,29 +42,27 @@ public:
 
     const std::vector<Card*>& cartes() const { return cartes_; }
     // The option switches by setting; the office-day card adds its own under `bureau`.
-    const std::map<std::string, Switch*, std::less<>>& switches() const { return switches_; }
-    void ajouter_switch(const std::string& cle, Switch* s) { switches_[cle] = s; }
+    Switch* switch_de(IdCle cle) const;
+    void ajouter_switch(Cle<TypeCle::Booleen> cle, Switch* s);
 
-    // Stores an option and tells what it sets off.
-    void on_switch(const std::string& cle, bool etat);
-    // Flips an option as if its switch had been pressed (the F key for the floating timer).
-    void toggle_option(const std::string& cle);
+    // Flips an option as if its switch had been pressed.
+    void toggle_option(Cle<TypeCle::Booleen> cle);
     // Every switch shows its setting, without calling back.
     void refresh_toggles();
     void actualiser_langue() { textes_.relire(); }
     void apply_theme(const Habillage& h);
 
-signals:
-    void option_changee(const std::string& cle, bool etat);
-
 private:
     TextesLies textes_;
     Reglages& reglages_;
     std::vector<Card*> cartes_;
-    std::map<std::string, Switch*, std::less<>> switches_;
+    std::map<IdCle, Switch*> switches_;
     std::vector<QLabel*> titres_groupes_;
     std::vector<QLabel*> titres_;
     std::vector<QLabel*> details_;
+    Reglages::Abonnement abonnement_;
+
+    void suivre();
 };
 
 }  // namespace korvel

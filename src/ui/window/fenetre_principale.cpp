@@ -24,6 +24,9 @@
 #include "ui/window/carte_accueil.h"
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_couleurs.h"
+#include "ui/window/carte_durees.h"
+#include "ui/window/carte_overlay.h"
+#include "ui/window/carte_voix.h"
 #include "ui/window/entete.h"
 #include "ui/window/face.h"
 #include "ui/window/intention.h"
@@ -37,6 +40,11 @@ namespace {
 
 // Deeper than any nesting of the window's elements.
 constexpr int TOURS_MISE_EN_PAGE = 32;
+// Sooner than any system's delay before a held key repeats (100 ms at the
+// quickest a desktop offers, 250 ms on Windows).
+constexpr quint64 REPETITION_AU_PLUS_TOT_MS = 80;
+// The gap between the header and the settings view.
+constexpr int ECART_REGLAGES = 14;
 
 }  // namespace
 
@@ -74,11 +82,10 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
     auto* lc = new QVBoxLayout(corps_);
     lc->setContentsMargins(MARGE_FENETRE, 0, MARGE_FENETRE, 0);
     lc->setSpacing(0);
-    // The settings' rhythm cards are built with the rhythms, then placed in the settings view.
-    vue_accueil_ = new VueAccueil(corps_, this, reglages, moteur, h);
+    vue_accueil_ = new VueAccueil(corps_, reglages, moteur, h);
     lc->addWidget(vue_accueil_);
-    reglages_vue_ = new VueReglages(corps_, reglages, vue_accueil_->bureau(), vue_accueil_->rythmes(), contexte, h);
-    lc->addWidget(avec_ecart(corps_, reglages_vue_, 14));
+    reglages_vue_ = new VueReglages(corps_, reglages, moteur, vue_accueil_->bureau(), contexte, h);
+    lc->addWidget(avec_ecart(corps_, reglages_vue_, ECART_REGLAGES));
     cadre_de(reglages_vue_)->hide();
     lc->addStretch(1);
     defilement_->setWidget(corps_);
@@ -102,12 +109,21 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
     connect(entete_, &Entete::quitter_demande, this, &FenetrePrincipale::quitter_demande);
     connect(entete_, &Entete::reglages_demandes, this, &FenetrePrincipale::basculer_reglages);
     connect(reglages_vue_, &VueReglages::hauteur_changee, this, &FenetrePrincipale::ajuster_hauteur);
+    connect(reglages_vue_, &VueReglages::remise_demandee, this, &FenetrePrincipale::reset_demande);
     connect(reglages_vue_, &VueReglages::groupe_montre, this, [this] {
         if (reglages_ouverts()) forcer_repeinture();
     });
     connect(&vue_accueil_->bureau(), &BureauUi::horaires_demandes, this, &FenetrePrincipale::ouvrir_horaires_bureau);
     connect(&reglages_vue_->bureau(), &CarteBureau::clavier_rendu, this, [this] { setFocus(Qt::OtherFocusReason); });
     connect(&reglages_vue_->couleurs(), &CarteCouleurs::couleurs_changees, this, &FenetrePrincipale::apply_theme);
+    connect(&reglages_vue_->voix(), &CarteVoixReglages::voix_suivante_demandee, this,
+            &FenetrePrincipale::voix_suivante_demandee);
+    connect(&reglages_vue_->voix(), &CarteVoixReglages::essai_demande, this, &FenetrePrincipale::essai_voix_demande);
+    connect(reglages_vue_, &VueReglages::lien_demande, this, &FenetrePrincipale::lien_demande);
+    connect(&reglages_vue_->overlay(), &CarteOverlay::ramener_demande, this,
+            &FenetrePrincipale::ramener_minuteur_demande);
+    connect(&reglages_vue_->overlay(), &CarteOverlay::theme_demande, this, &FenetrePrincipale::toggle_theme);
+    connect(&reglages_vue_->overlay(), &CarteOverlay::langue_demandee, this, &FenetrePrincipale::langue_demandee);
     connect(&face, &Face::toggle_demande, this, &FenetrePrincipale::toggle_demande);
     connect(&face, &Face::reset_demande, this, &FenetrePrincipale::reset_demande);
     connect(&face, &Face::skip_demande, this, &FenetrePrincipale::skip_demande);
@@ -133,12 +149,12 @@ FenetrePrincipale::FenetrePrincipale(Reglages& reglages, const Moteur& moteur, P
 
 FenetrePrincipale::~FenetrePrincipale() {
     qApp->removeEventFilter(this);
-    if (_ajust_en_attente) planificateur_.annuler(*_ajust_en_attente);
+    if (ajustement_en_attente_) planificateur_.annuler(*ajustement_en_attente_);
 }
 
 Habillage FenetrePrincipale::habillage() const {
     Habillage h;
-    h.theme = reglages_.cfg().booleen("dark") ? "dark" : "light";
+    h.theme = reglages_.cfg().booleen(cles::dark) ? "dark" : "light";
     h.pal = palette_du_theme(h.theme);
     h.cfg = &reglages_.cfg();
     h.accent = h.couleur(moteur_.phase());
@@ -181,35 +197,40 @@ void FenetrePrincipale::actualiser_langue() {
 }
 
 void FenetrePrincipale::toggle_theme() {
-    reglages_.changer("dark", !reglages_.cfg().booleen("dark"));
+    reglages_.changer(cles::dark, !reglages_.cfg().booleen(cles::dark));
     apply_theme();
 }
 
 void FenetrePrincipale::ajuster_hauteur() {
-    if (_ajust_en_attente) return;
-    _ajust_en_attente = planificateur_.apres(0, [this] { _ajuster_maintenant(); });
+    if (ajustement_en_attente_) return;
+    ajustement_en_attente_ = planificateur_.apres(0, [this] { ajuster_maintenant(); });
 }
 
-void FenetrePrincipale::_ajuster_maintenant() {
-    _ajust_en_attente.reset();
+void FenetrePrincipale::ajuster_maintenant() {
+    ajustement_en_attente_.reset();
     QLayout* l = layout();
     // Shown and hidden elements, and text grown deep in a card, reach the top
     // layout through posted layout requests, one level of nesting per round:
     // a request handled posts the next one up, which the same round leaves
     // for later. Rounds go on until one handles none.
-    for (int tour = 0; tour < TOURS_MISE_EN_PAGE; ++tour) {
-        const int avant = requetes_mise_en_page_;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (requetes_mise_en_page_ == avant) break;
-    }
-    QLayout* lc = corps_->layout();
-    lc->activate();
-    const int vue = lc->hasHeightForWidth() ? lc->totalHeightForWidth(LARGEUR_FENETRE) : lc->totalSizeHint().height();
+    const auto mettre_en_page = [this] {
+        for (int tour = 0; tour < TOURS_MISE_EN_PAGE; ++tour) {
+            const int avant = requetes_mise_en_page_;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            if (requetes_mise_en_page_ == avant) break;
+        }
+    };
+    mettre_en_page();
     // Everything but the view: the margins, the header, the break's actions.
     const int autour = l->contentsMargins().top() + l->contentsMargins().bottom() +
                        entete_->parentWidget()->sizeHint().height() +
                        (pied_->isVisibleTo(this) ? pied_->sizeHint().height() : 0);
     const int place = std::max(0, hauteur_disponible() - autour);
+    // The settings keep one height whichever section is shown, within the screen.
+    if (reglages_ouverts() && reglages_vue_->tenir_hauteur(place - ECART_REGLAGES)) mettre_en_page();
+    QLayout* lc = corps_->layout();
+    lc->activate();
+    const int vue = lc->hasHeightForWidth() ? lc->totalHeightForWidth(LARGEUR_FENETRE) : lc->totalSizeHint().height();
     const bool defile = vue > place;
     defilement_->setVerticalScrollBarPolicy(defile ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // The scroll bar takes its width from the right margin, not from the content.
@@ -283,7 +304,7 @@ void FenetrePrincipale::set_bouton_principal(Glyphe glyphe, std::string_view cle
 
 void FenetrePrincipale::afficher_fin(bool bureau) { vue_accueil_->face().afficher_fin(bureau); }
 void FenetrePrincipale::set_titre(const std::string& titre) { vue_accueil_->face().set_titre(titre); }
-void FenetrePrincipale::refresh_durees() { vue_accueil_->rythmes().refresh_durees(); }
+void FenetrePrincipale::refresh_durees() { reglages_vue_->durees().refresh_durees(); }
 std::string FenetrePrincipale::intention_texte() const { return vue_accueil_->intention().intention_texte(); }
 
 bool FenetrePrincipale::reglages_ouverts() const { return !cadre_de(reglages_vue_)->isHidden(); }
@@ -315,7 +336,7 @@ void FenetrePrincipale::basculer_reglages() {
 
 void FenetrePrincipale::forcer_repeinture() {
     // Qt repaints what was laid out again; the window takes its new height at once.
-    _ajuster_maintenant();
+    ajuster_maintenant();
     update();
 }
 
@@ -358,11 +379,27 @@ void FenetrePrincipale::closeEvent(QCloseEvent* event) {
     emit fermeture_demandee();
 }
 
+bool FenetrePrincipale::repetition(const QKeyEvent& event) const {
+    if (!event.isAutoRepeat()) return false;
+    // X11 has no repeat flag: Qt takes a release followed at once by a press
+    // of the same key at the same time for a held key. Two presses that piled
+    // up while the window was busy (opening the break panel on a loaded
+    // machine), or that a tool sent without a time, look just the same. A
+    // held key repeats only after the system's delay: sooner than that, the
+    // press is one of its own.
+    if (event.key() != touche_) return true;
+    const quint64 t = event.timestamp();
+    const quint64 ecart = t > touche_instant_ ? t - touche_instant_ : touche_instant_ - t;
+    return ecart >= REPETITION_AU_PLUS_TOT_MS;
+}
+
 void FenetrePrincipale::keyPressEvent(QKeyEvent* event) {
     const auto mods = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (!event->isAutoRepeat() && mods == Qt::NoModifier) {
+    if (mods == Qt::NoModifier && !repetition(*event)) {
         for (const auto& r : RACCOURCIS()) {
             if (std::find(r.touches.begin(), r.touches.end(), event->key()) == r.touches.end()) continue;
+            touche_ = event->key();
+            touche_instant_ = event->timestamp();
             agir(r.action);
             event->accept();
             return;
@@ -470,5 +507,17 @@ bool FenetrePrincipale::eventFilter(QObject* objet, QEvent* event) {
     }
     return false;
 }
+
+std::string FenetrePrincipale::clock_text() const { return vue_accueil_->face().clock_text(); }
+
+CarteVoix& FenetrePrincipale::carte_voix() const { return reglages_vue_->voix(); }
+
+void FenetrePrincipale::montrer_accueil() { vue_accueil_->accueil().montrer_accueil(); }
+
+void FenetrePrincipale::placer_stats(CarteStats* carte) { reglages_vue_->placer_stats(carte); }
+
+void FenetrePrincipale::poser_panneau(QWidget* panneau) { vue_accueil_->poser_panneau(panneau); }
+
+void FenetrePrincipale::activer_champs_bureau(bool actifs) { reglages_vue_->bureau().activer_champs(actifs); }
 
 }  // namespace korvel

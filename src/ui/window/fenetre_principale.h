@@ -19,14 +19,17 @@ class QScrollArea;
 
 namespace korvel {
 
+class CarteStats;
+class CarteVoix;
 class Entete;
 class Reglages;
 class VueAccueil;
 class VueReglages;
 
 // The main window: the header and, below it, the home view or the settings
-// view. It is 680 pixels wide and as tall as what it shows, fitted once per
-// turn of the event loop however many elements appeared or went, but never
+// view. It is 680 pixels wide and as tall as what it shows (the settings as
+// tall as their tallest section, whichever is shown), fitted once per turn
+// of the event loop however many elements appeared or went, but never
 // taller than its screen's work area: beyond it, the view scrolls under the
 // header, and the break's actions stay below it in sight. It shows the
 // engine's state and hands the user's commands out as signals.
@@ -64,7 +67,7 @@ public:
 
     // The height fit: any number of requests in a turn give one fit.
     void ajuster_hauteur();
-    void _ajuster_maintenant();
+    void ajuster_maintenant();
     int ajustements() const { return ajustements_; }
     // The height the window may take: its screen's work area, less the
     // window manager's frame; a test may give its own.
@@ -88,6 +91,18 @@ public:
     void on_shown();
     // The session's intention, for the journal.
     std::string intention_texte() const;
+    // The clock as the face shows it, for what shows it elsewhere.
+    std::string clock_text() const;
+    // The voice card of the settings, which the alerts fill.
+    CarteVoix& carte_voix() const;
+    // The first-run welcome card, when it was never closed.
+    void montrer_accueil();
+    // The statistics card goes in the settings' tracking section; the break
+    // panel under the home view's columns.
+    void placer_stats(CarteStats* carte);
+    void poser_panneau(QWidget* panneau);
+    // The office-day fields take input only while the timer does not run.
+    void activer_champs_bureau(bool actifs);
 
     // The break panel opened (the columns give way, the header shows the
     // phase and its countdown) or closed.
@@ -109,6 +124,13 @@ signals:
     void raccourci(ActionClavier action);
     // The window was re-coloured; what lives in it but is not its own follows.
     void theme_applique(const Habillage& h);
+    // From the settings: the voice card's two actions, a link, the floating
+    // timer called to the pointer, another language.
+    void voix_suivante_demandee();
+    void essai_voix_demande();
+    void lien_demande(const std::string& adresse);
+    void ramener_minuteur_demande();
+    void langue_demandee(const std::string& langue);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -134,14 +156,20 @@ private:
     // The control the user gave the keys to, by Tab, arrows or a click; none
     // while the window holds them.
     QPointer<QWidget> clavier_;
-    std::optional<Planificateur::Id> _ajust_en_attente;
+    std::optional<Planificateur::Id> ajustement_en_attente_;
     int ajustements_ = 0;
     // Layout requests handled, anywhere in the program.
     int requetes_mise_en_page_ = 0;
     bool expose_suivie_ = false;
     bool exposee_ = false;
     bool panneau_ouvert_ = false;
+    // The last press of a window key that acted, and its time: a held key's
+    // repeats are told from a press of its own by it.
+    int touche_ = 0;
+    quint64 touche_instant_ = 0;
 
+    // A repeat of a held key, which does not act again.
+    bool repetition(const QKeyEvent& event) const;
     void agir(ActionClavier action);
     // A move to another screen, or a change of its work area or scale, fits the height again.
     void suivre_ecran(QScreen* ecran);

@@ -39,7 +39,7 @@ ValeursFace valeurs_face(const Moteur& m, const Config& cfg, bool bureau) {
     if (bureau)
         f.long_note = t("long_note_bureau");
     else
-        f.long_note = t("long_note_normal", {{"n", static_cast<long long>(std::max<std::int64_t>(1, cfg.entier("long_every")))}});
+        f.long_note = t("long_note_normal", {{"n", static_cast<long long>(std::max<std::int64_t>(1, cfg.entier(cles::long_every)))}});
     return f;
 }
 
@@ -51,7 +51,7 @@ EtatBarre etat_barre(const Moteur& m, const Config& cfg) {
     e.finished = m.finished();
     e.running = m.running();
     e.secondes = f.secondes;
-    e.couleur = couleur_phase(cfg.booleen("dark") ? "dark" : "light", m.phase(), &cfg);
+    e.couleur = couleur_phase(cfg.booleen(cles::dark) ? "dark" : "light", m.phase(), &cfg);
     e.encre = encre_sur(e.couleur);
     // A finished series keeps the title the end gave the window. Otherwise
     // the minutes, as the icon: a tray host reads the tooltip back at each

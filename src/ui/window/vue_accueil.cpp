@@ -20,7 +20,7 @@
 
 namespace korvel {
 
-VueAccueil::VueAccueil(QWidget* parent, QWidget* reglages, Reglages& r, const Moteur& moteur, const Habillage& h)
+VueAccueil::VueAccueil(QWidget* parent, Reglages& r, const Moteur& moteur, const Habillage& h)
     : QWidget(parent), reglages_(r) {
     setObjectName("vue_accueil");
     auto* pile = new QVBoxLayout(this);
@@ -45,7 +45,7 @@ VueAccueil::VueAccueil(QWidget* parent, QWidget* reglages, Reglages& r, const Mo
 
     face_ = new Face(colonne_g_, colonne_d_, moteur, r.cfg(), h);
     intention_ = new Intention(colonne_d_, colonne_g_, h);
-    rythmes_ = new ZoneRythmes(colonne_d_, reglages, r, moteur, h);
+    rythmes_ = new ZoneRythmes(colonne_d_, r, moteur, h);
 
     auto* gauche = new QVBoxLayout(colonne_g_);
     gauche->setContentsMargins(0, 0, 0, 0);

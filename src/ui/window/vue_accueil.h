@@ -23,8 +23,7 @@ class ZoneRythmes;
 class VueAccueil : public QWidget {
     Q_OBJECT
 public:
-    // The settings' rhythm cards are built in `reglages`.
-    VueAccueil(QWidget* parent, QWidget* reglages, Reglages& r, const Moteur& moteur, const Habillage& habillage);
+    VueAccueil(QWidget* parent, Reglages& r, const Moteur& moteur, const Habillage& habillage);
 
     CarteAccueil& accueil() const { return *accueil_; }
     Face& face() const { return *face_; }

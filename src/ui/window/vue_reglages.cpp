@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "i18n/strings.h"
 #include "storage/reglages.h"
 #include "ui/kit/card.h"
@@ -12,6 +14,8 @@
 #include "ui/window/carte_bureau.h"
 #include "ui/window/carte_collection.h"
 #include "ui/window/carte_couleurs.h"
+#include "ui/window/carte_durees.h"
+#include "ui/window/carte_favoris.h"
 #include "ui/window/carte_overlay.h"
 #include "ui/window/carte_programme.h"
 #include "ui/window/carte_raccourcis.h"
@@ -19,7 +23,6 @@
 #include "ui/window/carte_voix.h"
 #include "ui/window/cartes_options.h"
 #include "ui/window/outils.h"
-#include "ui/window/zone_rythmes.h"
 
 namespace korvel {
 
@@ -44,9 +47,9 @@ const std::vector<std::pair<std::string, std::string>>& VueReglages::GROUPES() {
     return groupes;
 }
 
-VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, ZoneRythmes& rythmes,
+VueReglages::VueReglages(QWidget* parent, Reglages& reglages, const Moteur& moteur, BureauUi& bureau,
                          const ContexteReglages& contexte, const Habillage& h)
-    : QWidget(parent), rythmes_(rythmes) {
+    : QWidget(parent) {
     setObjectName("reglages");
     auto* pile = new QVBoxLayout(this);
     pile->setContentsMargins(0, 0, 0, 0);
@@ -62,10 +65,16 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     zone->setContentsMargins(0, 0, 0, 0);
     zone->setSpacing(0);
     pile->addWidget(avec_ecart(this, zone_reglages_, ECART_ZONE));
+    // A shorter section leaves the rest of the view's height empty below it.
+    pile->addStretch(1);
 
     // The timer: durations, saved rhythms, the office day.
-    ajouter_carte("minuteur", rythmes_.settings());
-    ajouter_carte("minuteur", rythmes_.favoris_card());
+    durees_ = new CarteDurees(zone_reglages_, reglages, moteur, h);
+    ajouter_carte("minuteur", durees_->carte());
+    connect(durees_, &CarteDurees::remise_demandee, this, &VueReglages::remise_demandee);
+    favoris_ = new CarteFavoris(zone_reglages_, reglages, h);
+    ajouter_carte("minuteur", favoris_->carte());
+    connect(favoris_, &CarteFavoris::hauteur_changee, this, &VueReglages::hauteur_changee);
     bureau_ = new CarteBureau(zone_reglages_, reglages, bureau, h);
     ajouter_carte("minuteur", bureau_->carte());
     connect(bureau_, &CarteBureau::hauteur_changee, this, &VueReglages::hauteur_changee);
@@ -92,9 +101,10 @@ VueReglages::VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
     // The alerts: the options by group, then the voice.
     options_ = new CartesOptions(zone_reglages_, reglages, h);
     for (Card* c : options_->cartes()) ajouter_carte("alertes", c);
-    options_->ajouter_switch("bureau", bureau_->bureau_switch());
+    options_->ajouter_switch(cles::bureau, bureau_->bureau_switch());
     voix_ = new CarteVoixReglages(zone_reglages_, h);
     ajouter_carte("alertes", voix_->carte());
+    connect(voix_, &CarteVoixReglages::hauteur_changee, this, &VueReglages::hauteur_changee);
 
     // The keys, and where to ask for help.
     raccourcis_ = new CarteRaccourcis(zone_reglages_, h);
@@ -130,6 +140,31 @@ void VueReglages::montrer_groupe(const std::string& groupe) {
     emit groupe_montre();
 }
 
+bool VueReglages::tenir_hauteur(int plafond) {
+    const auto hauteur = [](QLayout* l, int largeur) {
+        return l->hasHeightForWidth() ? l->totalHeightForWidth(largeur) : l->totalSizeHint().height();
+    };
+    // Cards out of sight do not lay themselves out again when their texts
+    // change: they are measured afresh.
+    for (const Place& p : cartes_)
+        if (p.cadre->isHidden())
+            for (QWidget* w : p.cadre->findChildren<QWidget*>()) w->updateGeometry();
+    int la_plus_haute = 0;
+    int montree = 0;
+    for (const auto& [groupe, cle] : GROUPES()) {
+        int h = 0;
+        for (const Place& p : cartes_)
+            if (p.groupe == groupe && !p.carte->isHidden()) h += hauteur(p.cadre->layout(), LARGEUR_CONTENU);
+        la_plus_haute = std::max(la_plus_haute, h);
+        if (groupe == groupe_actif_) montree = h;
+    }
+    // The tabs and the gap below them, as the section shown is laid out now.
+    const int tenue = std::min(plafond, hauteur(layout(), LARGEUR_CONTENU) - montree + la_plus_haute);
+    if (minimumHeight() == tenue) return false;
+    setMinimumHeight(std::max(0, tenue));
+    return true;
+}
+
 std::vector<QWidget*> VueReglages::cartes(const std::string& groupe) const {
     std::vector<QWidget*> out;
     for (const Place& p : cartes_)
@@ -141,6 +176,8 @@ void VueReglages::actualiser_langue() {
     for (const auto& [cle, libelle] : GROUPES()) onglets_reglages_->renommer(cle, t(libelle));
     onglets_reglages_->setAccessibleName(qs(t("sections_reglages")));
     montrer_groupe(groupe_actif_);
+    durees_->actualiser_langue();
+    favoris_->actualiser_langue();
     overlay_->actualiser_langue();
     options_->actualiser_langue();
     voix_->actualiser_langue();
@@ -155,6 +192,8 @@ void VueReglages::actualiser_langue() {
 
 void VueReglages::apply_theme(const Habillage& h) {
     onglets_reglages_->apply_theme(h.pal);
+    durees_->apply_theme(h);
+    favoris_->apply_theme(h);
     bureau_->apply_theme(h);
     if (collection_) collection_->apply_theme(h);
     programme_->apply_theme(h);

@@ -17,6 +17,8 @@ class CarteAide;
 class CarteBureau;
 class CarteCollection;
 class CarteCouleurs;
+class CarteDurees;
+class CarteFavoris;
 class CarteOverlay;
 class CarteProgrammeUi;
 class CarteRaccourcis;
@@ -24,8 +26,8 @@ class CarteStats;
 class CarteVoixReglages;
 class CartesOptions;
 class OngletsReglages;
+class Moteur;
 class Reglages;
-class ZoneRythmes;
 
 // What the settings' cards need from beyond the window.
 struct ContexteReglages {
@@ -36,14 +38,14 @@ struct ContexteReglages {
 };
 
 // The settings view: a tab bar of six sections and, below it, the cards of
-// the chosen section only, so that the window stays short.
+// the chosen section only, as tall as the tallest section.
 class VueReglages : public QWidget {
     Q_OBJECT
 public:
     // The sections, in order, with the string keys of their tabs.
     static const std::vector<std::pair<std::string, std::string>>& GROUPES();
 
-    VueReglages(QWidget* parent, Reglages& reglages, BureauUi& bureau, ZoneRythmes& rythmes,
+    VueReglages(QWidget* parent, Reglages& reglages, const Moteur& moteur, BureauUi& bureau,
                 const ContexteReglages& contexte, const Habillage& habillage);
     ~VueReglages() override;
 
@@ -57,12 +59,18 @@ public:
     // Shows one section's cards, in order, and marks its tab.
     void montrer_groupe(const std::string& groupe);
     const std::string& groupe_actif() const { return groupe_actif_; }
+    // The view takes the height of its tallest section, but no more than
+    // `plafond`, so that switching sections never resizes the window; false
+    // when that height is the one it had.
+    bool tenir_hauteur(int plafond);
     // The cards of a section as shown, in order.
     std::vector<QWidget*> cartes(const std::string& groupe) const;
     void apply_theme(const Habillage& h);
     // The tabs and every card again in the language now in force, the section kept.
     void actualiser_langue();
 
+    CarteDurees& durees() const { return *durees_; }
+    CarteFavoris& favoris() const { return *favoris_; }
     CartesOptions& options() const { return *options_; }
     CarteBureau& bureau() const { return *bureau_; }
     CarteCouleurs& couleurs() const { return *couleurs_; }
@@ -72,6 +80,8 @@ public:
 
 signals:
     void hauteur_changee();
+    // The timer must start again on the new numbers.
+    void remise_demandee();
     // Another section is laid out: the window repaints and fits at once.
     void groupe_montre();
     // A link of a card: the maker's site, the support address.
@@ -87,7 +97,8 @@ private:
         QWidget* carte;
     };
     std::vector<Place> cartes_;
-    ZoneRythmes& rythmes_;
+    CarteDurees* durees_ = nullptr;
+    CarteFavoris* favoris_ = nullptr;
     CartesOptions* options_ = nullptr;
     CarteBureau* bureau_ = nullptr;
     CarteCouleurs* couleurs_ = nullptr;

@@ -3,11 +3,10 @@
 #include <QObject>
 
 #include <cstddef>
-#include <string>
-#include <tuple>
 #include <vector>
 
 #include "i18n/textes_lies.h"
+#include "storage/reglages.h"
 #include "ui/window/habillage.h"
 
 class QLabel;
@@ -15,46 +14,32 @@ class QWidget;
 
 namespace korvel {
 
-class Card;
 class Moteur;
-class Pilule;
 class PiluleRythme;
 class RailRapide;
-class Reglages;
 
-// Rhythms and durations on screen: the rhythm pills and the quick rail of
-// the home view, the durations card and the saved-rhythm card of the
-// settings. Each change is saved; at rest the timer starts again on the new
-// numbers, a running phase keeps its length.
+// The rhythms of the home view: a pill per rhythm, built in and saved, and
+// the quick rail of the phase that runs. Each change is saved; at rest the
+// timer starts again on the new numbers, a running phase keeps its length.
+// The pills follow the four numbers and the saved rhythms, whoever changes
+// them.
 class ZoneRythmes : public QObject {
     Q_OBJECT
 public:
-    // The pills and the quick rail are built in `colonne`, the two cards in
-    // `reglages`; the settings view places the cards.
-    ZoneRythmes(QWidget* colonne, QWidget* reglages, Reglages& r, const Moteur& moteur, const Habillage& habillage);
+    // The pills and the quick rail are built in `colonne`.
+    ZoneRythmes(QWidget* colonne, Reglages& r, const Moteur& moteur, const Habillage& habillage);
 
     QWidget* rythmes_zone() const { return rythmes_zone_; }
     QWidget* rapide_zone() const { return rapide_zone_; }
-    Card* settings() const { return settings_; }
-    Card* favoris_card() const { return favoris_card_; }
     const std::vector<PiluleRythme*>& pilules_rythmes() const { return pilules_rythmes_; }
 
     void appliquer_rythme(std::size_t index);
-    void enregistrer_favori();
-    void oublier_favori(std::size_t index);
-    void renommer_favori(std::size_t index, const std::string& texte);
-    void ajuster_duree(const std::string& cle, int pas);
     void ajuster_rapide(int pas);
     void refresh_rapide();
+    // The pills again, and the height they take.
     void refresh_rythmes();
-    void refresh_pilules();
-    void refresh_favoris();
-    // Recolours the saved-rhythm rows in place, so a name being typed keeps its field.
-    void colorer_favoris();
-    // The duration rails' values, dimmed while the engine locks them.
-    void refresh_durees();
     void apply_theme(const Habillage& h);
-    // The titles and captions, the rhythm pills and the saved rhythms again in the language now in force.
+    // The titles and the rhythm pills again in the language now in force.
     void actualiser_langue();
 
 signals:
@@ -75,17 +60,9 @@ private:
     QWidget* rapide_zone_ = nullptr;
     QLabel* rapide_titre_ = nullptr;
     RailRapide* rapide_rail_ = nullptr;
+    Reglages::Abonnement abonnement_;
 
-    Card* settings_ = nullptr;
-    QLabel* settings_titre_ = nullptr;
-    std::vector<std::tuple<std::string, QLabel*, RailRapide*>> durees_lignes_;
-    Card* favoris_card_ = nullptr;
-    QLabel* favoris_titre_ = nullptr;
-    QLabel* favoris_detail_ = nullptr;
-    QWidget* favoris_liste_ = nullptr;
-    Pilule* favoris_ajouter_ = nullptr;
-
-    void construire_cartes(QWidget* reglages);
+    void refresh_pilules();
 };
 
 }  // namespace korvel

@@ -214,7 +214,9 @@ TEST(Accessibilite, EveryPaintedWidgetTellsWhatItShows) {
         ASSERT_TRUE(a);
         EXPECT_EQ(a->role(), c.role);
         EXPECT_EQ(a->text(QAccessible::Name), c.nom_lu);
-        if (!c.valeur.isEmpty()) EXPECT_EQ(a->text(QAccessible::Value), c.valeur);
+        if (!c.valeur.isEmpty()) {
+            EXPECT_EQ(a->text(QAccessible::Value), c.valeur);
+        }
         if (c.verifier) c.verifier(a);
     }
 }

@@ -239,7 +239,7 @@ TEST_F(PanneauTest, ACategoryChosenByHandDrivesTheNextChoiceAtOnce) {
     vers_la_pause();
     ASSERT_EQ(id_courant(), "trois");
     panneau->choisir_categorie("yeux");
-    EXPECT_EQ(reglages->cfg().texte("pause_categorie"), "yeux");
+    EXPECT_EQ(reglages->cfg().texte(cles::pause_categorie), "yeux");
     EXPECT_EQ(id_courant(), "muette");
 }
 

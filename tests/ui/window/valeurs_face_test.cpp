@@ -12,7 +12,7 @@ namespace {
 
 // Puts a fresh timer of `total` seconds, paused with `remaining` left.
 void en_pause_a(Moteur& m, Config& cfg, test::FauxTemps& temps, double total, double remaining) {
-    cfg.set("work", total);
+    cfg.set(cles::work, total);
     m.reset();
     m.toggle();
     temps.avancer(total - remaining);
@@ -37,7 +37,7 @@ TEST(Face, ShownSecondsAndClock) {
 TEST(Face, TitleLinesAndNote) {
     set_langue("fr");
     Config cfg;
-    cfg.set("long_every", 0);
+    cfg.set(cles::long_every, 0);
     test::FauxTemps temps;
     Moteur m(cfg, temps, temps);
     m.reset();
@@ -51,7 +51,7 @@ TEST(Face, TitleLinesAndNote) {
     EXPECT_EQ(valeurs_face(m, cfg, false).cycle, "Après la session 1");
     set_langue("en");
     m.toggle();
-    temps.avancer(cfg.nombre("long") - 120);
+    temps.avancer(cfg.nombre(cles::long_) - 120);
     m.toggle();
     EXPECT_EQ(valeurs_face(m, cfg, false).title, "02:00 Korvel - Long break (paused)");
     test::FauxEcouteurs plan;
