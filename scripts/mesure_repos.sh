@@ -41,6 +41,7 @@ CPID="" KPID="" SPID="" BUSPID="" LPID=""
 if [[ -n ${COMPOSITEUR:-} ]]; then DISPLAY=$DPY $COMPOSITEUR >/dev/null 2>&1 & CPID=$!; sleep 1; fi
 trap 'kill $LPID $KPID $CPID $SPID 2>/dev/null; wait $KPID 2>/dev/null; kill $XPID $BUSPID 2>/dev/null; rm -rf "$HOME_TMP"' EXIT
 if [[ $PLATEAU == 1 ]]; then
+    [[ -x $SERVICES ]] || { echo "no tray host at $SERVICES (build korvel_services_bureau or set KORVEL_SERVICES)" >&2; exit 1; }
     dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$HOME_TMP/bus"
     BUSPID=$(sed -n 2p "$HOME_TMP/bus")
     export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$HOME_TMP/bus")
@@ -103,7 +104,9 @@ if [[ $STATUT == 1 ]]; then
     enfants() { awk '{print $16 + $17}' /proc/$LPID/stat; }
     e0=$(enfants)
 fi
+charge0=$(cut -d' ' -f1-3 /proc/loadavg)
 sleep "$DUREE"
+charge1=$(cut -d' ' -f1-3 /proc/loadavg)
 c1=$(cpu); r1=$(reveils); f1=$(par_fil); x1=$(cpu_x)
 if [[ $STATUT == 1 ]]; then
     e1=$(enfants)
@@ -128,4 +131,9 @@ awk -v c="$((c1 - c0))" -v d="$DUREE" -v r="$((r1 - r0))" 'BEGIN {
   printf "CPU time: %.1f ms per minute (%.1f ms over %d s, %.3f %% of one core)\n", c / 1e6 * 60 / d, c / 1e6, d, 100 * c / 1e9 / d;
   printf "wake-ups: %d in %d s, %.2f per second\n", r, d, r / d }'
 awk -v c="$((x1 - x0))" -v d="$DUREE" 'BEGIN { printf "X server CPU time: %.1f ms per minute\n", c / 1e6 * 60 / d }'
-echo "memory: $(awk '/^Pss:/ {printf "%.1f MB PSS", $2 / 1024}' /proc/$KPID/smaps_rollup 2>/dev/null), $(awk '/^VmRSS:/ {printf "%.1f MB RSS", $2 / 1024}' /proc/$KPID/status)"
+# PSS shares the libraries' pages among the processes that map them, so it
+# falls when other Qt programs (or this same build) run, and so do the
+# private pages; the anonymous ones (heap, images, stacks) are the program's
+# own whatever runs beside it.
+echo "memory: $(awk '/^Pss:/ {printf "%.1f MB PSS", $2 / 1024} /^Private_(Clean|Dirty):/ {p += $2} /^Anonymous:/ {a = $2} END {printf ", %.1f MB private, %.1f MB anonymous", p / 1024, a / 1024}' /proc/$KPID/smaps_rollup 2>/dev/null), $(awk '/^VmRSS:/ {printf "%.1f MB RSS", $2 / 1024}' /proc/$KPID/status)"
+echo "load average (1, 5, 15 min): $charge0 at the start, $charge1 at the end"

@@ -19,6 +19,7 @@
 #include "overlay/minuteur_flottant.h"
 #include "platform/fenetre.h"
 #include "platform/fenetre_flottante.h"
+#include "platform/memoire.h"
 #include "platform/processus.h"
 #include "platform/raccourci_global.h"
 #include "platform/services.h"
@@ -41,6 +42,9 @@ constexpr int PERIODE_VEILLE_MS = 1000;
 constexpr double ECART_MIN_VEILLE = 0.25;
 constexpr int RETARD_VEILLE_MS = 100;
 constexpr int DELAI_RACCOURCI_MS = 400;
+// Start-up's leftovers are freed over its first seconds (the toolkit's
+// caches among them): handed back at once, the heap would only take them in again.
+constexpr int DELAI_MEMOIRE_MS = 15000;
 
 }  // namespace
 
@@ -280,6 +284,7 @@ void Korvel::taches_differees() {
     differes_.push_back(planificateur_.apres(150, [this] { win_->first_paint(); }));
     differes_.push_back(planificateur_.apres(220, [this] { win_->ajuster_hauteur(); }));
     differes_.push_back(planificateur_.apres(DELAI_RACCOURCI_MS, [this] { raccourci_->installer(); }));
+    differes_.push_back(planificateur_.apres(DELAI_MEMOIRE_MS, [] { rendre_memoire_liberee(); }));
     derniere_veille_ = horloge_.monotone();
     veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS, [this] { veille_signal(); });
 }
@@ -291,7 +296,15 @@ void Korvel::veille_au_passage() {
     // watcher takes that wake-up, and its own comes a little after the next
     // tick, so that it is not needed while the ticks go on.
     if (!veille_id_) return;  // not started yet, or stopped
-    if (horloge_.monotone() - derniere_veille_ >= ECART_MIN_VEILLE) veiller(PERIODE_VEILLE_MS + RETARD_VEILLE_MS);
+    if (horloge_.monotone() - derniere_veille_ >= ECART_MIN_VEILLE) {
+        veiller(PERIODE_VEILLE_MS + RETARD_VEILLE_MS);
+        return;
+    }
+    // It looked a moment ago: no second look, but its own wake-up still goes
+    // behind the next tick, or it would keep a second wake-up a little
+    // before every tick.
+    planificateur_.annuler(*veille_id_);
+    veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS + RETARD_VEILLE_MS, [this] { veille_signal(); });
 }
 
 void Korvel::veiller(int prochaine_ms) {
@@ -376,6 +389,8 @@ void Korvel::quit_app() {
     barre_->fermer();
     reglages_->sauver_maintenant();
     alertes_->set_awake(false);
+    for (auto id : differes_) planificateur_.annuler(id);
+    differes_.clear();
     moteur_->cancel_tick();
     if (veille_id_) planificateur_.annuler(*veille_id_);
     veille_id_.reset();

@@ -109,6 +109,8 @@ void Overlay::mesurer() {
         police_ = police_voulue;
         jeu_ = std::make_unique<JeuChiffres>(police_);
     }
+    const QFontMetricsF fm(police_);
+    m_.hauteur_texte = fm.ascent() + fm.descent();
     if (!en_anneau()) m_.L = static_cast<int>(largeur_chiffres()) + 2 * MARGE_CHIFFRES;
     m_.L_TOTAL = m_.L + 2 * RESERVE;
     m_.H_TOTAL = m_.H + BANDE_AGRANDIR;
@@ -287,11 +289,10 @@ QRectF Overlay::cellule(const QString& texte, int i) const {
     // Every character keeps its place from one second to the next (the
     // digits share one width, or sit in fixed cells): a changed character
     // repaints its own cell, with room for the ink that leaves it and the shadow.
-    const QFontMetricsF fm(police_);
     const double total = jeu_->largeur(texte);
     const double x = m_.X_HORLOGE - total / 2 + jeu_->largeur(texte.left(i));
     const double l = jeu_->largeur(texte.mid(i, 1));
-    const double h = fm.ascent() + fm.descent();
+    const double h = m_.hauteur_texte;
     const double marge = 2 + m_.corps * 0.08;
     return QRectF(x - marge, m_.Y_HORLOGE - h / 2 - marge, l + 2 * marge + 1, h + 2 * marge + 2);
 }

@@ -80,6 +80,7 @@ public:
         int H_TOTAL = 0;
         double X_HORLOGE = 0;
         double Y_HORLOGE = 0;
+        double hauteur_texte = 0;  // the digits' font, ascent and descent
     };
 
     struct Bouton {

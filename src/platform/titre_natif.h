@@ -12,6 +12,9 @@ namespace korvel {
 // changed every second while the timer runs. Through the toolkit, a change
 // costs several exchanges with the display server; where the system allows,
 // it is written in one.
+// `fixe` is the same title without what changes every second ("Korvel -
+// Travail" for "24:59 Korvel - Travail"), for the places that need not
+// follow the clock; empty, the title itself.
 class TitreNatif {
 public:
     explicit TitreNatif(QWidget* fenetre);
@@ -19,7 +22,7 @@ public:
     TitreNatif(const TitreNatif&) = delete;
     TitreNatif& operator=(const TitreNatif&) = delete;
 
-    void poser(const QString& titre);
+    void poser(const QString& titre, const QString& fixe = {});
     const QString& titre() const { return titre_; }
 
 private:

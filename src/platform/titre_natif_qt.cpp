@@ -10,7 +10,7 @@ struct TitreNatif::Impl {};
 TitreNatif::TitreNatif(QWidget* fenetre) : fenetre_(fenetre) {}
 TitreNatif::~TitreNatif() = default;
 
-void TitreNatif::poser(const QString& titre) {
+void TitreNatif::poser(const QString& titre, const QString&) {
     titre_ = titre;
     fenetre_->setWindowTitle(titre);
 }

@@ -142,14 +142,23 @@ TEST_F(KorvelTest, OrdersFromScriptsAndTheStateTheyRead) {
 }
 
 // A running timer wakes the program once a second: the watcher shares the
-// tick's wake-up, and still answers a second launch within a second.
+// tick's wake-up, wherever its own second falls against the tick's, and
+// still answers a second launch within a second.
 TEST_F(KorvelTest, ARunningTimerWakesOnceASecond) {
-    temps.avancer(1.0);
-    touche(Qt::Key_Space);
-    temps.avancer(0.5);
-    const int avant = temps.reveils();
-    temps.avancer(60.0);
-    EXPECT_LE(temps.reveils() - avant, 61);
+    // The watcher looks every whole second from the start; the timer starts
+    // this long after one of its looks.
+    for (const double decalage : {0.05, 0.2, 0.3, 0.7, 0.95}) {
+        SCOPED_TRACE(decalage);
+        k.reset();
+        services = new test::FauxServices;
+        k = std::make_unique<Korvel>(home.chemin(), temps, temps, nullptr, std::unique_ptr<ServicesSysteme>(services));
+        temps.avancer(1.0 + decalage);
+        touche(Qt::Key_Space);
+        temps.avancer(0.5);
+        const int avant = temps.reveils();
+        temps.avancer(60.0);
+        EXPECT_LE(temps.reveils() - avant, 61);
+    }
     home.ecrire(".korvel.show", "");
     temps.avancer(1.0);
     EXPECT_FALSE(home.existe(".korvel.show"));

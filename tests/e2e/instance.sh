@@ -36,6 +36,9 @@ attendre "$BORNE_REPONSE" titre_correspond "$W" '24:5[0-9] Korvel - Travail' && 
   || ko "title: $(titre_de "$W")"
 # Four seconds of work on the program's own clock: enough for an entry.
 attendre 300 titre_correspond "$W" '24:5[0-5] .*|24:[0-4][0-9] .*' || ko "title: $(titre_de "$W")"
+# Window managers that read only the old property get the title without its clock.
+[[ $(xprop -id "$W" WM_NAME) == 'WM_NAME(UTF8_STRING) = "Korvel - Travail"' ]] && ok "WM_NAME without the clock" \
+  || ko "$(xprop -id "$W" WM_NAME)"
 xdotool key --window "$W" s
 attendre "$BORNE_REPONSE" titre_correspond "$W" '0[45]:[0-9][0-9] Korvel - Pause' && ok "s skips to the break" \
   || ko "title: $(titre_de "$W")"

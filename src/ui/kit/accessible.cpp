@@ -166,17 +166,23 @@ QAccessibleInterface* fabrique(const QString&, QObject* objet) {
 
 void installer_accessibilite() { QAccessible::installFactory(fabrique); }
 
+// Without an assistive technology listening, an event would only build the
+// widget's interface for nobody (the face tells its name every second); a
+// reader that comes later asks for names and values as they are.
 void annoncer_nom(QWidget* w) {
+    if (!QAccessible::isActive()) return;
     QAccessibleEvent e(w, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&e);
 }
 
 void annoncer_valeur(QWidget* w, const QVariant& valeur) {
+    if (!QAccessible::isActive()) return;
     QAccessibleValueChangeEvent e(w, valeur);
     QAccessible::updateAccessibility(&e);
 }
 
 void annoncer_coche(QWidget* w) {
+    if (!QAccessible::isActive()) return;
     QAccessible::State change;
     change.checked = true;
     QAccessibleStateChangeEvent e(w, change);
@@ -184,6 +190,7 @@ void annoncer_coche(QWidget* w) {
 }
 
 void annoncer_selection(QWidget* w, int partie) {
+    if (!QAccessible::isActive()) return;
     QAccessible::State change;
     change.selected = true;
     QAccessibleStateChangeEvent e(w, change);
@@ -192,7 +199,7 @@ void annoncer_selection(QWidget* w, int partie) {
 }
 
 void annoncer_focus_partie(QWidget* w, int partie) {
-    if (!w->hasFocus()) return;
+    if (!QAccessible::isActive() || !w->hasFocus()) return;
     QAccessibleEvent e(w, QAccessible::Focus);
     e.setChild(partie);
     QAccessible::updateAccessibility(&e);

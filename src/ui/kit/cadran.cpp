@@ -83,9 +83,29 @@ QRect Cadran::zone_arc(double de, double a) const {
     return zone.adjusted(-marge, -marge, marge, marge).toAlignedRect() & rect();
 }
 
+QRegion Cadran::zone_changement_horloge(const std::string& avant, const std::string& apres) const {
+    const QString a = qs(avant), b = qs(apres);
+    if (a.size() != b.size()) return QRegion(zone_horloge(avant)) | zone_horloge(apres);
+    // Laid out as JeuChiffres lays it, centred; a glyph's ink may reach a
+    // little past its cell.
+    const QRect boite = zone_horloge(apres);
+    const int marge = static_cast<int>(std::ceil(cellule_max_ * 0.2)) + 2;
+    double x = RAYON_ANNEAU - jeu_chiffres_.largeur(b) / 2;
+    QRegion zone;
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const double l = jeu_chiffres_.largeur(b.mid(i, 1));
+        if (a[i] != b[i]) {
+            const int g = static_cast<int>(std::floor(x)) - marge, d = static_cast<int>(std::ceil(x + l)) + marge;
+            zone += QRect(g, boite.top(), d - g, boite.height()) & boite;
+        }
+        x += l;
+    }
+    return zone;
+}
+
 void Cadran::set_horloge(const std::string& texte) {
     if (texte == horloge_) return;
-    update(zone_horloge(horloge_) | zone_horloge(texte));
+    update(zone_changement_horloge(horloge_, texte));
     horloge_ = texte;
     annoncer_nom(this);
 }

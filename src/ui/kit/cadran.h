@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QColor>
 #include <QPointF>
+#include <QRegion>
 
 #include <array>
 #include <string>
@@ -45,6 +46,10 @@ public:
     int repeintures() const { return repeintures_; }
     // What each change repaints: the digits, the session line, the ring between two extents.
     QRect zone_horloge(const std::string& texte) const;
+    // From one clock text to the next: the cells of the characters that
+    // changed, each character keeping its place while the length stays (in
+    // most seconds, the last digit alone); both texts' zones otherwise.
+    QRegion zone_changement_horloge(const std::string& avant, const std::string& apres) const;
     QRect zone_cycle() const;
     QRect zone_arc(double de, double a) const;
 

@@ -13,6 +13,7 @@
 
 #include "core/arrondi.h"
 #include "i18n/strings.h"
+#include "platform/memoire.h"
 #include "storage/reglages.h"
 #include "ui/kit/card.h"
 #include "ui/kit/case_etat.h"
@@ -320,7 +321,11 @@ void PanneauPause::montrer() {
     const Ecran ecran = s.ecran();
     const bool ouvert = s.ouverte();
     const bool nouvelle = s.pause_courante() && s.affichages() != affichage_dessine_;
-    if (nouvelle) montrer_fiche();
+    if (nouvelle)
+        montrer_fiche();
+    else if (ouvert && !ouvert_ && s.pause_courante())
+        // Open again on the same break: its picture went at the close.
+        montrer_illustration(*s.pause_courante());
 
     const Pause* p = s.pause_courante() ? &*s.pause_courante() : nullptr;
     const bool exercice = ouvert && p && ecran == Ecran::Exercice;
@@ -350,6 +355,11 @@ void PanneauPause::montrer() {
         ouvert_ = ouvert;
         reserve_actions_ = 0;
         setVisible(ouvert);
+        // The picture is decoded again for the next break.
+        if (!ouvert) {
+            illustration_->montrer(QPixmap());
+            rendre_memoire_liberee();
+        }
         emit ouverture_changee(ouvert);
         if (ouvert) emit premier_plan_demande();
     }

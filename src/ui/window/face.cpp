@@ -7,7 +7,8 @@
 #include <QWindow>
 
 #include <array>
-#include <cstdio>
+#include <cmath>
+#include <string>
 
 #include "core/identite.h"
 #include "core/texte.h"
@@ -133,7 +134,7 @@ void Face::update_display() {
     // The title is written while something shows it: the window, or the task
     // bar of a minimised window. A withdrawn window gets it back in on_shown.
     if (!moteur_.finished() && (a_l_ecran || fenetre->isMinimized() || !natif))
-        draw("title", f.title, [this](const std::string& v) { poser_titre(v); });
+        draw("title", f.title, [this, &f](const std::string& v) { poser_titre(v, f.title_fixe); });
     // Nothing else is drawn for a window that is not on screen: on_shown
     // catches up when it comes back.
     if (!a_l_ecran) return;
@@ -144,9 +145,8 @@ void Face::update_display() {
             canvas_->set_phase(v);
         });
         draw("cycle", f.cycle, [this](const std::string& v) { canvas_->set_cycle(v); });
-        char arc[32];
-        std::snprintf(arc, sizeof arc, "%.1f", f.arc);
-        draw("arc", arc, [this, e = f.arc](const std::string&) { canvas_->set_arc(e); });
+        // The extent moves by half degrees: its count of them stands for it in the cache.
+        draw("arc", std::to_string(std::lround(f.arc * 2)), [this, e = f.arc](const std::string&) { canvas_->set_arc(e); });
     }
     draw("long_note", f.long_note, [this](const std::string& v) { long_note_->setText(qs(v)); });
 }
@@ -175,8 +175,8 @@ void Face::set_titre(const std::string& titre) {
     poser_titre(titre);
 }
 
-void Face::poser_titre(const std::string& titre) {
-    titre_natif().poser(qs(titre));
+void Face::poser_titre(const std::string& titre, const std::string& fixe) {
+    titre_natif().poser(qs(titre), qs(fixe));
     // The native title may bypass Qt's: a screen reader hears the window by this name.
     canvas_->window()->setAccessibleName(qs(titre));
 }

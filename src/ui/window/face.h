@@ -91,7 +91,8 @@ private:
     TextesLies textes_;
 
     TitreNatif& titre_natif();
-    void poser_titre(const std::string& titre);
+    // `fixe`: the title without its clock, where there is one.
+    void poser_titre(const std::string& titre, const std::string& fixe = {});
     void draw(std::string_view slot, const std::string& valeur, const std::function<void(const std::string&)>& ecrire);
 };
 

@@ -27,7 +27,8 @@ ValeursFace valeurs_face(const Moteur& m, const Config& cfg, bool bureau) {
     f.phase = libelle_phase(m.phase());
     // A stopped office day follows the clock: only a suspension by the user is a pause.
     const bool en_pause = !m.running() && m.remaining() < m.total() && (!bureau || m.plan_suspendu());
-    f.title = f.clock + " " + APP_NAME + " - " + f.phase + (en_pause ? t("en_pause_suffixe") : "");
+    f.title_fixe = std::string(APP_NAME) + " - " + f.phase + (en_pause ? t("en_pause_suffixe") : "");
+    f.title = f.clock + " " + f.title_fixe;
     if (bureau)
         f.cycle = texte_ligne_bureau(m.bureau_info());
     else if (m.phase() == "work")

@@ -14,6 +14,7 @@ struct ValeursFace {
     double secondes = 0;    // shown seconds: remaining + 0.999, cut, at least 0
     std::string clock;      // "24:59"
     std::string title;      // "24:59 Korvel - Travail (en pause)"
+    std::string title_fixe; // the same without the clock: "Korvel - Travail (en pause)"
     std::string phase;      // phase label
     std::string cycle;      // session line, or the office-day line
     double arc = 0;         // ring extent in degrees, 0 to -360, in half-degree steps

@@ -129,14 +129,15 @@ TEST(Cadran, APartialRepaintMatchesAWholeOne) {
         double arc_avant, arc_apres;
     } cas[] = {{"25:00", "24:59", 0, 0},        {"24:59", "24:58", -0.5, -1},      {"12:31", "12:30", -179.5, -180},
                {"00:01", "00:00", -359.5, -360}, {"1:00:00", "59:59", -20, -20.5}, {"10:00", "09:59", -90, -270},
-               {"03:00", "02:59", -300, -300.5}};
+               {"03:00", "02:59", -300, -300.5}, {"11:11", "11:10", -45, -45},     {"20:00", "19:59", -5, -5.5},
+               {"10:11", "10:41", -2, -2}};
     for (const auto& c : cas) {
         SCOPED_TRACE(::testing::Message() << c.avant << " " << c.arc_avant << " -> " << c.apres << " " << c.arc_apres);
         cadran.set_horloge(c.avant);
         cadran.set_arc(c.arc_avant);
         const QImage avant = rendu(cadran);
         QImage partiel = avant;
-        const QRegion zone = QRegion(cadran.zone_horloge(c.avant)) | cadran.zone_horloge(c.apres) |
+        const QRegion zone = cadran.zone_changement_horloge(c.avant, c.apres) |
                              (c.arc_avant != c.arc_apres ? QRegion(cadran.zone_arc(c.arc_avant, c.arc_apres)) : QRegion());
         cadran.set_horloge(c.apres);
         cadran.set_arc(c.arc_apres);

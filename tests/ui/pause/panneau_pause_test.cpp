@@ -412,11 +412,14 @@ TEST_F(PanneauTest, OpensKeepsAndClosesWithTheEngine) {
     moteur->toggle();
     ASSERT_TRUE(panneau->pause_visible()) << "the break starts being timed";
     EXPECT_EQ(premiers_plans, 1);
+    auto* illustration = enfant<ImageArrondie>("illustration");
+    EXPECT_FALSE(illustration->image().isNull());
     moteur->toggle();
     EXPECT_TRUE(panneau->pause_visible()) << "paused: the exercise stays";
     moteur->toggle();
     appuyer("bouton_passer");
     EXPECT_FALSE(panneau->pause_visible());
+    EXPECT_TRUE(illustration->image().isNull()) << "the picture goes with the panel";
     EXPECT_TRUE(moteur->running()) << "the break goes on";
     temps.avancer(91.0);
     EXPECT_EQ(moteur->phase(), "work");
