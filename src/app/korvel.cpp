@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <cmath>
+#include <system_error>
 
 #include "alerts/alertes.h"
 #include "alerts/screen_glow.h"
@@ -50,7 +51,7 @@ constexpr int DELAI_MEMOIRE_MS = 15000;
 
 Korvel::Korvel(std::filesystem::path home, Horloge& horloge, Planificateur& planificateur,
                SourceInactivite* inactivite, std::unique_ptr<ServicesSysteme> services)
-    : home_(std::move(home)), horloge_(horloge), planificateur_(planificateur), services_(std::move(services)) {
+    : home_(std::move(home)), demande_(home_ / SIGNAL_PATH), horloge_(horloge), planificateur_(planificateur), services_(std::move(services)) {
     // Settings and language.
     reglages_ = std::make_unique<Reglages>(home_, planificateur_);
     set_langue(reglages_->cfg().texte(cles::langue));
@@ -322,7 +323,10 @@ void Korvel::veiller(int prochaine_ms) {
 
 void Korvel::sonder() {
     absence_->mesurer_absence(horloge_.monotone(), moteur_->running(), reglages_->cfg().booleen(cles::absences));
-    // A second launch: a plain one asks for the window, one with options brings orders.
+    // A second launch: a plain one asks for the window, one with options
+    // brings orders. Mostly there is none: one look, without building paths.
+    std::error_code ec;
+    if (!std::filesystem::exists(demande_, ec)) return;
     if (const auto demande = consommer_demande(home_)) {
         if (demande->empty()) barre_->show_main();
         for (const std::string& nom : *demande)

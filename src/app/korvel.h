@@ -89,6 +89,8 @@ public:
 
 private:
     std::filesystem::path home_;
+    // Where a second launch leaves its request, looked at every second.
+    std::filesystem::path demande_;
     Horloge& horloge_;
     Planificateur& planificateur_;
     bool quitte_ = false;

@@ -17,12 +17,23 @@ namespace korvel {
 // by window managers that predate _NET_WM_NAME, holds the title without its
 // clock: rewritten every second, its notice often comes back apart from the
 // other one, a second wake-up each second.
+// The toolkit listens to its windows' property changes, so each title came
+// back to the program as a notice, a wake-up of its own every second once
+// the display server got to it after the paint. While the title is written
+// the window stops listening to them: the requests go out together and the
+// server carries them out in a row, so no other change slips in between;
+// those who follow the title (the window manager, a task bar) still hear.
 struct TitreNatif::Impl {
     xcb_connection_t* connexion = nullptr;
     xcb_atom_t net_wm_name = XCB_ATOM_NONE;
     xcb_atom_t utf8 = XCB_ATOM_NONE;
     QByteArray wm_name;
     xcb_window_t fenetre_wm_name = 0;
+    // The window's own event mask, read once per window and per set of
+    // flags (the toolkit sets it again when they change).
+    xcb_window_t fenetre_masque = 0;
+    Qt::WindowFlags drapeaux_masque;
+    uint32_t masque = 0;
 
     xcb_atom_t atome(const char* nom) const { return atome_x11(connexion, nom); }
 };
@@ -39,6 +50,18 @@ TitreNatif::TitreNatif(QWidget* fenetre) : fenetre_(fenetre) {
 
 TitreNatif::~TitreNatif() = default;
 
+namespace {
+
+uint32_t masque_evenements(xcb_connection_t* c, xcb_window_t fenetre) {
+    xcb_get_window_attributes_reply_t* r =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenetre), nullptr);
+    const uint32_t masque = r ? r->your_event_mask : 0;
+    std::free(r);
+    return masque;
+}
+
+}  // namespace
+
 void TitreNatif::poser(const QString& titre, const QString& fixe) {
     titre_ = titre;
     if (!impl_ || !fenetre_->testAttribute(Qt::WA_WState_Created)) {
@@ -47,6 +70,15 @@ void TitreNatif::poser(const QString& titre, const QString& fixe) {
     }
     const QByteArray utf8 = titre.toUtf8();
     const auto fenetre = static_cast<xcb_window_t>(fenetre_->winId());
+    if (fenetre != impl_->fenetre_masque || fenetre_->windowFlags() != impl_->drapeaux_masque) {
+        impl_->masque = masque_evenements(impl_->connexion, fenetre);
+        impl_->fenetre_masque = fenetre;
+        impl_->drapeaux_masque = fenetre_->windowFlags();
+    }
+    const uint32_t masque = impl_->masque;
+    const uint32_t sourd = masque & ~uint32_t{XCB_EVENT_MASK_PROPERTY_CHANGE};
+    const bool taire = masque != sourd;
+    if (taire) xcb_change_window_attributes(impl_->connexion, fenetre, XCB_CW_EVENT_MASK, &sourd);
     xcb_change_property(impl_->connexion, XCB_PROP_MODE_REPLACE, fenetre, impl_->net_wm_name, impl_->utf8, 8,
                         static_cast<uint32_t>(utf8.size()), utf8.constData());
     const QByteArray ancien = fixe.isEmpty() ? utf8 : fixe.toUtf8();
@@ -57,6 +89,7 @@ void TitreNatif::poser(const QString& titre, const QString& fixe) {
         impl_->wm_name = ancien;
         impl_->fenetre_wm_name = fenetre;
     }
+    if (taire) xcb_change_window_attributes(impl_->connexion, fenetre, XCB_CW_EVENT_MASK, &masque);
     xcb_flush(impl_->connexion);
 }
 

@@ -39,6 +39,11 @@ attendre 300 titre_correspond "$W" '24:5[0-5] .*|24:[0-4][0-9] .*' || ko "title:
 # Window managers that read only the old property get the title without its clock.
 [[ $(xprop -id "$W" WM_NAME) == 'WM_NAME(UTF8_STRING) = "Korvel - Travail"' ]] && ok "WM_NAME without the clock" \
   || ko "$(xprop -id "$W" WM_NAME)"
+# The title is written while the window briefly stops listening to its
+# property changes: after seconds of titles it listens again, or it would miss
+# the window manager's (its state, its frame).
+xwininfo -id "$W" -events | grep -qw PropertyChange && ok "the window still hears its property changes" \
+  || ko "$(xwininfo -id "$W" -events)"
 xdotool key --window "$W" s
 attendre "$BORNE_REPONSE" titre_correspond "$W" '0[45]:[0-9][0-9] Korvel - Pause' && ok "s skips to the break" \
   || ko "title: $(titre_de "$W")"

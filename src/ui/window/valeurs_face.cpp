@@ -20,13 +20,23 @@ double etendue_arc(double remaining, double total) {
     return std::nearbyint(-359.999 * fait * 2.0) / 2.0;
 }
 
+namespace {
+
+double secondes_affichees(const Moteur& m) { return std::max(0.0, std::floor(std::min(m.remaining(), 1e15) + 0.999)); }
+
+// A stopped office day follows the clock: only a suspension by the user is a pause.
+bool est_en_pause(const Moteur& m, bool bureau) {
+    return !m.running() && m.remaining() < m.total() && (!bureau || m.plan_suspendu());
+}
+
+}  // namespace
+
 ValeursFace valeurs_face(const Moteur& m, const Config& cfg, bool bureau) {
     ValeursFace f;
-    f.secondes = std::max(0.0, std::floor(std::min(m.remaining(), 1e15) + 0.999));
+    f.secondes = secondes_affichees(m);
     f.clock = format_horloge(f.secondes);
     f.phase = libelle_phase(m.phase());
-    // A stopped office day follows the clock: only a suspension by the user is a pause.
-    const bool en_pause = !m.running() && m.remaining() < m.total() && (!bureau || m.plan_suspendu());
+    const bool en_pause = est_en_pause(m, bureau);
     f.title_fixe = std::string(APP_NAME) + " - " + f.phase + (en_pause ? t("en_pause_suffixe") : "");
     f.title = f.clock + " " + f.title_fixe;
     if (bureau)
@@ -44,23 +54,22 @@ ValeursFace valeurs_face(const Moteur& m, const Config& cfg, bool bureau) {
 }
 
 EtatBarre etat_barre(const Moteur& m, const Config& cfg) {
-    const ValeursFace f = valeurs_face(m, cfg, m.bureau_actif());
+    // Asked every second: only what the item shows, not the face's session
+    // line and note, each a text to fill.
     EtatBarre e;
-    e.clock = f.clock;
+    e.secondes = secondes_affichees(m);
+    e.clock = format_horloge(e.secondes);
     e.phase = m.phase();
     e.finished = m.finished();
     e.running = m.running();
-    e.secondes = f.secondes;
     e.couleur = couleur_phase(cfg.booleen(cles::dark) ? "dark" : "light", m.phase(), &cfg);
     e.encre = encre_sur(e.couleur);
     // A finished series keeps the title the end gave the window. Otherwise
     // the minutes, as the icon: a tray host reads the tooltip back at each
     // change, and a clock there would wake it, and us, every second.
-    const bool bureau = m.bureau_actif();
-    const bool en_pause = !m.running() && m.remaining() < m.total() && (!bureau || m.plan_suspendu());
     e.infobulle = m.finished() ? std::string(APP_NAME) + " - " + minuscules(t("phase_terminee"))
-                               : t("infobulle_minutes", {{"phase", f.phase}, {"n", static_cast<long long>(std::ceil(f.secondes / 60))}}) +
-                                     (en_pause ? t("en_pause_suffixe") : "");
+                               : t("infobulle_minutes", {{"phase", libelle_phase(m.phase())}, {"n", static_cast<long long>(std::ceil(e.secondes / 60))}}) +
+                                     (est_en_pause(m, m.bureau_actif()) ? t("en_pause_suffixe") : "");
     return e;
 }
 

@@ -68,6 +68,42 @@ TEST(Face, TitleLinesAndNote) {
     set_langue("fr");
 }
 
+TEST(Face, TrayShowsTheFacesClockAndTheMinutes) {
+    set_langue("fr");
+    Config cfg;
+    test::FauxTemps temps;
+    Moteur m(cfg, temps, temps);
+    m.reset();
+    EXPECT_EQ(etat_barre(m, cfg).infobulle, "Travail — 25 min") << "not started: no paused suffix";
+    const struct {
+        double remaining;
+        const char* clock;
+        const char* infobulle;
+    } cas[] = {{720, "12:00", "Travail — 12 min (en pause)"},
+               {719.5, "12:00", "Travail — 12 min (en pause)"},
+               {60.5, "01:01", "Travail — 2 min (en pause)"},
+               {0.2, "00:01", "Travail — 1 min (en pause)"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.remaining);
+        en_pause_a(m, cfg, temps, 1500, c.remaining);
+        const EtatBarre e = etat_barre(m, cfg);
+        EXPECT_EQ(e.clock, c.clock);
+        EXPECT_EQ(e.clock, valeurs_face(m, cfg, false).clock);
+        EXPECT_EQ(e.infobulle, c.infobulle);
+        EXPECT_EQ(e.phase, "work");
+        EXPECT_FALSE(e.running);
+    }
+    test::FauxEcouteurs plan;
+    plan.bureau = true;
+    plan.plan = {test::bloc(2, "work", 600, {LigneBureau::Genre::Bloc, 2, 6, "11:35"})};
+    Moteur bureau(cfg, temps, temps, {.bureau = &plan});
+    bureau.reset();
+    EXPECT_EQ(etat_barre(bureau, cfg).infobulle, "Travail — 10 min") << "at rest the day follows the clock";
+    bureau.toggle();
+    bureau.toggle();
+    EXPECT_EQ(etat_barre(bureau, cfg).infobulle, "Travail — 10 min (en pause)") << "suspended by the user";
+}
+
 TEST(Face, RingMovesInHalfDegrees) {
     EXPECT_EQ(etendue_arc(50, 100), -180.0);
     EXPECT_EQ(etendue_arc(0, 100), -360.0);
