@@ -20,9 +20,12 @@ namespace korvel {
 // The toolkit listens to its windows' property changes, so each title came
 // back to the program as a notice, a wake-up of its own every second once
 // the display server got to it after the paint. While the title is written
-// the window stops listening to them: the requests go out together and the
-// server carries them out in a row, so no other change slips in between;
-// those who follow the title (the window manager, a task bar) still hear.
+// the window stops listening to them: the three requests go out together and
+// the server most often carries them out in a row. Another client's change
+// to this window that the server would run in that short gap (a window
+// manager's state) is not told to the toolkit; the next change of that
+// property is. Those who follow the title (the window manager, a task bar)
+// still hear it.
 struct TitreNatif::Impl {
     xcb_connection_t* connexion = nullptr;
     xcb_atom_t net_wm_name = XCB_ATOM_NONE;
