@@ -25,6 +25,16 @@ lancer() {
 presser() { "$PY" "$ICI/accessibles.py" korvel --presser "$1" "$2" || ko "no $1 \"$2\" to press"; }
 selectionne() { arbre && [[ $(champ "$(element "$1" "$2")" 8) == 1 ]]; }
 focalise() { arbre && [[ $(champ "$(element "$1" "$2")" 9) == 1 ]]; }
+# tabuler_vers <role> <name>: Tab in the window until that element has the
+# focus, at most 40 presses; succeeds when it has it.
+tabuler_vers() {
+    local i
+    for ((i = 0; i < 40; i++)); do
+        focalise "$1" "$2" && return 0
+        xdotool key --window "$W" Tab
+    done
+    focalise "$1" "$2"
+}
 # dans_l_ecran <role> <name>: the element lies whole on the screen.
 dans_l_ecran() {
     local e
@@ -105,28 +115,17 @@ attendre 100 arbre_avec "radio button" "My eyes" || ko "no break question"
 fenetre_tient "break question at 768"
 # Tab to the first tile, Enter.
 premiere=$(awk -F'\t' '$1 == "radio button"' "$WORK/arbre" | head -1 | cut -f7)
-for ((i = 0; i < 40; i++)); do
-    focalise "radio button" "$premiere" && break
-    xdotool key --window "$W" Tab
-done
-focalise "radio button" "$premiere" && ok "Tab reaches the tile \"$premiere\"" || ko "Tab never reached a tile"
+tabuler_vers "radio button" "$premiere" && ok "Tab reaches the tile \"$premiere\"" || ko "Tab never reached a tile"
 xdotool key --window "$W" Return
 attendre 50 arbre_avec "push button" "Finish" || ko "Enter on the tile opened no exercise"
 for action in Finish Later Skip "Another one"; do
     dans_l_ecran "push button" "$action" || ko "\"$action\" off the screen: $(element "push button" "$action")"
 done
 fenetre_tient "break at 768"
-for ((i = 0; i < 40; i++)); do
-    focalise "push button" "Finish" && break
-    xdotool key --window "$W" Tab
-done
-focalise "push button" "Finish" && ok "Tab reaches Finish" || ko "Tab never reached Finish"
+tabuler_vers "push button" "Finish" && ok "Tab reaches Finish" || ko "Tab never reached Finish"
 xdotool key --window "$W" Return
 attendre 50 arbre_avec "push button" "Better" || ko "no feelings after Finish from the keyboard"
-for ((i = 0; i < 40; i++)); do
-    focalise "push button" "Better" && break
-    xdotool key --window "$W" Tab
-done
+tabuler_vers "push button" "Better"
 xdotool key --window "$W" space
 attendre 50 ressenti_note Better && ok "a whole break from the keyboard" || ko "the feeling was not taken from the keyboard"
 exit $echec

@@ -99,14 +99,20 @@ for i in 0 1 2 3 4 5 6 7; do attendu+="$((x0 + i % 2 * 321)),$((y0 + i / 2 * (h0
 [[ $(cut -f7 <<<"$cases" | head -1) == "Les yeux" && $(cut -f7 <<<"$cases" | tail -1) == "Je vais bien" ]] \
   || ko "tiles: $(cut -f7 <<<"$cases" | tr '\n' '|')"
 
-cliquer "radio button" "Les yeux"
-if attendre "$BORNE_REPONSE" arbre_avec_motif label "Étape 1 sur [0-9]+"; then
-    ok "a tile shows an exercise"
-else
-    ko "no exercise after a tile"
-fi
-n=$(element_motif label "Étape 1 sur [0-9]+" | cut -f7 | awk '{print $4}')
-n=${n:-0}
+# tuile <name> <ok text> <failure text>: clicks a tile of the question, waits
+# for the exercise's first step and leaves its count of steps in n.
+tuile() {
+    cliquer "radio button" "$1"
+    if attendre "$BORNE_REPONSE" arbre_avec_motif label "Étape 1 sur [0-9]+"; then
+        ok "$2"
+    else
+        ko "$3"
+    fi
+    n=$(element_motif label "Étape 1 sur [0-9]+" | cut -f7 | awk '{print $4}')
+    n=${n:-0}
+}
+
+tuile "Les yeux" "a tile shows an exercise" "no exercise after a tile"
 [[ $(hauteur_fenetre) -gt $h_accueil ]] && ok "the window grows for the exercise" \
   || ko "window $(hauteur_fenetre) high, $h_accueil at home"
 [[ $(champ "$(illustration)" 4) == 200 ]] && ok "a 200-pixel picture on a screen 1200 high" \
@@ -119,14 +125,7 @@ attendre "$BORNE_REPONSE" arbre_avec label "Qu'est-ce qui fatigue"$'\xc2\xa0'"?"
   || ko "after \"Étape précédente\": $(cut -f7 "$WORK/arbre" | tr '\n' '|')"
 [[ -z $(awk -F'\t' '$1 == "radio button" && $6 == 1' "$WORK/arbre") ]] || ko "a tile is still marked"
 
-cliquer "radio button" "Le dos"
-if attendre "$BORNE_REPONSE" arbre_avec_motif label "Étape 1 sur [0-9]+"; then
-    ok "another tile, another exercise"
-else
-    ko "no exercise after \"Le dos\""
-fi
-n=$(element_motif label "Étape 1 sur [0-9]+" | cut -f7 | awk '{print $4}')
-n=${n:-0}
+tuile "Le dos" "another tile, another exercise" "no exercise after \"Le dos\""
 [[ $(champ "$(jauge)" 4) -eq $((n * 22 - 4)) ]] && ok "the gauge of $n steps is $((n * 22 - 4)) wide" \
   || ko "gauge $(jauge) for $n steps"
 y_actions=$(champ "$(element "push button" Terminer)" 3)
