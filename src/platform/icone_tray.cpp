@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <map>
+
 #include "platform/fenetre_flottante.h"
 #include "platform/plateau.h"
 
@@ -19,6 +21,24 @@ namespace {
 constexpr const char* GRIS_FINI = "#8e8e93";
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The digits' typeface at one pixel size, kept for the whole run. The picture
+// is drawn again each minute, at six sizes; the toolkit lets go of a face it
+// has not used for a while, and finding it again through the system's font
+// configuration cost more than all the seconds of that minute together. A
+// face held here stays loaded, its metrics and glyphs at hand.
+const QFont& police_chiffres(int pixels) {
+    static std::map<int, QFont> gardees;
+    auto it = gardees.find(pixels);
+    if (it == gardees.end()) {
+        QFont police;
+        police.setBold(true);
+        police.setStyleStrategy(QFont::PreferAntialias);
+        police.setPixelSize(pixels);
+        it = gardees.emplace(pixels, police).first;
+    }
+    return it->second;
+}
 
 }  // namespace
 
@@ -40,16 +60,11 @@ QImage dessiner_icone_tray(const CleIcone& cle, int taille) {
     QColor encre(qs(cle.encre));
     if (!encre.isValid()) encre = Qt::white;
     // As large as the disc allows: the digits fill most of its width.
-    QFont police;
-    police.setBold(true);
-    police.setStyleStrategy(QFont::PreferAntialias);
     const QString texte = qs(cle.texte);
-    qreal pixels = taille * 0.62;
-    police.setPixelSize(std::max(1, static_cast<int>(pixels)));
-    while (pixels > 4 && QFontMetricsF(police).horizontalAdvance(texte) > disque.width() * 0.86) {
-        pixels -= 0.5;
-        police.setPixelSize(static_cast<int>(pixels));
-    }
+    int pixels = std::max(1, static_cast<int>(taille * 0.62));
+    while (pixels > 4 && QFontMetricsF(police_chiffres(pixels)).horizontalAdvance(texte) > disque.width() * 0.86)
+        --pixels;
+    const QFont& police = police_chiffres(pixels);
     p.setFont(police);
     p.setPen(encre);
     // Centred on the digits' own height rather than the line's, which has room for accents.
