@@ -27,8 +27,9 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 // has not used for a while, and finding it again through the system's font
 // configuration cost more than all the seconds of that minute together. A
 // face held here stays loaded, its metrics and glyphs at hand.
+// Never freed: the faces are let go with the toolkit at exit, not after it.
 const QFont& police_chiffres(int pixels) {
-    static std::map<int, QFont> gardees;
+    static auto& gardees = *new std::map<int, QFont>;
     auto it = gardees.find(pixels);
     if (it == gardees.end()) {
         QFont police;
