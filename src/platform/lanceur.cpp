@@ -110,6 +110,10 @@ std::optional<std::string> RequeteDifferee::resultat() {
     return *impl_->lu;
 }
 
+void RequeteDifferee::oublier_reponse() {
+    if (impl_->lu) impl_->lu = std::optional<std::string>();
+}
+
 bool programme_present(const std::string& programme) {
     return !QStandardPaths::findExecutable(QString::fromStdString(programme)).isEmpty();
 }
@@ -135,6 +139,9 @@ const std::vector<std::string>& ListeVoix::voix() {
         if (!requete_) requete_ = std::make_unique<RequeteDifferee>(commande_, DELAI_MS, langue_neutre_, nullptr);
         const auto sortie = requete_->resultat();
         if (!voix_) voix_ = sortie ? lire_(*sortie) : std::vector<std::string>{};
+        // Some tools list thousands of voices (a megabyte of text with
+        // speech-dispatcher and espeak-ng): only the few kept stay.
+        requete_->oublier_reponse();
     }
     return *voix_;
 }

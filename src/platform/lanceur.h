@@ -29,6 +29,8 @@ public:
     RequeteDifferee(const Commande& commande, int delai_ms, bool langue_neutre, std::function<void()> finie);
     ~RequeteDifferee();
     std::optional<std::string> resultat();
+    // Lets go of the answer kept for a later reader, once there is none.
+    void oublier_reponse();
 
 private:
     struct Impl;

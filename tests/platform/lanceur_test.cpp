@@ -46,5 +46,38 @@ TEST(Lanceur, ADeferredQueryLetsTheEventLoopRun) {
     EXPECT_EQ(absente.resultat(), std::nullopt);
 }
 
+TEST(Lanceur, AVoiceListIsReadOnceAndKept) {
+    int lectures = 0;
+    const ListeVoix::Lecture lire = [&](const std::string& sortie) {
+        ++lectures;
+        return std::vector<std::string>{sortie.substr(0, sortie.find('\n'))};
+    };
+    // Known when the listing ends, the event loop running; the listing's
+    // text is then let go, the voices stay.
+    ListeVoix attendue(DEUX_LIGNES, false, lire);
+    bool pret = false;
+    attendue.preparer([&] { pret = true; });
+    QElapsedTimer montre;
+    montre.start();
+    while (!pret && montre.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_TRUE(pret);
+    EXPECT_EQ(attendue.voix(), std::vector<std::string>{"un"});
+    bool encore = false;
+    attendue.preparer([&] { encore = true; });
+    EXPECT_TRUE(encore) << "already known: told at once";
+    EXPECT_EQ(attendue.voix(), std::vector<std::string>{"un"});
+    EXPECT_EQ(lectures, 1);
+
+    // Asked for before the listing ends: the reader waits, and the end
+    // signal that comes meanwhile reads nothing twice.
+    lectures = 0;
+    ListeVoix pressee(DEUX_LIGNES, false, lire);
+    pressee.preparer(nullptr);
+    EXPECT_EQ(pressee.voix(), std::vector<std::string>{"un"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pressee.voix(), std::vector<std::string>{"un"});
+    EXPECT_EQ(lectures, 1);
+}
+
 }  // namespace
 }  // namespace korvel
