@@ -12,6 +12,7 @@
 
 #include "platform/fenetre_flottante.h"
 #include "platform/plateau.h"
+#include "ui/kit/polices.h"
 
 namespace korvel {
 
@@ -32,10 +33,9 @@ const QFont& police_chiffres(int pixels) {
     static auto& gardees = *new std::map<int, QFont>;
     auto it = gardees.find(pixels);
     if (it == gardees.end()) {
-        QFont police;
-        police.setBold(true);
+        // The clock's own digits, a face the window already holds.
+        QFont police = korvel::police(FAMILLES_CHIFFRES, pixels, "bold");
         police.setStyleStrategy(QFont::PreferAntialias);
-        police.setPixelSize(pixels);
         it = gardees.emplace(pixels, police).first;
     }
     return it->second;
