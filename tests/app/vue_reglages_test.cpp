@@ -23,6 +23,7 @@
 #include "storage/fichier_config.h"
 #include "storage/reglages.h"
 #include "support/demarrage.h"
+#include "ui/kit/polices.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/badge.h"
@@ -35,6 +36,7 @@
 #include "ui/kit/lien_entete.h"
 #include "ui/kit/nuancier.h"
 #include "ui/kit/pilule.h"
+#include "ui/kit/polices.h"
 #include "ui/kit/rail_rapide.h"
 #include "ui/kit/switch.h"
 #include "ui/window/bureau_ui.h"
@@ -485,8 +487,15 @@ TEST_F(VueReglagesTest, SliderValuesFromTheFileStayWithinTheirRange) {
 
 TEST_F(VueReglagesTest, TheFloatingTimerCard) {
     demarrer();
+    // Each typeface pill shows its own face, given when the card first shows.
+    const QString famille_mono = famille_choisie(police_overlay("mono").familles, familles_installees());
+    EXPECT_NE(element<Pilule>("police_mono")->police().family(), famille_mono);
     fenetre().montrer_reglages();
     vue().montrer_groupe("apparence");
+    for (const StylePolice& s : POLICES_OVERLAY)
+        EXPECT_EQ(element<Pilule>(("police_" + std::string(s.cle)).c_str())->police().family(),
+                  famille_choisie(s.familles, familles_installees()))
+            << s.cle;
     ASSERT_TRUE(k->barre().garde_en_vue()) << "the floating timer is on by default";
 
     // Theme: the pill names the other one.

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace korvel {
 
@@ -55,6 +57,37 @@ QFont police(std::span<const std::string_view> familles, int taille, std::string
 
 QFont police(std::string_view famille, int taille, std::string_view style) {
     return police(std::span<const std::string_view>(&famille, 1), taille, style);
+}
+
+namespace {
+
+class PremierAffichage : public QObject {
+public:
+    PremierAffichage(QWidget* w, std::function<void()> poser) : QObject(w), poser_(std::move(poser)) {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            objet->removeEventFilter(this);
+            poser_();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> poser_;
+};
+
+}  // namespace
+
+void au_premier_affichage(QWidget* w, std::function<void()> poser) {
+    if (w->isVisible())
+        poser();
+    else
+        new PremierAffichage(w, std::move(poser));
 }
 
 }  // namespace korvel

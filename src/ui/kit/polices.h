@@ -4,8 +4,11 @@
 #include <QSet>
 #include <QString>
 
+class QWidget;
+
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -57,5 +60,11 @@ QString famille_choisie(std::span<const std::string_view> preferences, const QSe
 // a point is on a 72-dpi desktop.
 QFont police(std::span<const std::string_view> familles, int taille, std::string_view style = "normal");
 QFont police(std::string_view famille, int taille, std::string_view style = "normal");
+
+// Calls `poser` the first time `w` shows, or at once if it already shows.
+// A typeface given to a widget is loaded as it is measured, and stays loaded
+// while the widget lives: one that only a view opened later shows (the
+// floating timer's faces on their pills) costs nothing until it opens.
+void au_premier_affichage(QWidget* w, std::function<void()> poser);
 
 }  // namespace korvel

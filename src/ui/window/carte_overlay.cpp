@@ -147,11 +147,11 @@ CarteOverlay::CarteOverlay(QWidget* parent, Reglages& reglages, const Habillage&
     r->addStretch(1);
     for (const StylePolice& style : POLICES_OVERLAY) {
         const std::string choix(style.cle);
-        // Each in its own face.
+        // Each in its own face, once the settings show it.
         auto* p = new Pilule(corps, t(style.libelle), [this, choix] { reglages_.changer(cles::overlay_police, choix); }, h.pal,
                              "discret", 12, HAUTEUR_PILULE);
         textes_.lier(std::string(style.libelle), [p](const std::string& s) { p->set_texte(s); });
-        p->set_police(police(style.familles, 12));
+        au_premier_affichage(p, [p, familles = style.familles] { p->set_police(police(familles, 12)); });
         p->setObjectName(QString::fromStdString("police_" + choix));
         r->addSpacing(3);
         r->addWidget(p);
