@@ -122,11 +122,14 @@ CarteBureau::CarteBureau(QWidget* parent, Reglages& reglages, BureauUi& bureau, 
         auto* legende = etiquette(cellule, texte(11));
         auto* champ = new QLineEdit(qs(texte_champ_bureau(reglages_.cfg(), c.cle)), cellule);
         champ->setObjectName(qs(nom_cle(c.cle)));
-        champ->setFont(chiffres);
+        // Their face, loaded for them alone, once the settings show them.
+        au_premier_affichage(champ, [champ, chiffres, largeur = c.largeur] {
+            champ->setFont(chiffres);
+            champ->setFixedWidth(QFontMetrics(chiffres).averageCharWidth() * largeur + 12);
+        });
         champ->setAlignment(Qt::AlignCenter);
         champ->setFrame(false);
         champ->setTextMargins(0, 6, 0, 6);
-        champ->setFixedWidth(QFontMetrics(chiffres).averageCharWidth() * c.largeur + 12);
         champ->setAttribute(Qt::WA_MacShowFocusRect, false);
         champ->setFocusPolicy(Qt::StrongFocus);
         champ->setAutoFillBackground(true);
