@@ -287,7 +287,7 @@ void Korvel::taches_differees() {
     differes_.push_back(planificateur_.apres(DELAI_RACCOURCI_MS, [this] { raccourci_->installer(); }));
     differes_.push_back(planificateur_.apres(DELAI_MEMOIRE_MS, [] { rendre_memoire_liberee(); }));
     derniere_veille_ = horloge_.monotone();
-    veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS, [this] { veille_signal(); });
+    programmer_veille(PERIODE_VEILLE_MS);
 }
 
 void Korvel::veille_signal() { veiller(PERIODE_VEILLE_MS); }
@@ -304,8 +304,12 @@ void Korvel::veille_au_passage() {
     // It looked a moment ago: no second look, but its own wake-up still goes
     // behind the next tick, or it would keep a second wake-up a little
     // before every tick.
-    planificateur_.annuler(*veille_id_);
-    veille_id_ = planificateur_.apres(PERIODE_VEILLE_MS + RETARD_VEILLE_MS, [this] { veille_signal(); });
+    programmer_veille(PERIODE_VEILLE_MS + RETARD_VEILLE_MS);
+}
+
+void Korvel::programmer_veille(int dans_ms) {
+    if (veille_id_) planificateur_.annuler(*veille_id_);
+    veille_id_ = planificateur_.apres(dans_ms, [this] { veille_signal(); });
 }
 
 void Korvel::veiller(int prochaine_ms) {
@@ -318,7 +322,7 @@ void Korvel::veiller(int prochaine_ms) {
     if (panneau_->pause_visible()) panneau_->maj_bouton_passer();
     // A phase end held back while the desktop asked for quiet.
     if (alertes_->alerte_retenue()) alertes_->reprendre_si_calme(horloge_.monotone());
-    if (!quitte_) veille_id_ = planificateur_.apres(prochaine_ms, [this] { veille_signal(); });
+    if (!quitte_) programmer_veille(prochaine_ms);
 }
 
 void Korvel::sonder() {

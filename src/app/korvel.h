@@ -131,6 +131,8 @@ private:
     // The absence probe and a second launch's show request, on every path that watches.
     void sonder();
     void veiller(int prochaine_ms);
+    // The watcher's next look in `dans_ms`, in place of the one planned.
+    void programmer_veille(int dans_ms);
     void taches_differees();
 };
 

@@ -23,7 +23,6 @@
 #include "storage/fichier_config.h"
 #include "storage/reglages.h"
 #include "support/demarrage.h"
-#include "ui/kit/polices.h"
 #include "support/faux_services.h"
 #include "support/faux_temps.h"
 #include "ui/kit/badge.h"
@@ -202,8 +201,12 @@ TEST_F(VueReglagesTest, EverySectionKeepsOneWindowHeight) {
                 EXPECT_EQ(fenetre().defile(), bas > fenetre().defilement()->viewport()->height()) << groupe;
             }
             // As tall as the tallest section where the screen leaves room, and no taller.
-            if (disponible == 2000) EXPECT_EQ(vue().height(), la_plus_haute);
-            if (disponible == 540) EXPECT_EQ(hauteur, disponible);
+            if (disponible == 2000) {
+                EXPECT_EQ(vue().height(), la_plus_haute);
+            }
+            if (disponible == 540) {
+                EXPECT_EQ(hauteur, disponible);
+            }
         }
         fenetre().cacher_reglages();
         temps.avancer(0.05);

@@ -1,8 +1,8 @@
 #include "ui/kit/polices.h"
 
 #include <QDir>
-#include <QFontDatabase>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QWidget>
 

@@ -4,13 +4,13 @@
 #include <QSet>
 #include <QString>
 
-class QWidget;
-
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <span>
 #include <string_view>
+
+class QWidget;
 
 namespace korvel {
 
