@@ -6,8 +6,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/kit/peinture.h"
 
@@ -131,17 +134,14 @@ double JeuChiffres::largeur(const QString& texte) const {
     return total;
 }
 
-double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur, bool ombre,
-                             const Contour& contour) const {
-    for (QChar c : texte)
-        if (!pret_ || rang(c) < 0) return dessiner_chiffres(p, centre, texte, police_, couleur, ombre, contour);
+void JeuChiffres::dessiner_glyphes(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur,
+                                   bool ombre, const Contour& contour) const {
     // Each glyph at the pen position a text layout would give it: the digits
     // one after the other, or each centred in its cell.
-    const double total = largeur(texte);
     const double base = centre.y() - (ascent_ + descent_) / 2 + ascent_;
     QList<quint32> indices;
     QList<QPointF> positions;
-    double x = centre.x() - total / 2;
+    double x = centre.x() - largeur(texte) / 2;
     for (QChar c : texte) {
         const auto r = static_cast<std::size_t>(rang(c));
         const double avance = avances_[r].x();
@@ -167,6 +167,109 @@ double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, 
     }
     p.setPen(couleur);
     p.drawGlyphRun(QPointF(0, base), run);
+    p.restore();
+}
+
+std::size_t JeuChiffres::vignette(int r, QPointF dans_le_pixel, double echelle, const QColor& couleur, bool ombre,
+                                  const Contour& contour) const {
+    // The pen to a 64th of a pixel, rounded down as glyphs are placed: large
+    // or scaled glyphs and outlines are filled as shapes, where the pen's
+    // fraction shows.
+    const QPoint fraction(static_cast<int>(std::floor(dans_le_pixel.x() * 64)),
+                          static_cast<int>(std::floor(dans_le_pixel.y() * 64)));
+    const QRgb encre = couleur.rgba(), trait = contour.couleur.rgba();
+    for (std::size_t i = 0; i < vignettes_.size(); ++i) {
+        const Vignette& v = vignettes_[i];
+        if (v.rang == r && v.fraction == fraction && v.echelle == echelle && v.couleur == encre && v.ombre == ombre &&
+            v.epaisseur == contour.epaisseur && (contour.epaisseur == 0 || v.couleur_contour == trait))
+            return i;
+    }
+    Vignette v{r, fraction, echelle, encre, ombre, trait, contour.epaisseur, {}, {}, {}};
+    const quint32 glyphe = glyphes_[static_cast<std::size_t>(r)];
+    QRectF boite = brute_.boundingRect(glyphe);
+    if (ombre) boite |= boite.translated(DECALAGE_OMBRE);
+    const double bord = contour.epaisseur + 1;
+    boite.adjust(-bord, -bord, bord, bord);
+    const QPointF decalage(fraction.x() / 64.0, fraction.y() / 64.0);
+    const QRect pixels = QRectF(boite.topLeft() * echelle + decalage, boite.bottomRight() * echelle + decalage)
+                             .toAlignedRect();
+    v.origine = pixels.topLeft();
+    QGlyphRun run;
+    run.setRawFont(brute_);
+    run.setGlyphIndexes({glyphe});
+    run.setPositions({QPointF(0, 0)});
+    const auto image = [&](const auto& dessin) {
+        QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter q(&image);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.translate(decalage - QPointF(pixels.topLeft()));
+        q.scale(echelle, echelle);
+        dessin(q);
+        return image;
+    };
+    if (ombre || contour.epaisseur > 0)
+        v.dessous = image([&](QPainter& q) {
+            if (ombre) {
+                q.setPen(OMBRE);
+                q.drawGlyphRun(DECALAGE_OMBRE, run);
+            }
+            if (contour.epaisseur > 0) q.strokePath(brute_.pathForGlyph(glyphe), plume_contour(contour));
+        });
+    v.dessus = image([&](QPainter& q) {
+        q.setPen(couleur);
+        q.drawGlyphRun(QPointF(0, 0), run);
+    });
+    vignettes_.push_back(std::move(v));
+    return vignettes_.size() - 1;
+}
+
+double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur, bool ombre,
+                             const Contour& contour) const {
+    for (QChar c : texte)
+        if (!pret_ || rang(c) < 0) return dessiner_chiffres(p, centre, texte, police_, couleur, ombre, contour);
+    const double total = largeur(texte);
+    // Images land on whole device pixels: under a rotation or an uneven
+    // scale, the glyphs are set as they are.
+    const QTransform vers_ecran = p.deviceTransform();
+    const double echelle = vers_ecran.m11();
+    if (vers_ecran.type() > QTransform::TxScale || echelle != vers_ecran.m22() || echelle <= 0) {
+        dessiner_glyphes(p, centre, texte, couleur, ombre, contour);
+        return total;
+    }
+    struct Place {
+        std::size_t vignette;
+        QPoint pixel;
+    };
+    QVarLengthArray<Place, 12> places;
+    // Colours come and go with phases and themes: past a few sets, start again.
+    if (vignettes_.size() + static_cast<std::size_t>(texte.size()) > 128) vignettes_.clear();
+    const double base = centre.y() - (ascent_ + descent_) / 2 + ascent_;
+    double x = centre.x() - total / 2;
+    for (QChar c : texte) {
+        const int r = rang(c);
+        const double avance = avances_[static_cast<std::size_t>(r)].x();
+        const double cellule = pas_ ? (r == 10 ? pas_->deux_points : pas_->chiffre) : avance;
+        const QPointF stylo = vers_ecran.map(QPointF(pas_ ? x + (cellule - avance) / 2 : x, base));
+        const QPoint pixel(static_cast<int>(std::floor(stylo.x())), static_cast<int>(std::floor(stylo.y())));
+        places.append({vignette(r, stylo - pixel, echelle, couleur, ombre, contour), pixel});
+        x += cellule;
+    }
+    p.save();
+    // From here on, device pixels.
+    p.setWorldTransform(vers_ecran.inverted() * p.worldTransform());
+    const QRect decoupe = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
+    // Every shadow and outline first, as a glyph run sets them: a glyph's
+    // outline never covers its neighbour's fill.
+    for (const QImage Vignette::*couche : {&Vignette::dessous, &Vignette::dessus})
+        for (const Place& place : places) {
+            const Vignette& v = vignettes_[place.vignette];
+            const QImage& image = v.*couche;
+            if (image.isNull()) continue;
+            const QRect cible(place.pixel + v.origine, image.size());
+            if (decoupe.isValid() && !decoupe.intersects(cible)) continue;
+            p.drawImage(cible.topLeft(), image);
+        }
     p.restore();
     return total;
 }

@@ -2,12 +2,16 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -42,6 +46,10 @@ double dessiner_chiffres(QPainter& p, QPointF centre, const QString& texte, cons
 // The clock's characters in one font, made ready once: drawing a counter
 // then costs no text layout, only the glyphs. Draws what dessiner_chiffres
 // draws; a character outside the digits and the colon is left to it.
+// Each glyph is set once per colour, scale and place within a pixel into a
+// small image kept for the next seconds: a second of countdown then copies
+// the image of the digit that changed, where setting glyphs would blend
+// every glyph of the counter through the repainted part.
 class JeuChiffres {
 public:
     explicit JeuChiffres(const QFont& police);
@@ -60,8 +68,26 @@ private:
     double descent_ = 0;
     bool pret_ = false;
 
+    struct Vignette {
+        int rang = 0;
+        QPoint fraction;  // the pen within its device pixel, in 64ths
+        double echelle = 1;
+        QRgb couleur = 0;
+        bool ombre = false;
+        QRgb couleur_contour = 0;
+        double epaisseur = 0;
+        QPoint origine;  // the images' top left corner, from the pen's pixel
+        QImage dessous;  // shadow and outline, drawn under every fill; null without them
+        QImage dessus;
+    };
+    mutable std::vector<Vignette> vignettes_;
+
     // Index in "0123456789:", or -1.
     static int rang(QChar c);
+    std::size_t vignette(int r, QPointF dans_le_pixel, double echelle, const QColor& couleur, bool ombre,
+                         const Contour& contour) const;
+    void dessiner_glyphes(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur, bool ombre,
+                          const Contour& contour) const;
 };
 
 }  // namespace korvel

@@ -287,4 +287,56 @@ TEST(Polices, OverlayTypefaces) {
 }
 
 }  // namespace
+// The counter's glyphs, copied from images made once, land as text set
+// directly would: at each scale, with a shadow or an outline, and a repaint
+// of one digit's cell gives that cell as the whole counter drawn.
+TEST(Chiffres, ASetOfDigitsDrawsAsTextWould) {
+    const QFont f = installee("Montserrat", 34);
+    const JeuChiffres jeu(f);
+    const QColor encre(240, 180, 170);
+    const auto image = [](double echelle, const std::function<void(QPainter&)>& dessin) {
+        QImage img(static_cast<int>(232 * echelle), static_cast<int>(98 * echelle), QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(echelle);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        dessin(p);
+        return img;
+    };
+    const auto ecart = [](const QImage& a, const QImage& b, const QRect& zone) {
+        int pire = 0;
+        for (int y = zone.top(); y <= zone.bottom(); ++y)
+            for (int x = zone.left(); x <= zone.right(); ++x) {
+                const QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+                pire = std::max({pire, std::abs(qRed(u) - qRed(v)), std::abs(qGreen(u) - qGreen(v)),
+                                 std::abs(qBlue(u) - qBlue(v)), std::abs(qAlpha(u) - qAlpha(v))});
+            }
+        return pire;
+    };
+    for (const double echelle : {1.0, 1.5, 2.0})
+        for (const bool ombre : {false, true})
+            for (const double trait : {0.0, 1.7}) {
+                SCOPED_TRACE(testing::Message() << "scale " << echelle << ", shadow " << ombre << ", outline " << trait);
+                const Contour contour{QColor(40, 40, 50), trait};
+                const QPointF centre(116.3, 29.6);
+                const QImage texte = image(echelle, [&](QPainter& p) {
+                    dessiner_chiffres(p, centre, "25:00", f, encre, ombre, contour);
+                });
+                const QImage jeu_entier = image(echelle, [&](QPainter& p) {
+                    jeu.dessiner(p, centre, "25:00", encre, ombre, contour);
+                });
+                EXPECT_LE(ecart(texte, jeu_entier, texte.rect()), 8);
+                // The last digit's cell, repainted over a clean background.
+                const double l = jeu.largeur("25:00");
+                const QRectF cellule(centre.x() + l / 2 - jeu.largeur("0"), 0, jeu.largeur("0"), 98);
+                const QImage morceau = image(echelle, [&](QPainter& p) {
+                    p.setClipRect(cellule);
+                    jeu.dessiner(p, centre, "25:00", encre, ombre, contour);
+                });
+                const QRect pixels(QPoint(static_cast<int>(std::ceil(cellule.left() * echelle)), 0),
+                                   QPoint(static_cast<int>(cellule.right() * echelle) - 1, texte.height() - 1));
+                EXPECT_EQ(ecart(morceau, jeu_entier, pixels), 0);
+            }
+}
+
 }  // namespace korvel
