@@ -24,6 +24,10 @@ Cadran::Cadran(QWidget* parent, const Palette& theme)
       accent_(theme.text),
       texte_(theme.text),
       attenue_(theme.muted),
+      couleur_fond_(qcouleur(fond_)),
+      couleur_piste_(qcouleur(piste_)),
+      couleur_progres_(qcouleur(accent_)),
+      couleur_texte_(qcouleur(texte_)),
       police_chiffres_(police(FAMILLES_CHIFFRES, TAILLE_CHIFFRES, "bold")),
       police_cycle_(police(FAMILLES_TEXTE, TAILLE_CYCLE)),
       jeu_chiffres_(police_chiffres_) {
@@ -144,6 +148,10 @@ void Cadran::set_couleurs(const std::string& fond, const std::string& piste, con
     accent_ = accent;
     texte_ = texte;
     attenue_ = attenue;
+    couleur_fond_ = qcouleur(fond_);
+    couleur_piste_ = qcouleur(piste_);
+    couleur_progres_ = qcouleur(accent_);
+    couleur_texte_ = qcouleur(texte_);
     update();
 }
 
@@ -157,56 +165,87 @@ bool Cadran::dans_le_disque(const QRectF& zone) const {
     return true;
 }
 
-std::pair<double, double> Cadran::secteur(const QRectF& zone) const {
-    // The angles, seen from the centre, that a zone of the face covers, with
-    // a margin so that the stroke's ends fall outside it; whole circle when
-    // the zone holds the centre or is large.
-    const QPointF centre(RAYON_ANNEAU, RAYON_ANNEAU);
-    if (zone.adjusted(-1, -1, 1, 1).contains(centre) || zone.width() > RAYON_ANNEAU || zone.height() > RAYON_ANNEAU)
-        return {0, 360};
-    std::array<double, 4> angles{};
-    const std::array<QPointF, 4> coins{zone.topLeft(), zone.topRight(), zone.bottomLeft(), zone.bottomRight()};
-    for (std::size_t i = 0; i < coins.size(); ++i) {
-        const QPointF d = coins[i] - centre;
-        angles[i] = std::fmod(std::atan2(-d.y(), d.x()) * 180 / M_PI + 360, 360);
-    }
-    std::sort(angles.begin(), angles.end());
-    // The smallest arc that holds the four corners leaves out the widest gap between them.
-    double debut = angles.front(), ecart_max = angles.front() + 360 - angles.back();
-    for (std::size_t i = 1; i < angles.size(); ++i)
-        if (angles[i] - angles[i - 1] > ecart_max) {
-            ecart_max = angles[i] - angles[i - 1];
-            debut = angles[i];
-        }
-    constexpr double MARGE = 4;
-    return {debut - MARGE, 360 - ecart_max + 2 * MARGE};
-}
-
-void Cadran::tracer(QPainter& p, double de, double a, const QColor& couleur) const {
-    // The band is filled as a polygon with a corner every half degree, the
-    // step of the progress, on both of its edges: any piece of it is drawn
-    // exactly as the same piece of the whole, so a repaint of a few degrees
-    // matches a repaint of the face.
-    const int i0 = static_cast<int>(std::floor(de * 2)), i1 = static_cast<int>(std::ceil(a * 2));
-    const auto sommet = [](const std::array<QPointF, PAS_PAR_TOUR>& bord, int i) {
-        return bord[static_cast<std::size_t>(((i % PAS_PAR_TOUR) + PAS_PAR_TOUR) % PAS_PAR_TOUR)];
-    };
+const QImage& Cadran::bande(double echelle, QPointF fraction) const {
+    if (!bande_.couverture.isNull() && bande_.echelle == echelle && bande_.fraction == fraction)
+        return bande_.couverture;
+    // The whole band as one shape, two circles of corners every half degree,
+    // the inner one a hole.
     QPainterPath chemin;
-    if (i1 - i0 >= PAS_PAR_TOUR) {
-        // The whole ring: two circles, the inner one a hole.
-        chemin.setFillRule(Qt::OddEvenFill);
-        for (const auto* bord : {&exterieur_, &interieur_}) {
-            chemin.moveTo(sommet(*bord, 0));
-            for (int i = 1; i < PAS_PAR_TOUR; ++i) chemin.lineTo(sommet(*bord, i));
-            chemin.closeSubpath();
-        }
-    } else {
-        chemin.moveTo(sommet(exterieur_, i0));
-        for (int i = i0 + 1; i <= i1; ++i) chemin.lineTo(sommet(exterieur_, i));
-        for (int i = i1; i >= i0; --i) chemin.lineTo(sommet(interieur_, i));
+    chemin.setFillRule(Qt::OddEvenFill);
+    for (const auto* bord : {&exterieur_, &interieur_}) {
+        chemin.moveTo(bord->front());
+        for (std::size_t i = 1; i < bord->size(); ++i) chemin.lineTo((*bord)[i]);
         chemin.closeSubpath();
     }
-    p.fillPath(chemin, couleur);
+    const int cote = static_cast<int>(std::ceil(2 * RAYON_ANNEAU * echelle)) + 1;
+    QImage couverture(cote, cote, QImage::Format_Alpha8);
+    couverture.fill(0);
+    QPainter p(&couverture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(fraction);
+    p.scale(echelle, echelle);
+    p.fillPath(chemin, Qt::black);
+    p.end();
+    bande_ = {std::move(couverture), echelle, fraction};
+    return bande_.couverture;
+}
+
+double Cadran::part_du_progres(QPointF d) const {
+    if (arc_ == 0) return 0;
+    // The arc's end, on the half degree as the arc moves, clockwise from twelve.
+    const double fin = std::floor((90 + arc_) * 2) / 2;
+    const double balayage = 90 - fin;
+    if (balayage >= 360) return 1;
+    // Each end is a radius: the arc lies right of twelve o'clock's and before
+    // its end's, both when it spans less than half the circle, either beyond.
+    // A pixel's share is its signed distance to the line, from half a pixel out
+    // to half a pixel in.
+    const double angle = fin * M_PI / 180;
+    const double apres_midi = d.x();
+    const double avant_la_fin = -std::sin(angle) * d.x() - std::cos(angle) * d.y();
+    const auto part = [](double distance) { return std::clamp(0.5 + distance, 0.0, 1.0); };
+    return balayage < 180 ? std::min(part(apres_midi), part(avant_la_fin))
+                          : std::max(part(apres_midi), part(avant_la_fin));
+}
+
+void Cadran::colorier_anneau(QPainter& p, const QRect& zone) const {
+    // In device pixels, where the band's coverage lands on them as it was
+    // drawn; under a rotation or an uneven scale, in the face's own.
+    QTransform vers_ecran = p.deviceTransform();
+    const bool droit = vers_ecran.type() <= QTransform::TxScale && vers_ecran.m11() == vers_ecran.m22() &&
+                       vers_ecran.m11() > 0;
+    if (!droit) vers_ecran = QTransform();
+    const double echelle = vers_ecran.m11();
+    const QPointF origine = vers_ecran.map(QPointF(0, 0));
+    const QPoint coin(static_cast<int>(std::floor(origine.x())), static_cast<int>(std::floor(origine.y())));
+    const QPointF fraction(std::floor((origine.x() - coin.x()) * 64) / 64, std::floor((origine.y() - coin.y()) * 64) / 64);
+    const QImage& couverture = bande(echelle, fraction);
+    const QRect pixels = vers_ecran.mapRect(QRectF(zone)).toAlignedRect() & couverture.rect().translated(coin);
+    if (pixels.isEmpty()) return;
+    QImage morceau(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    const QColor piste = couleur_piste_, progres = couleur_progres_;
+    const QPointF centre = vers_ecran.map(QPointF(RAYON_ANNEAU, RAYON_ANNEAU));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const uchar* alpha = couverture.constScanLine(pixels.top() - coin.y() + y) + (pixels.left() - coin.x());
+        auto* ligne = reinterpret_cast<QRgb*>(morceau.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int a = alpha[x];
+            if (a == 0) {
+                ligne[x] = 0;
+                continue;
+            }
+            const double t = part_du_progres(QPointF(pixels.left() + x + 0.5, pixels.top() + y + 0.5) - centre);
+            const auto canal = [&](int u, int v) {
+                return static_cast<int>(std::lround((u + (v - u) * t) * a / 255.0));
+            };
+            ligne[x] = qRgba(canal(piste.red(), progres.red()), canal(piste.green(), progres.green()),
+                             canal(piste.blue(), progres.blue()), a);
+        }
+    }
+    p.save();
+    if (droit) p.setWorldTransform(vers_ecran.inverted() * p.worldTransform());
+    p.drawImage(pixels.topLeft(), morceau);
+    p.restore();
 }
 
 void Cadran::peindre(QPainter& p) const {
@@ -216,52 +255,12 @@ void Cadran::peindre(QPainter& p) const {
     const QRegion region = p.hasClipping() ? p.clipRegion() & tout.toRect() : QRegion(tout.toRect());
     const QRectF zone = region.boundingRect();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(tout, qcouleur(fond_));
-    const QColor piste = qcouleur(piste_);
-    const QColor progres = qcouleur(accent_);
-    // The sectors of the ring under the parts being repainted, each stroked
-    // once: a rim stroked twice would come out darker.
-    std::vector<std::pair<double, double>> secteurs;
-    for (const QRect& morceau : region) {
-        if (dans_le_disque(morceau)) continue;
-        auto [debut, etendue] = secteur(morceau);
-        if (etendue >= 360) {
-            secteurs = {{0, 360}};
-            break;
-        }
-        secteurs.emplace_back(std::fmod(debut + 360, 360), etendue);
-    }
-    std::sort(secteurs.begin(), secteurs.end());
-    std::vector<std::pair<double, double>> unis;
-    for (const auto& [debut, etendue] : secteurs) {
-        if (!unis.empty() && debut <= unis.back().first + unis.back().second)
-            unis.back().second = std::max(unis.back().second, debut + etendue - unis.back().first);
-        else
-            unis.emplace_back(debut, etendue);
-    }
-    // One that runs past 360 may reach the first one round the circle.
-    if (unis.size() > 1 && unis.back().first + unis.back().second >= unis.front().first + 360) {
-        unis.back().second = std::max(unis.back().second, unis.front().first + 360 + unis.front().second - unis.back().first);
-        unis.erase(unis.begin());
-    }
-    for (const auto& [debut, etendue] : unis) {
-        // Angles grow counter-clockwise from three o'clock; the progress runs
-        // clockwise from twelve, over [90 + arc_, 90].
-        if (etendue >= 360) {
-            tracer(p, 0, 360, piste);
-            if (arc_ != 0) tracer(p, 90 + arc_, 90, progres);
-            continue;
-        }
-        tracer(p, debut, debut + etendue, piste);
-        if (arc_ == 0) continue;
-        const double depart = std::fmod(std::fmod(90 + arc_ - debut, 360) + 360, 360);
-        for (const double d : {depart, depart - 360}) {
-            const double de = std::max(d, 0.0), a = std::min(d - arc_, etendue);
-            if (a > de) tracer(p, debut + de, debut + a, progres);
-        }
-    }
+    p.fillRect(tout, couleur_fond_);
+    // The region's parts do not overlap: each pixel of the ring is coloured once.
+    for (const QRect& morceau : region)
+        if (!dans_le_disque(morceau)) colorier_anneau(p, morceau);
     if (zone.intersects(zone_horloge(horloge_)))
-        jeu_chiffres_.dessiner(p, QPointF(RAYON_ANNEAU, RAYON_ANNEAU - ECART_CHIFFRES), qs(horloge_), qcouleur(texte_));
+        jeu_chiffres_.dessiner(p, QPointF(RAYON_ANNEAU, RAYON_ANNEAU - ECART_CHIFFRES), qs(horloge_), couleur_texte_);
     if (zone.intersects(zone_cycle())) {
         p.setFont(police_cycle_);
         p.setPen(qcouleur(attenue_));

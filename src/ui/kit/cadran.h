@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QRegion>
 
@@ -68,6 +69,7 @@ private:
     std::string phase_;
     double arc_ = 0;
     std::string fond_, piste_, accent_, texte_, attenue_;
+    QColor couleur_fond_, couleur_piste_, couleur_progres_, couleur_texte_;
     QFont police_chiffres_;
     QFont police_cycle_;
     JeuChiffres jeu_chiffres_;
@@ -81,10 +83,21 @@ private:
     // The band's two edges, a corner every half degree from three o'clock.
     std::array<QPointF, PAS_PAR_TOUR> exterieur_;
     std::array<QPointF, PAS_PAR_TOUR> interieur_;
-    // Start and extent, in degrees, of the ring's sector that covers a zone; 360 for all of it.
-    std::pair<double, double> secteur(const QRectF& zone) const;
-    // Fills the ring's band from angle `de` to `a`, in degrees.
-    void tracer(QPainter& p, double de, double a, const QColor& couleur) const;
+    // How much of each device pixel the band covers, drawn once for a scale
+    // and a place within a pixel: a change colours the ring pixel by pixel
+    // where it asks, without filling shapes each time.
+    struct Bande {
+        QImage couverture;  // alpha only
+        double echelle = 0;
+        QPointF fraction;
+    };
+    mutable Bande bande_;
+    const QImage& bande(double echelle, QPointF fraction) const;
+    // The progress's share of a device pixel `d` away from the centre: 0 on
+    // the track, 1 on the arc, between the two along its ends.
+    double part_du_progres(QPointF d) const;
+    // Colours the ring over one part of the face, in device pixels.
+    void colorier_anneau(QPainter& p, const QRect& zone) const;
     int repeintures_ = 0;
 };
 
