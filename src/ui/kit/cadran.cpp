@@ -190,22 +190,30 @@ const QImage& Cadran::bande(double echelle, QPointF fraction) const {
     return bande_.couverture;
 }
 
-double Cadran::part_du_progres(QPointF d) const {
-    if (arc_ == 0) return 0;
+Cadran::FinsDuProgres Cadran::fins_du_progres() const {
+    FinsDuProgres fins;
+    if (arc_ == 0) return fins;
     // The arc's end, on the half degree as the arc moves, clockwise from twelve.
     const double fin = std::floor((90 + arc_) * 2) / 2;
     const double balayage = 90 - fin;
-    if (balayage >= 360) return 1;
+    fins.tout = balayage >= 360;
+    fins.moitie_passee = balayage >= 180;
+    const double angle = fin * M_PI / 180;
+    fins.fin = QPointF(-std::sin(angle), -std::cos(angle));
+    fins.vide = false;
+    return fins;
+}
+
+double Cadran::FinsDuProgres::part(QPointF d) const {
+    if (vide) return 0;
+    if (tout) return 1;
     // Each end is a radius: the arc lies right of twelve o'clock's and before
     // its end's, both when it spans less than half the circle, either beyond.
-    // A pixel's share is its signed distance to the line, from half a pixel out
-    // to half a pixel in.
-    const double angle = fin * M_PI / 180;
-    const double apres_midi = d.x();
-    const double avant_la_fin = -std::sin(angle) * d.x() - std::cos(angle) * d.y();
+    // A pixel's share is its signed distance to the line, from half a pixel
+    // out to half a pixel in.
     const auto part = [](double distance) { return std::clamp(0.5 + distance, 0.0, 1.0); };
-    return balayage < 180 ? std::min(part(apres_midi), part(avant_la_fin))
-                          : std::max(part(apres_midi), part(avant_la_fin));
+    const double apres_midi = part(d.x()), avant_la_fin = part(fin.x() * d.x() + fin.y() * d.y());
+    return moitie_passee ? std::max(apres_midi, avant_la_fin) : std::min(apres_midi, avant_la_fin);
 }
 
 void Cadran::colorier_anneau(QPainter& p, const QRect& zone) const {
@@ -223,23 +231,28 @@ void Cadran::colorier_anneau(QPainter& p, const QRect& zone) const {
     const QRect pixels = vers_ecran.mapRect(QRectF(zone)).toAlignedRect() & couverture.rect().translated(coin);
     if (pixels.isEmpty()) return;
     QImage morceau(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    const QColor piste = couleur_piste_, progres = couleur_progres_;
+    const QRgb piste = couleur_piste_.rgb(), progres = couleur_progres_.rgb();
     const QPointF centre = vers_ecran.map(QPointF(RAYON_ANNEAU, RAYON_ANNEAU));
+    const FinsDuProgres fins = fins_du_progres();
     for (int y = 0; y < pixels.height(); ++y) {
         const uchar* alpha = couverture.constScanLine(pixels.top() - coin.y() + y) + (pixels.left() - coin.x());
         auto* ligne = reinterpret_cast<QRgb*>(morceau.scanLine(y));
+        const double dy = pixels.top() + y + 0.5 - centre.y();
         for (int x = 0; x < pixels.width(); ++x) {
             const int a = alpha[x];
             if (a == 0) {
                 ligne[x] = 0;
                 continue;
             }
-            const double t = part_du_progres(QPointF(pixels.left() + x + 0.5, pixels.top() + y + 0.5) - centre);
-            const auto canal = [&](int u, int v) {
-                return static_cast<int>(std::lround((u + (v - u) * t) * a / 255.0));
+            // Track and arc mixed by the arc's share, then by the band's coverage, in 256ths.
+            const int t = static_cast<int>(fins.part(QPointF(pixels.left() + x + 0.5 - centre.x(), dy)) * 256);
+            const auto canal = [&](int decalage) {
+                const int u = (piste >> decalage) & 0xff, v = (progres >> decalage) & 0xff;
+                const int melange = (u * (256 - t) + v * t + 128) >> 8;
+                const int couvert = melange * a + 128;  // divided by 255, rounded
+                return static_cast<QRgb>((couvert + (couvert >> 8)) >> 8) << decalage;
             };
-            ligne[x] = qRgba(canal(piste.red(), progres.red()), canal(piste.green(), progres.green()),
-                             canal(piste.blue(), progres.blue()), a);
+            ligne[x] = static_cast<QRgb>(a) << 24 | canal(16) | canal(8) | canal(0);
         }
     }
     p.save();

@@ -93,9 +93,17 @@ private:
     };
     mutable Bande bande_;
     const QImage& bande(double echelle, QPointF fraction) const;
-    // The progress's share of a device pixel `d` away from the centre: 0 on
-    // the track, 1 on the arc, between the two along its ends.
-    double part_du_progres(QPointF d) const;
+    // Where the arc starts and ends, read once for a repaint.
+    struct FinsDuProgres {
+        bool vide = true;
+        bool tout = false;
+        bool moitie_passee = false;
+        QPointF fin;  // the end's normal, towards the arc
+        // The arc's share of a device pixel `d` away from the centre: 0 on
+        // the track, 1 on the arc, between the two along its ends.
+        double part(QPointF d) const;
+    };
+    FinsDuProgres fins_du_progres() const;
     // Colours the ring over one part of the face, in device pixels.
     void colorier_anneau(QPainter& p, const QRect& zone) const;
     int repeintures_ = 0;

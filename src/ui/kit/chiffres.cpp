@@ -111,11 +111,19 @@ JeuChiffres::JeuChiffres(const QFont& police) : police_(police), pas_(pas_des_ch
         if (indices[i] == 0) return;  // a character the font lacks
         glyphes_[static_cast<std::size_t>(i)] = indices[i];
         avances_[static_cast<std::size_t>(i)] = avances[i];
+        encres_[static_cast<std::size_t>(i)] = brute_.boundingRect(indices[i]);
     }
     const QFontMetricsF m(police_);
     ascent_ = m.ascent();
     descent_ = m.descent();
     pret_ = true;
+}
+
+QRectF JeuChiffres::encre_de(int r, bool ombre, const Contour& contour) const {
+    QRectF boite = encres_[static_cast<std::size_t>(r)];
+    if (ombre) boite |= boite.translated(DECALAGE_OMBRE);
+    const double bord = contour.epaisseur + 1;
+    return boite.adjusted(-bord, -bord, bord, bord);
 }
 
 int JeuChiffres::rang(QChar c) {
@@ -186,10 +194,7 @@ std::size_t JeuChiffres::vignette(int r, QPointF dans_le_pixel, double echelle, 
     }
     Vignette v{r, fraction, echelle, encre, ombre, trait, contour.epaisseur, {}, {}, {}};
     const quint32 glyphe = glyphes_[static_cast<std::size_t>(r)];
-    QRectF boite = brute_.boundingRect(glyphe);
-    if (ombre) boite |= boite.translated(DECALAGE_OMBRE);
-    const double bord = contour.epaisseur + 1;
-    boite.adjust(-bord, -bord, bord, bord);
+    const QRectF boite = encre_de(r, ombre, contour);
     const QPointF decalage(fraction.x() / 64.0, fraction.y() / 64.0);
     const QRect pixels = QRectF(boite.topLeft() * echelle + decalage, boite.bottomRight() * echelle + decalage)
                              .toAlignedRect();
@@ -244,21 +249,27 @@ double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, 
     QVarLengthArray<Place, 12> places;
     // Colours come and go with phases and themes: past a few sets, start again.
     if (vignettes_.size() + static_cast<std::size_t>(texte.size()) > 128) vignettes_.clear();
+    // Glyphs whose ink stays out of the part being repainted are left alone.
+    const QRectF decoupe = p.hasClipping() ? vers_ecran.mapRect(p.clipBoundingRect()) : QRectF();
     const double base = centre.y() - (ascent_ + descent_) / 2 + ascent_;
     double x = centre.x() - total / 2;
     for (QChar c : texte) {
         const int r = rang(c);
         const double avance = avances_[static_cast<std::size_t>(r)].x();
         const double cellule = pas_ ? (r == 10 ? pas_->deux_points : pas_->chiffre) : avance;
-        const QPointF stylo = vers_ecran.map(QPointF(pas_ ? x + (cellule - avance) / 2 : x, base));
+        x += cellule;
+        const QPointF stylo = vers_ecran.map(QPointF(pas_ ? x - cellule + (cellule - avance) / 2 : x - cellule, base));
+        const QRectF encre = encre_de(r, ombre, contour);
+        if (decoupe.isValid() &&
+            !decoupe.intersects(QRectF(stylo + encre.topLeft() * echelle, stylo + encre.bottomRight() * echelle)
+                                    .adjusted(-1, -1, 1, 1)))
+            continue;
         const QPoint pixel(static_cast<int>(std::floor(stylo.x())), static_cast<int>(std::floor(stylo.y())));
         places.append({vignette(r, stylo - pixel, echelle, couleur, ombre, contour), pixel});
-        x += cellule;
     }
     p.save();
     // From here on, device pixels.
     p.setWorldTransform(vers_ecran.inverted() * p.worldTransform());
-    const QRect decoupe = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : QRect();
     // Every shadow and outline first, as a glyph run sets them: a glyph's
     // outline never covers its neighbour's fill.
     for (const QImage Vignette::*couche : {&Vignette::dessous, &Vignette::dessus})
@@ -266,9 +277,7 @@ double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, 
             const Vignette& v = vignettes_[place.vignette];
             const QImage& image = v.*couche;
             if (image.isNull()) continue;
-            const QRect cible(place.pixel + v.origine, image.size());
-            if (decoupe.isValid() && !decoupe.intersects(cible)) continue;
-            p.drawImage(cible.topLeft(), image);
+            p.drawImage(place.pixel + v.origine, image);
         }
     p.restore();
     return total;

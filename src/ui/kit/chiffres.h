@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRawFont>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -64,6 +65,7 @@ private:
     QRawFont brute_;
     std::array<quint32, 11> glyphes_{};
     std::array<QPointF, 11> avances_{};
+    std::array<QRectF, 11> encres_{};
     double ascent_ = 0;
     double descent_ = 0;
     bool pret_ = false;
@@ -82,6 +84,8 @@ private:
     };
     mutable std::vector<Vignette> vignettes_;
 
+    // A glyph's ink from its pen, its shadow and outline included.
+    QRectF encre_de(int r, bool ombre, const Contour& contour) const;
     // Index in "0123456789:", or -1.
     static int rang(QChar c);
     std::size_t vignette(int r, QPointF dans_le_pixel, double echelle, const QColor& couleur, bool ombre,
