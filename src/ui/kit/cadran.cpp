@@ -220,13 +220,14 @@ void Cadran::colorier_anneau(QPainter& p, const QRect& zone) const {
     // In device pixels, where the band's coverage lands on them as it was
     // drawn; under a rotation or an uneven scale, in the face's own.
     QTransform vers_ecran = p.deviceTransform();
-    const bool droit = vers_ecran.type() <= QTransform::TxScale && vers_ecran.m11() == vers_ecran.m22() &&
-                       vers_ecran.m11() > 0;
+    const bool droit =
+        vers_ecran.type() <= QTransform::TxScale && vers_ecran.m11() == vers_ecran.m22() && vers_ecran.m11() > 0;
     if (!droit) vers_ecran = QTransform();
     const double echelle = vers_ecran.m11();
     const QPointF origine = vers_ecran.map(QPointF(0, 0));
     const QPoint coin(static_cast<int>(std::floor(origine.x())), static_cast<int>(std::floor(origine.y())));
-    const QPointF fraction(std::floor((origine.x() - coin.x()) * 64) / 64, std::floor((origine.y() - coin.y()) * 64) / 64);
+    const QPointF fraction(std::floor((origine.x() - coin.x()) * 64) / 64,
+                           std::floor((origine.y() - coin.y()) * 64) / 64);
     const QImage& couverture = bande(echelle, fraction);
     const QRect pixels = vers_ecran.mapRect(QRectF(zone)).toAlignedRect() & couverture.rect().translated(coin);
     if (pixels.isEmpty()) return;

@@ -142,8 +142,8 @@ double JeuChiffres::largeur(const QString& texte) const {
     return total;
 }
 
-void JeuChiffres::dessiner_glyphes(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur,
-                                   bool ombre, const Contour& contour) const {
+void JeuChiffres::dessiner_glyphes(QPainter& p, QPointF centre, const QString& texte, const QColor& couleur, bool ombre,
+                                   const Contour& contour) const {
     // Each glyph at the pen position a text layout would give it: the digits
     // one after the other, or each centred in its cell.
     const double base = centre.y() - (ascent_ + descent_) / 2 + ascent_;
@@ -196,8 +196,8 @@ std::size_t JeuChiffres::vignette(int r, QPointF dans_le_pixel, double echelle, 
     const quint32 glyphe = glyphes_[static_cast<std::size_t>(r)];
     const QRectF boite = encre_de(r, ombre, contour);
     const QPointF decalage(fraction.x() / 64.0, fraction.y() / 64.0);
-    const QRect pixels = QRectF(boite.topLeft() * echelle + decalage, boite.bottomRight() * echelle + decalage)
-                             .toAlignedRect();
+    const QRect pixels =
+        QRectF(boite.topLeft() * echelle + decalage, boite.bottomRight() * echelle + decalage).toAlignedRect();
     v.origine = pixels.topLeft();
     QGlyphRun run;
     run.setRawFont(brute_);

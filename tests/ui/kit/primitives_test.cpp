@@ -295,7 +295,8 @@ TEST(Chiffres, ASetOfDigitsDrawsAsTextWould) {
     const JeuChiffres jeu(f);
     const QColor encre(240, 180, 170);
     const auto image = [](double echelle, const std::function<void(QPainter&)>& dessin) {
-        QImage img(static_cast<int>(232 * echelle), static_cast<int>(98 * echelle), QImage::Format_ARGB32_Premultiplied);
+        QImage img(static_cast<int>(232 * echelle), static_cast<int>(98 * echelle),
+                   QImage::Format_ARGB32_Premultiplied);
         img.setDevicePixelRatio(echelle);
         img.fill(Qt::transparent);
         QPainter p(&img);
@@ -316,15 +317,14 @@ TEST(Chiffres, ASetOfDigitsDrawsAsTextWould) {
     for (const double echelle : {1.0, 1.5, 2.0})
         for (const bool ombre : {false, true})
             for (const double trait : {0.0, 1.7}) {
-                SCOPED_TRACE(testing::Message() << "scale " << echelle << ", shadow " << ombre << ", outline " << trait);
+                SCOPED_TRACE(testing::Message()
+                             << "scale " << echelle << ", shadow " << ombre << ", outline " << trait);
                 const Contour contour{QColor(40, 40, 50), trait};
                 const QPointF centre(116.3, 29.6);
-                const QImage texte = image(echelle, [&](QPainter& p) {
-                    dessiner_chiffres(p, centre, "25:00", f, encre, ombre, contour);
-                });
-                const QImage jeu_entier = image(echelle, [&](QPainter& p) {
-                    jeu.dessiner(p, centre, "25:00", encre, ombre, contour);
-                });
+                const QImage texte = image(
+                    echelle, [&](QPainter& p) { dessiner_chiffres(p, centre, "25:00", f, encre, ombre, contour); });
+                const QImage jeu_entier =
+                    image(echelle, [&](QPainter& p) { jeu.dessiner(p, centre, "25:00", encre, ombre, contour); });
                 EXPECT_LE(ecart(texte, jeu_entier, texte.rect()), 8);
                 // The last digit's cell, repainted over a clean background.
                 const double l = jeu.largeur("25:00");
