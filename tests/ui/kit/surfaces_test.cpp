@@ -82,11 +82,11 @@ TEST(Badge, DotAndWordInTheTintOnTheCardBlendedTowardIt) {
 TEST(Cadran, ArcGrowsClockwiseFromTwelve) {
     Cadran cadran(nullptr, SOMBRE);
     cadran.set_couleurs(SOMBRE.bg, SOMBRE.track, "#ff7d63", SOMBRE.text, SOMBRE.muted);
-    // A point in the middle of the band, at an angle clockwise from twelve o'clock.
-    const auto sur_la_bande = [](double degres) {
+    // A device pixel in the middle of the band, at an angle clockwise from twelve o'clock.
+    const auto sur_la_bande = [](double degres, double echelle) {
         const double a = degres * std::numbers::pi / 180, r = Cadran::RAYON_ANNEAU - Cadran::EPAISSEUR_ANNEAU / 2.0;
-        return QPoint(static_cast<int>(std::lround(110 + r * std::sin(a))),
-                      static_cast<int>(std::lround(110 - r * std::cos(a))));
+        return QPoint(static_cast<int>(std::lround((110 + r * std::sin(a)) * echelle)),
+                      static_cast<int>(std::lround((110 - r * std::cos(a)) * echelle)));
     };
     const struct {
         double etendue;
@@ -94,12 +94,18 @@ TEST(Cadran, ArcGrowsClockwiseFromTwelve) {
         bool allume;
     } cas[] = {{0, 10, false},    {-90, 10, true},   {-90, 80, true},  {-90, 100, false},
                {-90, 350, false}, {-180, 170, true}, {-360, 350, true}};
-    for (const auto& k : cas) {
-        SCOPED_TRACE(::testing::Message() << k.etendue << " at " << k.angle);
-        cadran.set_arc(k.etendue);
-        const QImage img = rendu(cadran);
-        EXPECT_EQ(img.pixelColor(sur_la_bande(k.angle)), k.allume ? QColor("#ff7d63") : c(SOMBRE.track));
-    }
+    for (const double echelle : {1.0, 1.5, 2.0})
+        for (const auto& k : cas) {
+            SCOPED_TRACE(::testing::Message() << k.etendue << " at " << k.angle << ", scale " << echelle);
+            cadran.set_arc(k.etendue);
+            QImage img(static_cast<int>(220 * echelle), static_cast<int>(220 * echelle), QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(echelle);
+            {
+                QPainter p(&img);
+                cadran.peindre(p);
+            }
+            EXPECT_EQ(img.pixelColor(sur_la_bande(k.angle, echelle)), k.allume ? QColor("#ff7d63") : c(SOMBRE.track));
+        }
 }
 
 TEST(Cadran, ASetterThatChangesNothingRepaintsNothing) {
@@ -117,9 +123,9 @@ TEST(Cadran, ASetterThatChangesNothingRepaintsNothing) {
 }
 
 // A change repaints only its part of the face, and that part painted over the
-// old face gives what the whole face painted anew gives there. (Outside it,
-// the ring's antialiased rim may differ by a few levels between two extents:
-// Qt cuts arcs of other lengths into other curves.)
+// old face gives what the whole face painted anew gives there, at every scale.
+// (Outside it, the ring's antialiased rim may differ by a few levels between
+// two extents.)
 TEST(Cadran, APartialRepaintMatchesAWholeOne) {
     Cadran cadran(nullptr, SOMBRE);
     cadran.set_couleurs(SOMBRE.bg, SOMBRE.track, "#ff7d63", SOMBRE.text, SOMBRE.muted);
@@ -131,37 +137,59 @@ TEST(Cadran, APartialRepaintMatchesAWholeOne) {
                {"00:01", "00:00", -359.5, -360}, {"1:00:00", "59:59", -20, -20.5}, {"10:00", "09:59", -90, -270},
                {"03:00", "02:59", -300, -300.5}, {"11:11", "11:10", -45, -45},     {"20:00", "19:59", -5, -5.5},
                {"10:11", "10:41", -2, -2}};
-    for (const auto& c : cas) {
-        SCOPED_TRACE(::testing::Message() << c.avant << " " << c.arc_avant << " -> " << c.apres << " " << c.arc_apres);
-        cadran.set_horloge(c.avant);
-        cadran.set_arc(c.arc_avant);
-        const QImage avant = rendu(cadran);
-        QImage partiel = avant;
-        const QRegion zone = cadran.zone_changement_horloge(c.avant, c.apres) |
-                             (c.arc_avant != c.arc_apres ? QRegion(cadran.zone_arc(c.arc_avant, c.arc_apres)) : QRegion());
-        cadran.set_horloge(c.apres);
-        cadran.set_arc(c.arc_apres);
-        {
-            QPainter p(&partiel);
-            p.setClipRegion(zone);
-            cadran.peindre(p);
-        }
-        const QImage entier = rendu(cadran);
-        int ecart = 0, oublis = 0;
-        for (int y = 0; y < entier.height(); ++y)
-            for (int x = 0; x < entier.width(); ++x) {
-                // What really changed lies in the zone repainted.
-                if (!zone.contains(QPoint(x, y))) {
-                    oublis += !proche(entier.pixelColor(x, y), avant.pixelColor(x, y), 40);
-                    continue;
-                }
-                const QColor a = entier.pixelColor(x, y), b = partiel.pixelColor(x, y);
-                ecart = std::max({ecart, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                  std::abs(a.blue() - b.blue())});
+    for (const double echelle : {1.0, 1.5, 2.0})
+        for (const auto& c : cas) {
+            SCOPED_TRACE(::testing::Message() << "scale " << echelle << ": " << c.avant << " " << c.arc_avant << " -> "
+                                              << c.apres << " " << c.arc_apres);
+            const auto rendu_a = [&] {
+                const int cote = static_cast<int>(std::ceil(cadran.width() * echelle));
+                QImage img(cote, cote, QImage::Format_ARGB32_Premultiplied);
+                img.setDevicePixelRatio(echelle);
+                img.fill(Qt::transparent);
+                QPainter p(&img);
+                cadran.peindre(p);
+                return img;
+            };
+            cadran.set_horloge(c.avant);
+            cadran.set_arc(c.arc_avant);
+            const QImage avant = rendu_a();
+            QImage partiel = avant;
+            const QRegion zone =
+                cadran.zone_changement_horloge(c.avant, c.apres) |
+                (c.arc_avant != c.arc_apres ? QRegion(cadran.zone_arc(c.arc_avant, c.arc_apres)) : QRegion());
+            cadran.set_horloge(c.apres);
+            cadran.set_arc(c.arc_apres);
+            {
+                QPainter p(&partiel);
+                p.setClipRegion(zone);
+                cadran.peindre(p);
             }
-        EXPECT_LE(ecart, 3);
-        EXPECT_EQ(oublis, 0);
-    }
+            const QImage entier = rendu_a();
+            // Device pixels wholly inside the zone, and those it touches at all.
+            QRegion dedans, touche;
+            for (const QRect& r : zone) {
+                const QRectF d(r.x() * echelle, r.y() * echelle, r.width() * echelle, r.height() * echelle);
+                dedans += QRect(QPoint(static_cast<int>(std::ceil(d.left())), static_cast<int>(std::ceil(d.top()))),
+                                QPoint(static_cast<int>(std::floor(d.right())) - 1,
+                                       static_cast<int>(std::floor(d.bottom())) - 1));
+                touche += d.toAlignedRect();
+            }
+            int ecart = 0, oublis = 0;
+            for (int y = 0; y < entier.height(); ++y)
+                for (int x = 0; x < entier.width(); ++x) {
+                    // What really changed lies in the zone repainted.
+                    if (!touche.contains(QPoint(x, y))) {
+                        oublis += !proche(entier.pixelColor(x, y), avant.pixelColor(x, y), 40);
+                        continue;
+                    }
+                    if (!dedans.contains(QPoint(x, y))) continue;
+                    const QColor a = entier.pixelColor(x, y), b = partiel.pixelColor(x, y);
+                    ecart = std::max({ecart, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                      std::abs(a.blue() - b.blue())});
+                }
+            EXPECT_LE(ecart, 3);
+            EXPECT_EQ(oublis, 0);
+        }
 }
 
 TEST(LienTexte, AReleaseOverTheTextActs) {
