@@ -98,7 +98,8 @@ TEST(Cadran, ArcGrowsClockwiseFromTwelve) {
         for (const auto& k : cas) {
             SCOPED_TRACE(::testing::Message() << k.etendue << " at " << k.angle << ", scale " << echelle);
             cadran.set_arc(k.etendue);
-            QImage img(static_cast<int>(220 * echelle), static_cast<int>(220 * echelle), QImage::Format_ARGB32_Premultiplied);
+            QImage img(static_cast<int>(220 * echelle), static_cast<int>(220 * echelle),
+                       QImage::Format_ARGB32_Premultiplied);
             img.setDevicePixelRatio(echelle);
             {
                 QPainter p(&img);
@@ -169,9 +170,9 @@ TEST(Cadran, APartialRepaintMatchesAWholeOne) {
             QRegion dedans, touche;
             for (const QRect& r : zone) {
                 const QRectF d(r.x() * echelle, r.y() * echelle, r.width() * echelle, r.height() * echelle);
-                dedans += QRect(QPoint(static_cast<int>(std::ceil(d.left())), static_cast<int>(std::ceil(d.top()))),
-                                QPoint(static_cast<int>(std::floor(d.right())) - 1,
-                                       static_cast<int>(std::floor(d.bottom())) - 1));
+                dedans += QRect(
+                    QPoint(static_cast<int>(std::ceil(d.left())), static_cast<int>(std::ceil(d.top()))),
+                    QPoint(static_cast<int>(std::floor(d.right())) - 1, static_cast<int>(std::floor(d.bottom())) - 1));
                 touche += d.toAlignedRect();
             }
             int ecart = 0, oublis = 0;
