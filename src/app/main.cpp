@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QSessionManager>
 
@@ -59,6 +60,12 @@ int main(int argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(false);
         // Our own text face, whatever the system has installed.
         korvel::charger_polices(korvel::dossier_ressources() / "polices");
+        // What carries no face of its own (a line edit while it is being
+        // made, its context menu, the toolkit's own dialogs) reads in ours, at
+        // the system's size: the system's default face is never loaded for it.
+        QFont defaut = QApplication::font();
+        defaut.setFamily(korvel::famille_choisie(korvel::FAMILLES_TEXTE, korvel::familles_installees()));
+        QApplication::setFont(defaut);
         korvel::HorlogeSysteme horloge;
         korvel::PlanificateurQt planificateur;
         const auto inactivite = korvel::source_inactivite_systeme();
