@@ -98,7 +98,11 @@ void PanneauPause::construire() {
     construire_question();
     construire_dessous();
     retexter();
-    for (QLabel* l : textes_a_largeur()) caler_etiquette(l, largeur_texte_pause());
+    // A text still empty is fitted when it gets one (and all are when a break
+    // shows): measured now, it would load the face of a quote or a gesture
+    // that only a break displays.
+    for (QLabel* l : textes_a_largeur())
+        if (!l->text().isEmpty()) caler_etiquette(l, largeur_texte_pause());
 }
 
 // The card: the exercise, then the feeling.
