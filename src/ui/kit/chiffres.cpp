@@ -257,8 +257,8 @@ double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, 
         const int r = rang(c);
         const double avance = avances_[static_cast<std::size_t>(r)].x();
         const double cellule = pas_ ? (r == 10 ? pas_->deux_points : pas_->chiffre) : avance;
+        const QPointF stylo = vers_ecran.map(QPointF(pas_ ? x + (cellule - avance) / 2 : x, base));
         x += cellule;
-        const QPointF stylo = vers_ecran.map(QPointF(pas_ ? x - cellule + (cellule - avance) / 2 : x - cellule, base));
         const QRectF encre = encre_de(r, ombre, contour);
         if (decoupe.isValid() &&
             !decoupe.intersects(QRectF(stylo + encre.topLeft() * echelle, stylo + encre.bottomRight() * echelle)
