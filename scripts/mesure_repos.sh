@@ -85,12 +85,20 @@ fi
 
 echec() { echo "$1" >&2; exit 1; }
 [[ -d /proc/$KPID ]] || echec "korvel is not running"
-# schedstat: nanoseconds on the CPU, per thread.
-cpu() { cat /proc/$KPID/task/*/schedstat | awk '{s += $1} END {print s}'; }
-reveils() { cat /proc/$KPID/task/*/status | awk '/^voluntary_ctxt_switches/ {s += $2} END {print s}'; }
-par_fil() { for t in /proc/$KPID/task/*; do echo "$(tr ' ' _ <$t/comm) $(awk '/^voluntary_ctxt_switches/ {print $2}' $t/status)"; done; }
+# Per thread: its id, its name, its nanoseconds on the CPU (schedstat) and
+# its wake-ups. A thread is counted from its own value at the start (from 0
+# when it starts during the measure): one that ends during it (a pool's idle
+# thread let go after 30 s) would otherwise take its whole past off the sums.
+# What such a thread does during the measure before it ends is not counted.
+fils() {
+    for t in /proc/$KPID/task/*; do
+        echo "${t##*/} $(tr ' ' _ <$t/comm 2>/dev/null) $(awk '{print $1}' $t/schedstat 2>/dev/null) $(awk '/^voluntary_ctxt_switches/ {print $2}' $t/status 2>/dev/null)"
+    done
+}
+# ecart <start> <end> <column>: the sum over the threads alive at the end.
+ecart() { awk -v k="$3" 'NR == FNR {a[$1] = $k; next} NF >= 4 {s += $k - ($1 in a ? a[$1] : 0)} END {print s + 0}' <(echo "$1") <(echo "$2"); }
 cpu_x() { cat /proc/$XPID/task/*/schedstat 2>/dev/null | awk '{s += $1} END {print s + 0}'; }
-c0=$(cpu); r0=$(reveils); f0=$(par_fil); x0=$(cpu_x)
+f0=$(fils); x0=$(cpu_x)
 O=$(DISPLAY=$DPY xdotool search --onlyvisible --name '^Korvel-minuteur-flottant$' | head -1 || true)
 NPID=""
 if [[ -n $O && -x $COMPTEUR ]]; then
@@ -107,7 +115,9 @@ fi
 charge0=$(cut -d' ' -f1-3 /proc/loadavg)
 sleep "$DUREE"
 charge1=$(cut -d' ' -f1-3 /proc/loadavg)
-c1=$(cpu); r1=$(reveils); f1=$(par_fil); x1=$(cpu_x)
+f1=$(fils); x1=$(cpu_x)
+c=$(ecart "$f0" "$f1" 3); r=$(ecart "$f0" "$f1" 4)
+fini=$(awk 'NR == FNR {vu[$1] = 1; next} !($1 in vu) {n++} END {print n + 0}' <(echo "$f1") <(echo "$f0"))
 if [[ $STATUT == 1 ]]; then
     e1=$(enfants)
     kill $LPID 2>/dev/null; LPID=""
@@ -118,7 +128,9 @@ fi
 if [[ $LUEUR == 1 ]]; then echo "over the glow, $DUREE s"; elif [[ $PAUSE == 1 ]]; then
     echo "window $MODE, $DUREE s of a break on the panel"; else echo "window $MODE, $DUREE s of a running timer"; fi
 echo "wake-ups per thread:"
-join <(echo "$f0" | sort) <(echo "$f1" | sort) | awk -v d="$DUREE" '{printf "  %-18s %.2f per second\n", $1, ($3 - $2) / d}'
+awk -v d="$DUREE" 'NR == FNR {a[$1] = $4; next} NF >= 4 {printf "  %-18s %.2f per second\n", $2, ($4 - ($1 in a ? a[$1] : 0)) / d}' \
+    <(echo "$f0") <(echo "$f1")
+[[ $fini -gt 0 ]] && echo "  ($fini thread(s) ended during the measure: what they did in it is not counted)"
 echo "window title: $(DISPLAY=$DPY xdotool getwindowname "$W")"
 if [[ -n $O ]]; then
     [[ -n $NPID ]] && { wait "$NPID" 2>/dev/null || true; }
@@ -127,7 +139,7 @@ else
     echo "no floating timer"
 fi
 [[ $PLATEAU == 1 ]] && echo "tray: $(grep -c '^infobulle' "$HOME_TMP/plateau") tooltips and $(grep -c '^icone' "$HOME_TMP/plateau") pictures read back"
-awk -v c="$((c1 - c0))" -v d="$DUREE" -v r="$((r1 - r0))" 'BEGIN {
+awk -v c="$c" -v d="$DUREE" -v r="$r" 'BEGIN {
   printf "CPU time: %.1f ms per minute (%.1f ms over %d s, %.3f %% of one core)\n", c / 1e6 * 60 / d, c / 1e6, d, 100 * c / 1e9 / d;
   printf "wake-ups: %d in %d s, %.2f per second\n", r, d, r / d }'
 awk -v c="$((x1 - x0))" -v d="$DUREE" 'BEGIN { printf "X server CPU time: %.1f ms per minute\n", c / 1e6 * 60 / d }'
