@@ -19,15 +19,11 @@ namespace korvel {
 
 Cadran::Cadran(QWidget* parent, const Palette& theme)
     : WidgetKit(parent),
-      fond_(theme.bg),
-      piste_(theme.track),
-      accent_(theme.text),
-      texte_(theme.text),
-      attenue_(theme.muted),
-      couleur_fond_(qcouleur(fond_)),
-      couleur_piste_(qcouleur(piste_)),
-      couleur_progres_(qcouleur(accent_)),
-      couleur_texte_(qcouleur(texte_)),
+      fond_(qcouleur(theme.bg)),
+      piste_(qcouleur(theme.track)),
+      progres_(qcouleur(theme.text)),
+      texte_(qcouleur(theme.text)),
+      attenue_(qcouleur(theme.muted)),
       police_chiffres_(police(FAMILLES_CHIFFRES, TAILLE_CHIFFRES, "bold")),
       police_cycle_(police(FAMILLES_TEXTE, TAILLE_CYCLE)),
       jeu_chiffres_(police_chiffres_) {
@@ -142,16 +138,14 @@ void Cadran::set_arc(double etendue) {
 
 void Cadran::set_couleurs(const std::string& fond, const std::string& piste, const std::string& accent,
                           const std::string& texte, const std::string& attenue) {
-    if (fond == fond_ && piste == piste_ && accent == accent_ && texte == texte_ && attenue == attenue_) return;
-    fond_ = fond;
-    piste_ = piste;
-    accent_ = accent;
-    texte_ = texte;
-    attenue_ = attenue;
-    couleur_fond_ = qcouleur(fond_);
-    couleur_piste_ = qcouleur(piste_);
-    couleur_progres_ = qcouleur(accent_);
-    couleur_texte_ = qcouleur(texte_);
+    const QColor f = qcouleur(fond), p = qcouleur(piste), a = qcouleur(accent), t = qcouleur(texte),
+                 m = qcouleur(attenue);
+    if (f == fond_ && p == piste_ && a == progres_ && t == texte_ && m == attenue_) return;
+    fond_ = f;
+    piste_ = p;
+    progres_ = a;
+    texte_ = t;
+    attenue_ = m;
     update();
 }
 
@@ -232,7 +226,7 @@ void Cadran::colorier_anneau(QPainter& p, const QRect& zone) const {
     const QRect pixels = vers_ecran.mapRect(QRectF(zone)).toAlignedRect() & couverture.rect().translated(coin);
     if (pixels.isEmpty()) return;
     QImage morceau(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    const QRgb piste = couleur_piste_.rgb(), progres = couleur_progres_.rgb();
+    const QRgb piste = piste_.rgb(), progres = progres_.rgb();
     const QPointF centre = vers_ecran.map(QPointF(RAYON_ANNEAU, RAYON_ANNEAU));
     const FinsDuProgres fins = fins_du_progres();
     for (int y = 0; y < pixels.height(); ++y) {
@@ -269,15 +263,15 @@ void Cadran::peindre(QPainter& p) const {
     const QRegion region = p.hasClipping() ? p.clipRegion() & tout.toRect() : QRegion(tout.toRect());
     const QRectF zone = region.boundingRect();
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(tout, couleur_fond_);
+    p.fillRect(tout, fond_);
     // The region's parts do not overlap: each pixel of the ring is coloured once.
     for (const QRect& morceau : region)
         if (!dans_le_disque(morceau)) colorier_anneau(p, morceau);
     if (zone.intersects(zone_horloge(horloge_)))
-        jeu_chiffres_.dessiner(p, QPointF(RAYON_ANNEAU, RAYON_ANNEAU - ECART_CHIFFRES), qs(horloge_), couleur_texte_);
+        jeu_chiffres_.dessiner(p, QPointF(RAYON_ANNEAU, RAYON_ANNEAU - ECART_CHIFFRES), qs(horloge_), texte_);
     if (zone.intersects(zone_cycle())) {
         p.setFont(police_cycle_);
-        p.setPen(qcouleur(attenue_));
+        p.setPen(attenue_);
         texte_centre(p, QPointF(RAYON_ANNEAU, RAYON_ANNEAU + ECART_CYCLE), qs(cycle_));
     }
 }

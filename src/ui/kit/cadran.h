@@ -68,8 +68,7 @@ private:
     std::string cycle_;
     std::string phase_;
     double arc_ = 0;
-    std::string fond_, piste_, accent_, texte_, attenue_;
-    QColor couleur_fond_, couleur_piste_, couleur_progres_, couleur_texte_;
+    QColor fond_, piste_, progres_, texte_, attenue_;
     QFont police_chiffres_;
     QFont police_cycle_;
     JeuChiffres jeu_chiffres_;

@@ -126,6 +126,17 @@ QRectF JeuChiffres::encre_de(int r, bool ombre, const Contour& contour) const {
     return boite.adjusted(-bord, -bord, bord, bord);
 }
 
+double JeuChiffres::cellule(int r) const {
+    const double avance = avances_[static_cast<std::size_t>(r)].x();
+    return pas_ ? (r == 10 ? pas_->deux_points : pas_->chiffre) : avance;
+}
+
+double JeuChiffres::dans_la_cellule(int r) const {
+    return pas_ ? (cellule(r) - avances_[static_cast<std::size_t>(r)].x()) / 2 : 0;
+}
+
+double JeuChiffres::ligne_de_base(double milieu) const { return milieu - (ascent_ + descent_) / 2 + ascent_; }
+
 int JeuChiffres::rang(QChar c) {
     if (c >= QChar('0') && c <= QChar('9')) return c.unicode() - '0';
     return c == QChar(':') ? 10 : -1;
@@ -137,7 +148,7 @@ double JeuChiffres::largeur(const QString& texte) const {
     for (QChar c : texte) {
         const int r = rang(c);
         if (r < 0) return QFontMetricsF(police_).horizontalAdvance(texte);
-        total += pas_ ? (r == 10 ? pas_->deux_points : pas_->chiffre) : avances_[static_cast<std::size_t>(r)].x();
+        total += cellule(r);
     }
     return total;
 }
@@ -146,17 +157,15 @@ void JeuChiffres::dessiner_glyphes(QPainter& p, QPointF centre, const QString& t
                                    const Contour& contour) const {
     // Each glyph at the pen position a text layout would give it: the digits
     // one after the other, or each centred in its cell.
-    const double base = centre.y() - (ascent_ + descent_) / 2 + ascent_;
+    const double base = ligne_de_base(centre.y());
     QList<quint32> indices;
     QList<QPointF> positions;
     double x = centre.x() - largeur(texte) / 2;
     for (QChar c : texte) {
-        const auto r = static_cast<std::size_t>(rang(c));
-        const double avance = avances_[r].x();
-        const double cellule = pas_ ? (r == 10 ? pas_->deux_points : pas_->chiffre) : avance;
-        indices.append(glyphes_[r]);
-        positions.append(QPointF(pas_ ? x + (cellule - avance) / 2 : x, 0));
-        x += cellule;
+        const int r = rang(c);
+        indices.append(glyphes_[static_cast<std::size_t>(r)]);
+        positions.append(QPointF(x + dans_la_cellule(r), 0));
+        x += cellule(r);
     }
     QGlyphRun run;
     run.setRawFont(brute_);
@@ -251,14 +260,12 @@ double JeuChiffres::dessiner(QPainter& p, QPointF centre, const QString& texte, 
     if (vignettes_.size() + static_cast<std::size_t>(texte.size()) > 128) vignettes_.clear();
     // Glyphs whose ink stays out of the part being repainted are left alone.
     const QRectF decoupe = p.hasClipping() ? vers_ecran.mapRect(p.clipBoundingRect()) : QRectF();
-    const double base = centre.y() - (ascent_ + descent_) / 2 + ascent_;
+    const double base = ligne_de_base(centre.y());
     double x = centre.x() - total / 2;
     for (QChar c : texte) {
         const int r = rang(c);
-        const double avance = avances_[static_cast<std::size_t>(r)].x();
-        const double cellule = pas_ ? (r == 10 ? pas_->deux_points : pas_->chiffre) : avance;
-        const QPointF stylo = vers_ecran.map(QPointF(pas_ ? x + (cellule - avance) / 2 : x, base));
-        x += cellule;
+        const QPointF stylo = vers_ecran.map(QPointF(x + dans_la_cellule(r), base));
+        x += cellule(r);
         const QRectF encre = encre_de(r, ombre, contour);
         if (decoupe.isValid() &&
             !decoupe.intersects(QRectF(stylo + encre.topLeft() * echelle, stylo + encre.bottomRight() * echelle)

@@ -86,6 +86,12 @@ private:
 
     // A glyph's ink from its pen, its shadow and outline included.
     QRectF encre_de(int r, bool ombre, const Contour& contour) const;
+    // The width a character takes in the counter, and where its glyph starts
+    // in it: each centred in its cell when the font needs cells.
+    double cellule(int r) const;
+    double dans_la_cellule(int r) const;
+    // The baseline that centres the digits' box on `milieu`.
+    double ligne_de_base(double milieu) const;
     // Index in "0123456789:", or -1.
     static int rang(QChar c);
     std::size_t vignette(int r, QPointF dans_le_pixel, double echelle, const QColor& couleur, bool ombre,
